@@ -7,7 +7,7 @@
 #include <vector>
 
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
     // Lets pending window events run (their handlers may raise arret_calcul).

@@ -101,7 +101,9 @@ std::string WindowsPathOf(const std::filesystem::path& host_path) {
     std::string path = drive;
     path += ':';
     for (++part; part != relative.end(); ++part) {
-        if (!part->empty()) path += "\\" + part->string();
+        if (part->empty()) continue;
+        path += '\\';
+        path += part->string();
     }
     return path;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/move_lists.h"
+
 std::array<TFichePartie, NB_FICHES> historique{};
 
 bool memoriser_position() {
@@ -10,6 +12,7 @@ bool memoriser_position() {
     std::copy(damier.begin() + 1, damier.end(), fiche.cases.begin());
     fiche.depart = case_depart;
     fiche.arrivee = case_arrivee;
+    fiche.nb_prises = prises_max;
     fiche.temps_blanc = horloges.temps_blanc;
     fiche.temps_noir = horloges.temps_noir;
     fiche.ordinateur_noir = ordinateur_noir;

@@ -12,7 +12,3 @@ int32_t temps_max_total = 0;
 int32_t heure_secondes() {
     return host().clock_seconds();
 }
-
-void ajouter_ligne_calcul(const std::string& texte) {
-    host().add_search_line(texte);
-}

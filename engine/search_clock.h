@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 // Seconds, set by the search driver and tested by the nodes' polls.
 extern int32_t base_horloge;      // heure_secondes() at the start, less the side's seconds used
@@ -14,6 +13,3 @@ extern int32_t temps_max_total;   // cap on the side's total: a poll above it st
 
 // Whole seconds of a clock that never jumps back (midnight, month end); only differences count.
 int32_t heure_secondes();
-
-// Appends a line to the search read-out.
-void ajouter_ligne_calcul(const std::string& texte);

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/move_lists.h"
 #include "tests/engine/recording_host.h"
 
 namespace {
@@ -278,6 +279,54 @@ TEST_F(GameFile, GameLengthKeepsItsHighByteInRecord0) {
     ancien[0] = 200;
     ASSERT_TRUE(charger_partie(ecrire("ancien.dam", ancien)));
     EXPECT_EQ(longueur_partie(), 200);
+}
+
+TEST_F(GameFile, RecordsAndRestoresAHalfMove) {
+    TFichePartie& fiche_3 = historique[3];
+    fiche_3.longueur = 77;  // bytes 0 and 125 to 127 belong to the game file
+    fiche_3.longueur_haute = 78;
+    damier.fill(VIDE);
+    damier[0] = BORD;
+    damier[14] = DAME_BLANCHE;
+    prises_max = 2;
+    case_depart = 36;
+    case_arrivee = 14;
+    horloges = {};
+    horloges.temps_blanc = 125;
+    horloges.temps_noir = 61;
+    ordinateur_noir = 0;
+    copier_nom(nom_joueur_blanc, TNom{"Dupont"});
+    copier_nom(nom_joueur_noir, TNom{"Martin"});
+    coup_courant = 3;
+    ASSERT_TRUE(memoriser_position());
+    const auto* octets = reinterpret_cast<const uint8_t*>(&fiche_3);
+    EXPECT_EQ(octets[0], 77);
+    EXPECT_EQ(octets[14], DAME_BLANCHE);
+    EXPECT_EQ(octets[73], 2);
+    EXPECT_EQ(octets[74], 36);
+    EXPECT_EQ(octets[75], 14);
+    EXPECT_EQ(octets[76], 125);
+    EXPECT_EQ(octets[80], 61);
+    EXPECT_STREQ(reinterpret_cast<const char*>(octets + 84), "Dupont");
+    EXPECT_STREQ(reinterpret_cast<const char*>(octets + 104), "Martin");
+    EXPECT_EQ(octets[124], 0);
+    EXPECT_EQ(octets[125], 78);
+
+    damier.fill(PION_NOIR);
+    damier[0] = BORD;
+    horloges = {};
+    ordinateur_noir = 1;
+    copier_nom(nom_joueur_blanc, TNom{"X"});
+    ASSERT_TRUE(restaurer_position());
+    EXPECT_EQ(damier[0], BORD);
+    EXPECT_EQ(damier[14], DAME_BLANCHE);
+    EXPECT_EQ(damier[15], VIDE);
+    EXPECT_EQ(horloges.minutes_blanc, 2);
+    EXPECT_EQ(horloges.secondes_blanc, 5);
+    EXPECT_EQ(horloges.minutes_noir, 1);
+    EXPECT_EQ(horloges.secondes_noir, 1);
+    EXPECT_EQ(ordinateur_noir, 0);
+    EXPECT_STREQ(nom_joueur_blanc.data(), "Dupont");
 }
 
 TEST_F(GameFile, RecordingStopsAtTheLastGameRecord) {

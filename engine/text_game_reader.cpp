@@ -203,6 +203,8 @@ int point_suivant(const Texte& t, int p) {
     return p;
 }
 
+// The moves follow the names: past the end of the header line, each move number is anchored on
+// the point that ends it.
 void lire_coups(const Texte& t, int p) {
     while (p < t.taille() && t[p] != CR && !t.point_un(p)) ++p;
     while (p < t.taille() && t[p] != '.') ++p;
@@ -218,6 +220,7 @@ void lire_coups(const Texte& t, int p) {
         coups_texte_depart[n + 1] = coup.noir.depart;
         coups_texte_arrivee[n + 1] = coup.noir.arrivee;
         n += 2;
+        // With a one-digit square right after the point, p + e + 1 is that point again.
         point = point_suivant(t, std::max(p + coup.e + 1, point + 1));
         p = point;
     }

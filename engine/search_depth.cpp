@@ -1,0 +1,3 @@
+#include "engine/search_depth.h"
+
+int32_t profondeur_iteration = 0;

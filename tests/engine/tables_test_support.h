@@ -1,4 +1,4 @@
-// Small helpers shared by the table tests: a host that records error boxes, a scratch folder
+// Small helpers shared by the table tests: the recording host, a scratch folder
 // that is the current folder for the test's lifetime, and a board from a list of pieces.
 #pragma once
 
@@ -12,15 +12,7 @@
 #include <vector>
 
 #include "engine/board.h"
-#include "engine/host.h"
-
-class RecordingHost : public Host {
-  public:
-    RecordingHost() { set_host(this); }
-    ~RecordingHost() override { set_host(nullptr); }
-    void show_error(const std::string& text) override { errors.push_back(text); }
-    std::vector<std::string> errors;
-};
+#include "tests/engine/recording_host.h"
 
 // Makes a fresh folder current; the previous current folder comes back at the end.
 class ScratchFolder {

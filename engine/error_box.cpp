@@ -2,6 +2,6 @@
 
 #include "engine/host.h"
 
-void message_erreur(const std::string& message) {
-    host().show_error(message);
+void message_erreur(const std::string& texte) {
+    host().show_error(texte);
 }

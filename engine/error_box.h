@@ -1,7 +1,8 @@
-// The error box with which the engine reports a file it cannot use.
+// The engine's error box: a message box titled "Erreur" owned by the main window.
 #pragma once
 
 #include <string>
 
-// Shows a modal box titled "Erreur" with the text and returns when the user closes it.
-void message_erreur(const std::string& message);
+constexpr const char* TEXTE_OUVERTURE_IMPOSSIBLE = "Impossible d'ouvrir ce fichier";
+
+void message_erreur(const std::string& texte);

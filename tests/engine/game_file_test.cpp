@@ -113,7 +113,7 @@ class GameFile : public ::testing::Test {
         return Octets(std::istreambuf_iterator<char>(f), {});
     }
 
-    WithRecordingHost boite;
+    RecordingHost boite;
     fs::path dossier;
 };
 
@@ -142,7 +142,7 @@ TEST_F(GameFile, ReadsAHandMadeFileWithSettings) {
     EXPECT_EQ(ordinateur_noir, 1);
     EXPECT_EQ(historique[1].depart, 43);
     EXPECT_EQ(historique[1].arrivee, 37);
-    EXPECT_TRUE(boite.recorder.errors.empty());
+    EXPECT_TRUE(boite.errors.empty());
 }
 
 TEST_F(GameFile, WritesBackTheBytesItRead) {
@@ -233,9 +233,9 @@ TEST_F(GameFile, RefusesADamagedFileAndKeepsTheGameInMemory) {
         SCOPED_TRACE(cas.nom);
         Octets o = fichier_avec_reglages();
         cas.abimer(o);
-        boite.recorder.errors.clear();
+        boite.errors.clear();
         EXPECT_FALSE(charger_partie(ecrire("abime.dam", o)));
-        EXPECT_EQ(boite.recorder.errors,
+        EXPECT_EQ(boite.errors,
                   std::vector<std::string>{"Impossible d'ouvrir ce fichier"});
         EXPECT_TRUE(etat_courant() == avant);
     }
@@ -245,7 +245,7 @@ TEST_F(GameFile, MissingFileIsReportedAndChangesNothing) {
     ASSERT_TRUE(charger_partie(ecrire("bon.dam", fichier_avec_reglages())));
     const Etat avant = etat_courant();
     EXPECT_FALSE(charger_partie(chemin("absent.dam")));
-    EXPECT_EQ(boite.recorder.errors, std::vector<std::string>{"Impossible d'ouvrir ce fichier"});
+    EXPECT_EQ(boite.errors, std::vector<std::string>{"Impossible d'ouvrir ce fichier"});
     EXPECT_TRUE(etat_courant() == avant);
 }
 
@@ -255,12 +255,12 @@ TEST_F(GameFile, FailedSaveIsReportedAndLeavesTheOldFileWhole) {
     fs::create_directory(cible + ".tmp");  // the temporary file cannot be created
     coup_courant = 0;
     EXPECT_FALSE(sauver_partie(cible));
-    EXPECT_EQ(boite.recorder.errors.size(), 1u);
+    EXPECT_EQ(boite.errors.size(), 1u);
     EXPECT_EQ(lire(cible), ancien);
 
-    boite.recorder.errors.clear();
+    boite.errors.clear();
     EXPECT_FALSE(sauver_partie(chemin("no_such_folder/a.dam")));
-    EXPECT_EQ(boite.recorder.errors.size(), 1u);
+    EXPECT_EQ(boite.errors.size(), 1u);
 }
 
 TEST_F(GameFile, GameLengthKeepsItsHighByteInRecord0) {

@@ -6,8 +6,14 @@
 
 #include "engine/host.h"
 
+// Installed as the engine's host for its lifetime.
 class RecordingHost : public Host {
   public:
+    RecordingHost() { set_host(this); }
+    ~RecordingHost() override { set_host(nullptr); }
+    RecordingHost(const RecordingHost&) = delete;
+    RecordingHost& operator=(const RecordingHost&) = delete;
+
     int32_t clock_seconds() override { return now; }
     void show_clock(int32_t seconds) override { clocks.push_back(seconds); }
     void clear_search_lines() override { search_lines.clear(); }
@@ -26,10 +32,3 @@ class RecordingHost : public Host {
     int choice = 0;
 };
 
-// Installs a recording host for the lifetime of a test.
-class WithRecordingHost {
-  public:
-    WithRecordingHost() { set_host(&recorder); }
-    ~WithRecordingHost() { set_host(nullptr); }
-    RecordingHost recorder;
-};

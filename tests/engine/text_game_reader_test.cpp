@@ -49,7 +49,7 @@ class TextGameReader : public ::testing::Test {
         EXPECT_STREQ(nom_joueur_noir.data(), "Ancien noir");
     }
 
-    WithRecordingHost hote;
+    RecordingHost hote;
     fs::path fichier;
 };
 
@@ -131,7 +131,7 @@ TEST_F(TextGameReader, ReadsOneGame) {
         EXPECT_STREQ(nom_joueur_blanc.data(), cas.blanc);
         EXPECT_STREQ(nom_joueur_noir.data(), cas.noir);
         EXPECT_EQ(coups_lus(), cas.coups);
-        EXPECT_TRUE(hote.recorder.chooser_titles.empty());
+        EXPECT_TRUE(hote.chooser_titles.empty());
         EXPECT_EQ(choix_partie_texte, 0);
     }
 }
@@ -141,15 +141,15 @@ const std::string deux_parties =
 
 TEST_F(TextGameReader, LetsTheUserChooseAmongSeveralGames) {
     const std::vector<std::string> titres{" 1:Dupont - Martin", " 2:Durand - Petit"};
-    hote.recorder.choice = 1;
+    hote.choice = 1;
     ASSERT_TRUE(lire(deux_parties));
-    EXPECT_EQ(hote.recorder.chooser_titles, titres);
+    EXPECT_EQ(hote.chooser_titles, titres);
     EXPECT_EQ(choix_partie_texte, 1);
     EXPECT_STREQ(nom_joueur_blanc.data(), "Durand");
     EXPECT_STREQ(nom_joueur_noir.data(), "Petit");
     EXPECT_EQ(coups_lus(), (Coups{{37, 32}, {14, 19}, {32, 28}, {19, 23}}));
 
-    hote.recorder.choice = 0;
+    hote.choice = 0;
     ASSERT_TRUE(lire(deux_parties));
     EXPECT_STREQ(nom_joueur_blanc.data(), "Dupont");
     EXPECT_EQ(coups_lus(), (Coups{{32, 28}, {19, 23}}));
@@ -158,7 +158,7 @@ TEST_F(TextGameReader, LetsTheUserChooseAmongSeveralGames) {
 TEST_F(TextGameReader, ChooserLeftWithoutAGameReadsNothing) {
     for (int choix : {CHOIX_ANNULE, CHOIX_AUCUN}) {
         SCOPED_TRACE(choix);
-        hote.recorder.choice = choix;
+        hote.choice = choix;
         EXPECT_FALSE(lire(deux_parties));
         EXPECT_EQ(choix_partie_texte, choix);
         attendre_resultats_intacts();
@@ -166,7 +166,7 @@ TEST_F(TextGameReader, ChooserLeftWithoutAGameReadsNothing) {
 }
 
 TEST_F(TextGameReader, ChoiceBeyondTheGamesReadsAnEmptyGame) {
-    hote.recorder.choice = 7;
+    hote.choice = 7;
     ASSERT_TRUE(lire(deux_parties));
     EXPECT_EQ(nb_coups_texte, 0);
 }
@@ -174,7 +174,7 @@ TEST_F(TextGameReader, ChoiceBeyondTheGamesReadsAnEmptyGame) {
 TEST_F(TextGameReader, UnreadableFileIsReportedAndChangesNothing) {
     EXPECT_FALSE(lire_fichier_texte((fichier.parent_path() / "tramdek_absent.txt").string()));
     EXPECT_FALSE(lire_fichier_texte(fichier.parent_path().string()));  // a folder
-    EXPECT_EQ(hote.recorder.errors,
+    EXPECT_EQ(hote.errors,
               (std::vector<std::string>(2, "Impossible d'ouvrir ce fichier")));
     EXPECT_EQ(choix_partie_texte, 0);
     attendre_resultats_intacts();
@@ -188,9 +188,9 @@ TEST_F(TextGameReader, KeepsToItsBounds) {
 
     std::string beaucoup;
     for (int i = 0; i < 60; ++i) beaucoup += "A-B\r\n1.32-28 19-23\r\n\r\n";
-    hote.recorder.choice = 49;
+    hote.choice = 49;
     ASSERT_TRUE(lire(beaucoup));
-    EXPECT_EQ(hote.recorder.chooser_titles.size(), 50u);
+    EXPECT_EQ(hote.chooser_titles.size(), 50u);
     EXPECT_EQ(coups_lus(), (Coups{{32, 28}, {19, 23}}));
 }
 
@@ -201,7 +201,7 @@ TEST_F(TextGameReader, SurvivesArbitraryText) {
     for (int essai = 0; essai < 500; ++essai) {
         std::string texte(hasard() % 200, ' ');
         for (char& c : texte) c = alphabet[hasard() % alphabet.size()];
-        hote.recorder.choice = static_cast<int>(hasard() % 4);
+        hote.choice = static_cast<int>(hasard() % 4);
         lire(texte);
         ASSERT_GE(nb_coups_texte, -7);
         ASSERT_LE(nb_coups_texte, MAX_COUPS_TEXTE);

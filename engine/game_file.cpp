@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "engine/error_box.h"
+#include "engine/file_writing.h"
 
 namespace {
 
@@ -12,8 +15,6 @@ using TFiches = std::array<TFichePartie, NB_FICHES>;
 
 constexpr size_t TAILLE_FICHES = NB_FICHES * sizeof(TFichePartie);
 constexpr uint8_t NB_LANGUES = 6;
-constexpr char IMPOSSIBLE_OUVRIR[] = "Impossible d'ouvrir ce fichier";
-constexpr char IMPOSSIBLE_ECRIRE[] = "Impossible d'écrire ce fichier";
 
 // The records whose clock and square fields hold the settings in a file.
 constexpr int FICHE_REGLAGES_A = 508;
@@ -32,14 +33,6 @@ struct FermerFichier {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 using Fichier = std::unique_ptr<std::FILE, FermerFichier>;
-
-bool ecrire_fiches(Fichier f) {
-    const int32_t coup = coup_courant;
-    const bool ok = std::fwrite(historique.data(), 1, TAILLE_FICHES, f.get()) == TAILLE_FICHES &&
-                    std::fwrite(&coup, 1, 4, f.get()) == 4 &&
-                    std::fwrite(&trait, 1, 1, f.get()) == 1 && std::fflush(f.get()) == 0;
-    return std::fclose(f.release()) == 0 && ok;
-}
 
 int32_t longueur_stockee(const TFichePartie& fiche_0) {
     return fiche_0.longueur | fiche_0.longueur_haute << 8;
@@ -78,15 +71,12 @@ bool partie_valide(const TFiches& fiches, int32_t coup, uint8_t cote) {
 
 bool sauver_partie(const std::string& chemin) {
     copier_reglages_vers_fiches();
-    const std::string temporaire = chemin + ".tmp";
-    Fichier f(std::fopen(temporaire.c_str(), "wb"));
-    if (!f) {
-        message_erreur(IMPOSSIBLE_OUVRIR);
-        return false;
-    }
-    if (!ecrire_fiches(std::move(f)) || std::rename(temporaire.c_str(), chemin.c_str()) != 0) {
-        std::remove(temporaire.c_str());
-        message_erreur(IMPOSSIBLE_ECRIRE);
+    std::vector<uint8_t> octets(TAILLE_FICHIER_PARTIE);
+    std::memcpy(octets.data(), historique.data(), TAILLE_FICHES);
+    std::memcpy(octets.data() + TAILLE_FICHES, &coup_courant, 4);
+    octets[TAILLE_FICHES + 4] = trait;
+    if (!ecrire_fichier_entier(chemin, octets.data(), octets.size())) {
+        message_erreur(TEXTE_OUVERTURE_IMPOSSIBLE);
         return false;
     }
     return true;
@@ -95,7 +85,7 @@ bool sauver_partie(const std::string& chemin) {
 bool charger_partie(const std::string& chemin) {
     Fichier f(std::fopen(chemin.c_str(), "rb"));
     if (!f) {
-        message_erreur(IMPOSSIBLE_OUVRIR);
+        message_erreur(TEXTE_OUVERTURE_IMPOSSIBLE);
         return false;
     }
     auto fiches = std::make_unique<TFiches>();
@@ -106,7 +96,7 @@ bool charger_partie(const std::string& chemin) {
                          std::fread(&cote, 1, 1, f.get()) == 1;
     f.reset();
     if (!complet || !partie_valide(*fiches, coup, cote)) {
-        message_erreur(IMPOSSIBLE_OUVRIR);
+        message_erreur(TEXTE_OUVERTURE_IMPOSSIBLE);
         return false;
     }
 

@@ -233,7 +233,7 @@ bool lire_fichier_texte(const std::string& chemin) {
     choix_partie_texte = 0;
     std::string octets;
     if (!lire_texte(chemin, octets)) {
-        message_erreur("Impossible d'ouvrir ce fichier");
+        message_erreur(TEXTE_OUVERTURE_IMPOSSIBLE);
         return false;
     }
     const Texte t(std::move(octets));

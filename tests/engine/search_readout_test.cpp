@@ -34,16 +34,16 @@ class SearchReadout : public ::testing::Test {
         base_horloge = 100;
         temps_avant_coup = 10;
         temps_ecoule = -1;
-        hote.recorder.now = 130;  // 30 s used in all, 20 s on this move
+        hote.now = 130;  // 30 s used in all, 20 s on this move
     }
     void TearDown() override { reflexion_adverse = 0; }
 
     Lignes lignes_variante() const {
-        const Lignes& l = hote.recorder.search_lines;
+        const Lignes& l = hote.search_lines;
         return l.size() < 6 ? Lignes{} : Lignes(l.begin() + 6, l.end());
     }
 
-    WithRecordingHost hote;
+    RecordingHost hote;
 };
 
 TEST_F(SearchReadout, ShowsTheSearchAndTheClock) {
@@ -51,12 +51,11 @@ TEST_F(SearchReadout, ShowsTheSearchAndTheClock) {
     variante[1][2] = coup(23, 32, 1);
     variante[1][3] = coup(37, 28, 1);
     afficher_reflexion(-3);
-    EXPECT_EQ(hote.recorder.search_lines,
-              (Lignes{"Profondeur :     7", "Noeuds :    12000", "Temps :     20 s",
-                      "Noeuds/s :      600", "Score :    -1", "Coups :   2", "32 - 28 , 23 x 32",
-                      "37 x 28"}));
+    EXPECT_EQ(hote.search_lines, (Lignes{"Profondeur :     7", "Noeuds :    12000",
+                                         "Temps :     20 s", "Noeuds/s :      600", "Score :    -1",
+                                         "Coups :   2", "32 - 28 , 23 x 32", "37 x 28"}));
     EXPECT_EQ(temps_ecoule, 30);
-    EXPECT_EQ(hote.recorder.clocks, std::vector<int32_t>{30});
+    EXPECT_EQ(hote.clocks, std::vector<int32_t>{30});
 }
 
 TEST_F(SearchReadout, ScoreAndMoveNumber) {
@@ -70,26 +69,26 @@ TEST_F(SearchReadout, ScoreAndMoveNumber) {
           Cas{1, 3, "Score :     0", "Coups :   2"}}) {
         coup_courant = cas.coup;
         afficher_reflexion(cas.score);
-        ASSERT_EQ(hote.recorder.search_lines.size(), 6u);
-        EXPECT_EQ(hote.recorder.search_lines[4], cas.ligne_score);
-        EXPECT_EQ(hote.recorder.search_lines[5], cas.ligne_coup);
+        ASSERT_EQ(hote.search_lines.size(), 6u);
+        EXPECT_EQ(hote.search_lines[4], cas.ligne_score);
+        EXPECT_EQ(hote.search_lines[5], cas.ligne_coup);
     }
 }
 
 TEST_F(SearchReadout, NoRateInTheFirstSecond) {
-    hote.recorder.now = base_horloge + temps_avant_coup;
+    hote.now = base_horloge + temps_avant_coup;
     afficher_reflexion(0);
-    EXPECT_EQ(hote.recorder.search_lines[2], "Temps :      0 s");
-    EXPECT_EQ(hote.recorder.search_lines[3], "Noeuds/s : //");
+    EXPECT_EQ(hote.search_lines[2], "Temps :      0 s");
+    EXPECT_EQ(hote.search_lines[3], "Noeuds/s : //");
 }
 
 TEST_F(SearchReadout, PonderingLeavesTimeAndClocksAlone) {
     reflexion_adverse = 1;
     variante[1][1] = coup(32, 28);
     afficher_reflexion(10);
-    EXPECT_EQ(hote.recorder.search_lines, (Lignes{"Profondeur :     7", "Noeuds :    12000",
-                                                  "Score :     5", "Coups :   2", "32 - 28"}));
-    EXPECT_TRUE(hote.recorder.clocks.empty());
+    EXPECT_EQ(hote.search_lines, (Lignes{"Profondeur :     7", "Noeuds :    12000", "Score :     5",
+                                         "Coups :   2", "32 - 28"}));
+    EXPECT_TRUE(hote.clocks.empty());
     EXPECT_EQ(temps_ecoule, -1);
 }
 
@@ -104,8 +103,8 @@ TEST_F(SearchReadout, VariationShowsAtMostSixteenLines) {
 TEST_F(SearchReadout, NodeCountBeyond32Bits) {
     nb_noeuds = 5'000'000'000ULL;
     afficher_reflexion(0);
-    EXPECT_EQ(hote.recorder.search_lines[1], "Noeuds : 5000000000");
-    EXPECT_EQ(hote.recorder.search_lines[3], "Noeuds/s : 250000000");
+    EXPECT_EQ(hote.search_lines[1], "Noeuds : 5000000000");
+    EXPECT_EQ(hote.search_lines[3], "Noeuds/s : 250000000");
 }
 
 }  // namespace

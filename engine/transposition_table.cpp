@@ -8,7 +8,7 @@
 #include "engine/game_settings.h"
 #include "engine/learned_positions.h"
 #include "engine/position_keys.h"
-#include "engine/search_depth.h"
+#include "engine/search_state.h"
 
 uint8_t hash_en_usage = 0;
 

@@ -253,4 +253,54 @@ TEST(EndgameLoading, NoReadWithMoreThanFourPieces) {
     reinitialiser_finales();
 }
 
+// The databases the build generates, on positions worked out by hand.
+class GeneratedEndgameDatabases : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        reinitialiser_finales();
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(data_folder());
+        finales_chargees = 1;
+        charger_finales();
+        std::filesystem::current_path(previous_);
+    }
+    void TearDown() override { reinitialiser_finales(); }
+    RecordingHost host_;
+    std::filesystem::path previous_;
+};
+
+TEST_F(GeneratedEndgameDatabases, HandWorkedPositions) {
+    ASSERT_TRUE(host_.errors.empty());
+    const struct {
+        const char* position;
+        std::initializer_list<std::pair<int, uint8_t>> pieces;
+        uint8_t racine;
+        int8_t ply;
+        int8_t v;  // for the side to move
+        int16_t score;
+    } cas[] = {
+        // The king takes the king next to it, landing on 28 (White) or 9 (Black).
+        {"king 15 takes king 22", {{15, DAME_BLANCHE}, {22, DAME_NOIRE}}, BLANC, 3, 1, 31996},
+        {"king 22 takes king 15", {{15, DAME_BLANCHE}, {22, DAME_NOIRE}}, BLANC, 2, 1, -31997},
+        // The man on 8 is crowned on 1; Black's only move, 54-60, steps onto the new king's
+        // diagonal, and the king takes it from the far end.
+        {"crowning on 1, then 1x66", {{8, PION_BLANC}, {54, PION_NOIR}}, BLANC, 3, 3, 31994},
+        {"the same, colours turned", {{65, PION_NOIR}, {19, PION_BLANC}}, NOIR, 1, 3, 31996},
+        // A black man on 72 can neither step nor take: whatever White plays, Black is stuck.
+        {"stuck black man, White to move", {{7, PION_BLANC}, {72, PION_NOIR}}, BLANC, 1, 1, 31998},
+        {"stuck black man, Black to move",
+         {{7, PION_BLANC}, {72, PION_NOIR}},
+         BLANC,
+         2,
+         FINALE_SANS_COUP,
+         31998},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.position);
+        poser(c.pieces);
+        EXPECT_EQ(valeur_finale(c.ply % 2 == 1 ? c.racine : 1 - c.racine), c.v);
+        EXPECT_EQ(sonder_finale(c.racine, c.ply), c.score);
+    }
+}
+
 }  // namespace

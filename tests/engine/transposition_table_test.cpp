@@ -9,7 +9,7 @@
 
 #include "engine/game_settings.h"
 #include "engine/position_keys.h"
-#include "engine/search_depth.h"
+#include "engine/search_state.h"
 #include "tables_test_support.h"
 
 namespace {

@@ -125,122 +125,154 @@ int distance(int8_t v) {
     return v == FINALE_SANS_COUP ? 0 : (v < 0 ? -v : v);
 }
 
-// What the moves of one position lead to, apart from the positions of its own material.
+// What the moves of one position lead to outside its own material.
 struct Issues {
-    uint8_t gain_min = AUCUN;  // shortest win through a move that leaves the material
-    uint8_t perte_max = 0;     // longest loss if every move loses
-    bool nulle = false;        // a move leaves the material for a draw
-    bool coups = false;
+    uint8_t gain_min = AUCUN;  // shortest win through such a move
+    uint8_t perte_max = 0;     // longest loss, should every move lose
+    bool nulle = false;        // such a move leads to a draw
 };
 
-void resoudre(const Materiel& m) {
-    const uint32_t total = 2 * m.par_cote();
-    std::vector<Issues> issues(total);
-    std::vector<uint32_t> debut(total + 1, 0), suivants;
-    std::vector<uint8_t> valide(total, 0);
+// The moves of every position of a material: the successors inside the material, in
+// compressed rows, and what the other moves lead to (materials already solved).
+struct Graphe {
+    std::vector<uint8_t> valide;
+    std::vector<Issues> issues;
+    std::vector<uint32_t> debut;  // successors of n: suivants[debut[n] .. debut[n + 1])
+    std::vector<uint32_t> suivants;
+};
 
+// The position after coup: its material, its pieces, and whether the side that moved has
+// taken the opponent's last piece.
+struct Successeur {
+    Materiel m;
+    Pieces p{};
+    bool adverse_vide;
+};
+
+Successeur successeur(const Materiel& m, const Pieces& p, uint8_t cote, const TCoup& coup) {
+    const TDamier avant = damier;
+    appliquer_coup(coup);
+    Successeur r{};
+    std::array<int, DAME_NOIRE + 1> effectifs{};
+    int reste = 0;
+    for (int k = 0; k < m.nb; ++k) {
+        const uint8_t s = p[k].s == coup.depart ? coup.arrivee : p[k].s;
+        if (damier[s] == VIDE) continue;
+        r.p[reste++] = {s, damier[s]};
+        ++effectifs[damier[s]];
+    }
+    damier = avant;
+    for (uint8_t c = PION_BLANC; c <= DAME_NOIRE; ++c)
+        for (int k = 0; k < effectifs[c]; ++k) r.m.codes[r.m.nb++] = c;
+    r.adverse_vide = cote == BLANC ? effectifs[PION_NOIR] + effectifs[DAME_NOIRE] == 0
+                                   : effectifs[PION_BLANC] + effectifs[DAME_BLANCHE] == 0;
+    return r;
+}
+
+Graphe explorer(const Materiel& m) {
+    const uint32_t total = 2 * m.par_cote();
+    Graphe g{std::vector<uint8_t>(total, 0),
+             std::vector<Issues>(total),
+             std::vector<uint32_t>(total + 1, 0),
+             {}};
     Pieces p{};
     uint8_t cote = 0;
     for (uint32_t n = 0; n < total; ++n) {
-        debut[n] = static_cast<uint32_t>(suivants.size());
+        g.debut[n] = static_cast<uint32_t>(g.suivants.size());
         if (!decoder(m, n, cote, p)) continue;
-        valide[n] = 1;
+        g.valide[n] = 1;
         poser(m, p);
-        const TDamier avant = damier;
-        const uint32_t nb_coups_position = generer_coups(cote);
-        Issues& e = issues[n];
-        e.coups = nb_coups_position > 0;
-        for (uint32_t i = 0; i < nb_coups_position; ++i) {
-            const TCoup coup = liste_coups[profondeur_noeud][i];
-            appliquer_coup(coup);
-            Pieces q{};
-            std::array<int, 5> effectifs{};
-            int reste = 0;
-            for (int k = 0; k < m.nb; ++k) {
-                const uint8_t s = p[k].s == coup.depart ? coup.arrivee : p[k].s;
-                if (damier[s] == VIDE) continue;
-                q[reste++] = {s, damier[s]};
-                ++effectifs[damier[s]];
-            }
-            damier = avant;
-            const uint8_t adverse = 1 - cote;
-            const bool adverse_vide = adverse == NOIR
-                                          ? effectifs[PION_NOIR] + effectifs[DAME_NOIRE] == 0
-                                          : effectifs[PION_BLANC] + effectifs[DAME_BLANCHE] == 0;
-            Materiel m2;
-            for (uint8_t c = PION_BLANC; c <= DAME_NOIRE; ++c)
-                for (int k = 0; k < effectifs[c]; ++k) m2.codes[m2.nb++] = c;
-            if (!adverse_vide && m2.cle() == m.cle()) {
-                suivants.push_back(numero(m, adverse, q));
+        const uint8_t adverse = 1 - cote;
+        const uint32_t nb = generer_coups(cote);
+        for (uint32_t i = 0; i < nb; ++i) {
+            const Successeur s = successeur(m, p, cote, liste_coups[profondeur_noeud][i]);
+            if (!s.adverse_vide && s.m.cle() == m.cle()) {
+                g.suivants.push_back(numero(m, adverse, s.p));
                 continue;
             }
             const int8_t v =
-                adverse_vide ? FINALE_SANS_COUP : resultats[m2.cle()][numero(m2, adverse, q)];
-            if (v == 0) {
+                s.adverse_vide ? FINALE_SANS_COUP : resultats[s.m.cle()][numero(s.m, adverse, s.p)];
+            Issues& e = g.issues[n];
+            if (v == 0)
                 e.nulle = true;
-            } else if (v < 0) {
+            else if (v < 0)
                 e.gain_min = static_cast<uint8_t>(std::min<int>(e.gain_min, distance(v) + 1));
-            } else {
+            else
                 e.perte_max = static_cast<uint8_t>(std::max<int>(e.perte_max, v + 1));
-            }
         }
     }
-    debut[total] = static_cast<uint32_t>(suivants.size());
+    g.debut[total] = static_cast<uint32_t>(g.suivants.size());
+    return g;
+}
 
-    // Predecessors within the material, and the moves of each position still to be answered.
-    std::vector<uint32_t> debut_pred(total + 1, 0), predecesseurs(suivants.size());
-    std::vector<uint16_t> restants(total, 0);
-    for (uint32_t q : suivants) ++debut_pred[q + 1];
-    for (uint32_t n = 0; n < total; ++n) debut_pred[n + 1] += debut_pred[n];
-    {
-        std::vector<uint32_t> place(debut_pred.begin(), debut_pred.end() - 1);
-        for (uint32_t n = 0; n < total; ++n) {
-            restants[n] = static_cast<uint16_t>(debut[n + 1] - debut[n]);
-            for (uint32_t k = debut[n]; k < debut[n + 1]; ++k)
-                predecesseurs[place[suivants[k]]++] = n;
-        }
+// The same edges by their target, and for each position its inner moves not yet answered.
+struct Predecesseurs {
+    std::vector<uint32_t> debut;
+    std::vector<uint32_t> liste;
+    std::vector<uint16_t> restants;
+};
+
+Predecesseurs inverser(const Graphe& g) {
+    const auto total = static_cast<uint32_t>(g.valide.size());
+    Predecesseurs r{std::vector<uint32_t>(total + 1, 0), std::vector<uint32_t>(g.suivants.size()),
+                    std::vector<uint16_t>(total, 0)};
+    for (uint32_t q : g.suivants) ++r.debut[q + 1];
+    for (uint32_t n = 0; n < total; ++n) r.debut[n + 1] += r.debut[n];
+    std::vector<uint32_t> place(r.debut.begin(), r.debut.end() - 1);
+    for (uint32_t n = 0; n < total; ++n) {
+        r.restants[n] = static_cast<uint16_t>(g.debut[n + 1] - g.debut[n]);
+        for (uint32_t k = g.debut[n]; k < g.debut[n + 1]; ++k) r.liste[place[g.suivants[k]]++] = n;
     }
-    suivants.clear();
-    suivants.shrink_to_fit();
+    return r;
+}
 
-    // Buckets by distance; a position may be queued more than once, the first answer holds.
+// Spreads the results backwards, nearest end first: a position is won as soon as one move
+// reaches a lost position, lost once every move reaches a won one. What is never reached is a
+// draw. A position may be queued more than once; its first answer is the nearest.
+std::vector<int8_t> propager(const Graphe& g, Predecesseurs& pred) {
     struct Attente {
         uint32_t n;
         bool gagne;
     };
     std::vector<std::vector<Attente>> seaux(DISTANCE_MAX + 2);
     const auto perdue_si_tout_gagne = [&](uint32_t n, int d) {
-        const Issues& e = issues[n];
-        if (restants[n] == 0 && !e.nulle && e.gain_min == AUCUN)
+        const Issues& e = g.issues[n];
+        if (pred.restants[n] == 0 && !e.nulle && e.gain_min == AUCUN)
             seaux[std::max<int>(d, e.perte_max)].push_back({n, false});
     };
+    const auto total = static_cast<uint32_t>(g.valide.size());
     for (uint32_t n = 0; n < total; ++n) {
-        if (!valide[n]) continue;
-        if (issues[n].gain_min != AUCUN) seaux[issues[n].gain_min].push_back({n, true});
+        if (!g.valide[n]) continue;
+        if (g.issues[n].gain_min != AUCUN) seaux[g.issues[n].gain_min].push_back({n, true});
         perdue_si_tout_gagne(n, 0);
     }
 
-    std::vector<int8_t>& v = resultats[m.cle()];
-    v.assign(total, 0);
+    std::vector<int8_t> v(total, 0);
     std::vector<uint8_t> resolue(total, 0);
-    for (int d = 0; d <= DISTANCE_MAX; ++d)
+    for (int d = 0; d <= DISTANCE_MAX + 1; ++d)
         for (size_t i = 0; i < seaux[d].size(); ++i) {
             const Attente a = seaux[d][i];
             if (resolue[a.n]) continue;
+            if (d > DISTANCE_MAX) erreur_fatale("make_endgame_databases: a distance above 127");
             resolue[a.n] = 1;
             v[a.n] = a.gagne ? gain(d) : perte(d);
-            for (uint32_t k = debut_pred[a.n]; k < debut_pred[a.n + 1]; ++k) {
-                const uint32_t r = predecesseurs[k];
+            for (uint32_t k = pred.debut[a.n]; k < pred.debut[a.n + 1]; ++k) {
+                const uint32_t r = pred.liste[k];
                 if (resolue[r]) continue;
-                if (!a.gagne) {
+                if (!a.gagne)
                     seaux[d + 1].push_back({r, true});
-                } else if (--restants[r] == 0) {
+                else if (--pred.restants[r] == 0)
                     perdue_si_tout_gagne(r, d + 1);
-                }
             }
         }
-    for (const Attente& a : seaux[DISTANCE_MAX + 1])
-        if (!resolue[a.n]) erreur_fatale("make_endgame_databases: a distance above 127");
+    return v;
+}
+
+void resoudre(const Materiel& m) {
+    Graphe g = explorer(m);
+    Predecesseurs pred = inverser(g);
+    g.suivants = {};
+    resultats[m.cle()] = propager(g, pred);
 }
 
 // Lays the White-to-move results of every material into the engine's tables; the engine's own

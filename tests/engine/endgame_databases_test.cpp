@@ -182,7 +182,7 @@ TEST_F(EndgameProbes, WorkedIndicesAndScores) {
     };
     for (const CasSonde& c : cas) {
         SCOPED_TRACE(c.position);
-        poser(c.pieces);
+        poser_pieces(c.pieces);
         const uint8_t au_trait = c.ply % 2 == 1 ? c.racine : 1 - c.racine;
         const auto p = position_finale(au_trait);
         ASSERT_TRUE(p.has_value());
@@ -202,7 +202,7 @@ TEST_F(EndgameProbes, MaterialWithoutATable) {
              {{10, DAME_BLANCHE}, {20, PION_NOIR}, {30, DAME_NOIRE}, {40, PION_NOIR}},
              {{1, PION_NOIR}, {2, PION_NOIR}, {3, PION_NOIR}, {4, PION_NOIR}, {5, PION_NOIR}},
          }) {
-        poser(pieces);
+        poser_pieces(pieces);
         EXPECT_EQ(sonder_finale(BLANC, 3), std::nullopt);
     }
 }
@@ -222,16 +222,16 @@ TEST(EndgameLoading, MissingOrShortFilesAreReportedOnceAndNeverProbed) {
     EXPECT_FALSE(finale_lue(FINALE_PDOD));
     EXPECT_TRUE(finale_lue(FINALE_POD));
 
-    poser({{10, DAME_BLANCHE}, {20, DAME_NOIRE}});
+    poser_pieces({{10, DAME_BLANCHE}, {20, DAME_NOIRE}});
     finales_chargees = 1;
     EXPECT_EQ(sonder_finale(BLANC, 3), std::nullopt);
-    poser({{10, PION_BLANC}, {20, DAME_NOIRE}});
+    poser_pieces({{10, PION_BLANC}, {20, DAME_NOIRE}});
     EXPECT_EQ(sonder_finale(BLANC, 3), 0);
 
     // The next game reads the files again, lazily, and says nothing more about the same files.
     ecrire_finale(descriptions_finales[FINALE_DOD], 5256);
     finales_chargees = 0;
-    poser({{10, DAME_BLANCHE}, {20, DAME_NOIRE}});
+    poser_pieces({{10, DAME_BLANCHE}, {20, DAME_NOIRE}});
     EXPECT_EQ(sonder_finale(BLANC, 3), 0);
     EXPECT_EQ(finales_chargees, 1);
     EXPECT_EQ(host.errors.size(), 6u);
@@ -242,11 +242,11 @@ TEST(EndgameLoading, NoReadWithMoreThanFourPieces) {
     RecordingHost host;
     ScratchFolder dossier;
     reinitialiser_finales();
-    poser({{1, PION_NOIR}, {2, PION_NOIR}, {3, PION_NOIR}, {4, PION_NOIR}, {70, PION_BLANC}});
+    poser_pieces({{1, PION_NOIR}, {2, PION_NOIR}, {3, PION_NOIR}, {4, PION_NOIR}, {70, PION_BLANC}});
     EXPECT_EQ(sonder_finale(BLANC, 3), std::nullopt);
     EXPECT_EQ(finales_chargees, 0);
     EXPECT_TRUE(host.errors.empty());
-    poser({{1, PION_NOIR}, {2, PION_NOIR}, {3, PION_NOIR}, {70, PION_BLANC}});
+    poser_pieces({{1, PION_NOIR}, {2, PION_NOIR}, {3, PION_NOIR}, {70, PION_BLANC}});
     EXPECT_EQ(sonder_finale(BLANC, 3), std::nullopt);
     EXPECT_EQ(finales_chargees, 1);
     EXPECT_EQ(host.errors.size(), 16u);
@@ -297,7 +297,7 @@ TEST_F(GeneratedEndgameDatabases, HandWorkedPositions) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.position);
-        poser(c.pieces);
+        poser_pieces(c.pieces);
         EXPECT_EQ(valeur_finale(c.ply % 2 == 1 ? c.racine : 1 - c.racine), c.v);
         EXPECT_EQ(sonder_finale(c.racine, c.ply), c.score);
     }

@@ -242,7 +242,8 @@ TEST(EndgameLoading, NoReadWithMoreThanFourPieces) {
     RecordingHost host;
     ScratchFolder dossier;
     reinitialiser_finales();
-    poser_pieces({{1, PION_NOIR}, {2, PION_NOIR}, {3, PION_NOIR}, {4, PION_NOIR}, {70, PION_BLANC}});
+    poser_pieces(
+        {{1, PION_NOIR}, {2, PION_NOIR}, {3, PION_NOIR}, {4, PION_NOIR}, {70, PION_BLANC}});
     EXPECT_EQ(sonder_finale(BLANC, 3), std::nullopt);
     EXPECT_EQ(finales_chargees, 0);
     EXPECT_TRUE(host.errors.empty());

@@ -65,24 +65,24 @@ TEST_F(TranspositionTable, KeysComeFromTheKeyFileLittleEndian) {
 TEST_F(TranspositionTable, KeyFromScratch) {
     poser_pieces({});
     calculer_cle();
-    EXPECT_EQ(cles_position.moitie1, 0u);
-    EXPECT_EQ(cles_position.moitie2, 0u);
+    EXPECT_EQ(cles_position[0], 0u);
+    EXPECT_EQ(cles_position[1], 0u);
 
     poser_pieces({{1, PION_BLANC}});
     calculer_cle();
-    EXPECT_EQ(cles_position.moitie1, tables_cles[0][73]);
-    EXPECT_EQ(cles_position.moitie2, tables_cles[1][73]);
+    EXPECT_EQ(cles_position[0], tables_cles[0][73]);
+    EXPECT_EQ(cles_position[1], tables_cles[1][73]);
 
     // Every code on the first and the last square: only entries 73 to 360 take part.
     poser_pieces({{1, DAME_NOIRE}, {72, PION_BLANC}, {2, DAME_BLANCHE}, {71, PION_NOIR}});
     calculer_cle();
     const TClePosition avant = cles_position;
-    EXPECT_EQ(avant.moitie1, tables_cles[0][289] ^ tables_cles[0][144] ^ tables_cles[0][146] ^
-                                 tables_cles[0][287]);
+    EXPECT_EQ(avant[0], tables_cles[0][289] ^ tables_cles[0][144] ^ tables_cles[0][146] ^
+                            tables_cles[0][287]);
     for (int i : {0, 1, 72, 361, 364}) tables_cles[0][i] ^= 0xDEADBEEF;
     calculer_cle();
-    EXPECT_EQ(cles_position.moitie1, avant.moitie1);
-    EXPECT_EQ(cles_position.moitie2, avant.moitie2);
+    EXPECT_EQ(cles_position[0], avant[0]);
+    EXPECT_EQ(cles_position[1], avant[1]);
 }
 
 TEST_F(TranspositionTable, SlotIsHalfOneModuloTheEntriesInUse) {

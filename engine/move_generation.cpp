@@ -14,8 +14,9 @@ struct EnregistreurListe {
 };
 using Recherche = RecherchePrises<EnregistreurListe>;
 
-// Most pieces a side can have on the board, and most simple moves of one piece (a king on the
-// long diagonal: 11 squares along it, 10 along the other diagonal).
+// The generator does not check the board, so any square may hold a piece of the side; a piece
+// has at most 21 simple moves (a king on the long diagonal: 11 squares along it, 10 along the
+// other diagonal), so a legal position has at most 30 x 21 = 630.
 constexpr int MAX_PIECES_COTE = NB_CASES;
 constexpr int MAX_COUPS_SIMPLES_PIECE = 21;
 

@@ -227,3 +227,25 @@ TEST(Perft, StartPositionMatchesHandCountsAndTheReference) {
     }
 }
 }  // namespace
+
+namespace {
+// Both loops of a piece end on its start square with the same four pieces taken: two routes,
+// one result.
+TEST(Perft, UniqueCountsRoutesToTheSameResultOnce) {
+    const struct {
+        const char* position;
+        uint64_t routes, uniques;
+    } cas[] = {
+        {"W:W46:B39,27,28,40", 2, 1},
+        {"W:WK46:B39,27,28,40,13", 11, 10},
+        {"W:WK6:B17,39", 5, 5},
+    };
+    for (const auto& c : cas) {
+        const uint8_t side = poser(c.position);
+        init_listes();
+        profondeur_noeud = 1;
+        EXPECT_EQ(perft(1, side, false), c.routes) << c.position;
+        EXPECT_EQ(perft(1, side, true), c.uniques) << c.position;
+    }
+}
+}  // namespace

@@ -226,9 +226,7 @@ TEST(Perft, StartPositionMatchesHandCountsAndTheReference) {
         EXPECT_EQ(reference_perft(depth, true), attendu[depth]) << depth;
     }
 }
-}  // namespace
 
-namespace {
 // Both loops of a piece end on its start square with the same four pieces taken: two routes,
 // one result.
 TEST(Perft, UniqueCountsRoutesToTheSameResultOnce) {

@@ -21,28 +21,28 @@ constexpr int MAX_PIECES_COTE = NB_CASES;
 constexpr int MAX_COUPS_SIMPLES_PIECE = 21;
 
 // One piece's captures; the recursions may leave its square empty.
-void chercher_prises(uint8_t s, uint8_t code) {
+[[gnu::noinline]] void chercher_prises(uint8_t s, uint8_t code) {
     case_origine = s;
-    if (code == PION_BLANC || code == PION_NOIR) {
-        if (pion_peut_prendre(s)) Recherche::pion(s, 1);
-    } else {
+    if (code == PION_BLANC || code == PION_NOIR)
+        Recherche::pion(s, 1);
+    else
         Recherche::dame(s, SANS_DIRECTION, 1);
-    }
     damier[s] = code;
 }
 
 // Captures of every piece of the side, visited in scan order (White from square 72 down, Black
 // from square 1 up, so that each side's pieces come from its own back rows forward); the pieces
 // are noted in that order for the simple moves. Returns how many were noted.
-int chercher_toutes_prises(bool noir, uint8_t* pieces) {
+template <bool noir>
+int chercher_toutes_prises(uint8_t* pieces) {
+    constexpr uint8_t pion = noir ? PION_NOIR : PION_BLANC;  // the king's code follows
     int nb = 0;
-    const uint8_t pion = noir ? PION_NOIR : PION_BLANC;
     for (int k = 1; k <= NB_CASES; ++k) {
         const uint8_t s = static_cast<uint8_t>(noir ? k : TAILLE_DAMIER - k);
         const uint8_t c = damier[s];
-        if (c != pion && c != pion + 1) continue;
+        if (static_cast<uint8_t>(c - pion) >= 2) continue;
         pieces[nb++] = s;
-        chercher_prises(s, c);
+        if (c != pion || pion_peut_prendre(s)) chercher_prises(s, c);
     }
     return nb;
 }
@@ -92,7 +92,8 @@ uint32_t generer_coups(uint8_t side) {
     fixer_adversaires(noir ? PION_NOIR : PION_BLANC);
 
     uint8_t pieces[MAX_PIECES_COTE];
-    const int nb = chercher_toutes_prises(noir, pieces);
+    const int nb =
+        noir ? chercher_toutes_prises<true>(pieces) : chercher_toutes_prises<false>(pieces);
     if (nb_coups[p] > 0) {
         ordonner_prises_generees(p);
         return nb_coups[p];

@@ -32,7 +32,9 @@ constexpr TVoisins calculer_sauts() {
 inline constexpr TVoisins sauts = calculer_sauts();
 
 // The opponent's man or king: their codes are consecutive.
-inline bool adverse(uint8_t code) { return static_cast<uint8_t>(code - pion_adverse) < 2; }
+inline bool adverse(uint8_t code) {
+    return static_cast<uint8_t>(code - pion_adverse) < 2;
+}
 
 // Whether the man on s has a first jump; most men have none, which this settles cheaply.
 inline bool pion_peut_prendre(uint8_t s) {

@@ -66,7 +66,7 @@ void remplir_parametres() {
 }
 
 class ReportingHost : public Host {
-public:
+  public:
     void show_error(const std::string& text) override {
         std::fprintf(stderr, "default_parameters: %s\n", text.c_str());
         failed = true;

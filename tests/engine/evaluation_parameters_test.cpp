@@ -16,19 +16,19 @@ namespace fs = std::filesystem;
 using Octets = std::vector<uint8_t>;
 
 class RecordingHost : public Host {
-public:
+  public:
     void show_error(const std::string& text) override { errors.push_back(text); }
     std::vector<std::string> errors;
 };
 
 class ParameterFileTest : public EvaluationTest {
-protected:
+  protected:
     void SetUp() override {
         EvaluationTest::SetUp();
         dossier_ = fs::temp_directory_path() /
-                   ("tramdek_parametres_" + std::to_string(::testing::UnitTest::GetInstance()
-                                                               ->random_seed()) +
-                    "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                   ("tramdek_parametres_" +
+                    std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dossier_);
         fs::create_directories(dossier_);
         set_host(&host_);

@@ -1,4 +1,6 @@
 // The pattern terms: formations, promotion threats and structures.
+#include <initializer_list>
+#include <iterator>
 #include <random>
 
 #include "engine/pattern_formations.h"
@@ -107,6 +109,18 @@ TEST_F(PatternTest, StructuresOfHandBuiltPositions) {
         {"edge, White to move, for Black", bord, 1, NOIR, 2, -45},
         {"edge, Black to move", bord, 1, BLANC, 2, 5},
         {"edge, 13 empty", {.pb = {31, 32, 38, 72}, .pn = {1, 20, 25}}, 1, BLANC, 2, 45},
+        {"edge reflected, Black to move",
+         {.pb = {48, 53, 60, 72}, .pn = {1, 35, 41, 42}},
+         1,
+         BLANC,
+         2,
+         -45},
+        {"edge reflected, White to move",
+         {.pb = {48, 53, 60, 72}, .pn = {1, 35, 41, 42}},
+         1,
+         BLANC,
+         1,
+         -5},
         {"edge, king on 32",
          {.pb = {31, 38, 72}, .db = {32}, .pn = {1, 13, 20, 25}},
          1,
@@ -173,42 +187,44 @@ TEST_F(PatternTest, StartPositionScoresNothingInAnyPhase) {
     }
 }
 
-// Random boards, kings included. The promotion-threat images that differ from the mirror
-// (Black's kings tested for both colours, and the men and squares of the images of the men
-// on 8, 29, 30 and 24) are kept out of these boards; the tables above cover them.
-void remplir_au_hasard(std::mt19937& gen, bool pour_percees) {
-    std::uniform_int_distribution<int> piece(0, 9);
+// Random boards. The half-turn images that are not the mirror of their pattern are kept out by
+// emptying the squares they depend on; the tables above cover them.
+void remplir_au_hasard(std::mt19937& gen, bool avec_dames, std::initializer_list<int> vides) {
     constexpr uint8_t codes[] = {VIDE,       VIDE,       VIDE,      VIDE,      VIDE,
                                  PION_BLANC, PION_BLANC, PION_NOIR, PION_NOIR, DAME_BLANCHE};
     damier.fill(VIDE);
     damier[0] = BORD;
     for (int s = 1; s <= NB_CASES; ++s) {
-        uint8_t c = codes[piece(gen)];
-        if (c == DAME_BLANCHE && gen() % 2) c = DAME_NOIRE;
-        if (pour_percees) {
-            if (c == DAME_BLANCHE || c == DAME_NOIRE) c = VIDE;
-            for (int q : {8, 19, 20, 24, 29, 30})
-                if ((s == q && c == PION_BLANC) || (s == miroir(q) && c == PION_NOIR)) c = VIDE;
-        }
+        uint8_t c = codes[gen() % std::size(codes)];
+        if (c == DAME_BLANCHE) c = !avec_dames ? VIDE : gen() % 2 ? DAME_NOIRE : DAME_BLANCHE;
         damier[s] = c;
     }
+    for (int s : vides) damier[s] = damier[miroir(s)] = VIDE;
     compter_pieces();
 }
 
-TEST_F(PatternTest, FormationsAndThreatsAreAntisymmetricUnderTheHalfTurn) {
+TEST_F(PatternTest, TermsAreAntisymmetricUnderTheHalfTurn) {
     std::mt19937 gen(1234);
-    for (int n = 0; n < 2000; ++n) {
+    for (int n = 0; n < 3000; ++n) {
         phase_jeu = static_cast<uint8_t>(n % 4);
-        remplir_au_hasard(gen, false);
+        const int ply = 1 + n / 4 % 2;
+
+        remplir_au_hasard(gen, true, {});
         const int formations = eval_formations(BLANC);
         retourner_damier();
         ASSERT_EQ(eval_formations(BLANC), -formations) << n;
 
-        remplir_au_hasard(gen, true);
-        const int ply = 1 + n % 2;
+        // Black's kings stop both colours' roads; the images of the men on 8, 19 to 30 differ.
+        remplir_au_hasard(gen, false, {8, 19, 20, 24, 29, 30});
         const int percees = eval_percees(BLANC, ply);
         retourner_damier();
         ASSERT_EQ(eval_percees(NOIR, ply), percees) << n;
+
+        // One square of each entry whose twin is listed apart (and of that twin, by reflection).
+        remplir_au_hasard(gen, true, {19, 24, 26, 27, 28, 30, 31, 37, 38});
+        const int structures = eval_structures(BLANC, ply);
+        retourner_damier();
+        ASSERT_EQ(eval_structures(NOIR, ply), structures) << n;
     }
 }
 

@@ -105,4 +105,22 @@ TEST_F(RunningTermsTest, TermsKeptMoveByMoveEqualTheTermsFromScratch) {
     }
 }
 
+TEST_F(RunningTermsTest, ACrownedManCountsAsAKingOnlyInTheTables) {
+    for (int q = 1; q <= NB_CASES; ++q) table_pions_active[q] = static_cast<uint8_t>(q);
+    installer({.pb = {9, 50}, .pn = {30, 64}});
+    construire_table_dames(NOIR, table_dames);
+    TTermesCourants t = calculer_termes(NOIR, table_dames);
+    // White 9 goes to 3 and is crowned there.
+    jouer({9, 3, 0}, NOIR, t);
+    couronner(t, NOIR, PION_BLANC, 3, table_dames);
+    const TTermesCourants avant = calculer_termes(NOIR, table_dames);
+    installer({.pb = {50}, .db = {3}, .pn = {30, 64}});
+    const TTermesCourants apres = calculer_termes(NOIR, table_dames);
+    EXPECT_EQ(t.score_tables, apres.score_tables);
+    EXPECT_EQ(t.score_tempo, avant.score_tempo);
+    EXPECT_NE(t.score_tempo, apres.score_tempo);
+    EXPECT_EQ(t.zones_cote, avant.zones_cote);
+    EXPECT_EQ(t.centre_adverse, avant.centre_adverse);
+}
+
 }  // namespace

@@ -31,7 +31,9 @@ extern std::array<uint8_t, 5> nb_pieces;
 
 // Square geometry. Row r (0 at the top) holds squares 6r+1 to 6r+6 from left to right, in
 // columns 1, 3, ..., 11 on even rows and 0, 2, ..., 10 on odd rows.
-constexpr int ligne_case(int s) { return (s - 1) / 6; }
+constexpr int ligne_case(int s) {
+    return (s - 1) / 6;
+}
 constexpr int colonne_case(int s) {
     const int r = ligne_case(s);
     return 2 * ((s - 1) % 6) + (r % 2 == 0 ? 1 : 0);
@@ -42,7 +44,9 @@ constexpr int case_de(int r, int c) {
     return 6 * r + c / 2 + 1;
 }
 // Reflection through the centre of the board (row 11 - r, column 11 - c).
-constexpr int miroir(int s) { return TAILLE_DAMIER - s; }
+constexpr int miroir(int s) {
+    return TAILLE_DAMIER - s;
+}
 
 // Directions: 0 up-left, 1 up-right, 2 down-left, 3 down-right; the opposite of d is 3 - d.
 constexpr int NB_DIRECTIONS = 4;

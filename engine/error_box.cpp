@@ -2,6 +2,6 @@
 
 #include "engine/host.h"
 
-void message_erreur(const char* texte) {
+void message_erreur(const std::string& texte) {
     host().show_error(texte);
 }

@@ -1,9 +1,8 @@
-// The error box through which every file operation of the engine reports a file it cannot
-// open or create.
+// The engine's error box: a message box titled "Erreur" owned by the main window.
 #pragma once
 
-// Shows the modal box titled "Erreur" with the given text and returns when it is closed.
-void message_erreur(const char* texte);
+#include <string>
 
-// The text of every such box.
-inline constexpr const char* TEXTE_OUVERTURE_IMPOSSIBLE = "Impossible d'ouvrir ce fichier";
+constexpr const char* TEXTE_OUVERTURE_IMPOSSIBLE = "Impossible d'ouvrir ce fichier";
+
+void message_erreur(const std::string& texte);

@@ -7,7 +7,7 @@
 #include "engine/game_phase.h"
 #include "engine/pattern_formations.h"
 #include "engine/pattern_structures.h"
-#include "engine/search_state.h"
+#include "engine/move_lists.h"
 
 namespace {
 constexpr int MARGE_PARESSEUSE = 185;

@@ -13,6 +13,10 @@ Host quiet_host;
 Host* current_host = &quiet_host;
 }  // namespace
 
-Host& host() { return *current_host; }
+Host& host() {
+    return *current_host;
+}
 
-void set_host(Host* h) { current_host = h ? h : &quiet_host; }
+void set_host(Host* h) {
+    current_host = h ? h : &quiet_host;
+}

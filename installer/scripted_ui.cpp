@@ -8,21 +8,30 @@ namespace {
 
 const char* IconName(BoxIcon icon) {
     switch (icon) {
-        case BoxIcon::information: return "information";
-        case BoxIcon::warning: return "warning";
-        case BoxIcon::error: return "error";
-        case BoxIcon::question: return "question";
-        case BoxIcon::none: break;
+        case BoxIcon::information:
+            return "information";
+        case BoxIcon::warning:
+            return "warning";
+        case BoxIcon::error:
+            return "error";
+        case BoxIcon::question:
+            return "question";
+        case BoxIcon::none:
+            break;
     }
     return "none";
 }
 
 const char* AnswerName(BoxAnswer answer) {
     switch (answer) {
-        case BoxAnswer::cancel: return "cancel";
-        case BoxAnswer::yes: return "yes";
-        case BoxAnswer::no: return "no";
-        case BoxAnswer::ok: break;
+        case BoxAnswer::cancel:
+            return "cancel";
+        case BoxAnswer::yes:
+            return "yes";
+        case BoxAnswer::no:
+            return "no";
+        case BoxAnswer::ok:
+            break;
     }
     return "ok";
 }

@@ -27,12 +27,16 @@ constexpr uint32_t kOtherAcceptedSignature = 0x50000000;
 constexpr uint32_t kReadOnlyAttribute = 0x01;
 constexpr uint32_t kArchiveAttribute = 0x20;
 
-uint16_t Get16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-uint32_t Get32(const uint8_t* p) { return Get16(p) | uint32_t(Get16(p + 2)) << 16; }
+uint16_t Get16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | p[1] << 8);
+}
+uint32_t Get32(const uint8_t* p) {
+    return Get16(p) | uint32_t(Get16(p + 2)) << 16;
+}
 
 // Writes the decoded bytes to the temporary target and keeps their CRC.
 class TargetWriter : public InflateSink {
-public:
+  public:
     explicit TargetWriter(std::ofstream& out) : out_(out) {}
     bool Write(std::span<const uint8_t> bytes) override {
         out_.write(reinterpret_cast<const char*>(bytes.data()),
@@ -43,7 +47,7 @@ public:
     }
     uint32_t Crc() const { return ~crc_; }
 
-private:
+  private:
     std::ofstream& out_;
     uint32_t crc_ = kCrcStart;
 };
@@ -59,7 +63,7 @@ void SetTimeAndAttributes(const std::filesystem::path& file, const TFileItem& it
 }  // namespace
 
 class TZipFile::MemberInput : public InflateSource {
-public:
+  public:
     explicit MemberInput(TZipFile& reader) : reader_(reader) {}
     std::span<const uint8_t> NextBlock() override {
         if (reader_.remaining_ <= 0) return {};
@@ -67,7 +71,7 @@ public:
         return std::span(block_.data(), reader_.ReadMemberData(block_.data(), wanted));
     }
 
-private:
+  private:
     TZipFile& reader_;
     std::array<uint8_t, kBlockSize> block_;
 };
@@ -198,7 +202,8 @@ bool TZipFile::ChangeVolume() {
 size_t TZipFile::ReadMemberData(uint8_t* data, size_t size) {
     size_t got = 0;
     while (got < size) {
-        archive_.read(reinterpret_cast<char*>(data + got), static_cast<std::streamsize>(size - got));
+        archive_.read(reinterpret_cast<char*>(data + got),
+                      static_cast<std::streamsize>(size - got));
         size_t read = static_cast<size_t>(archive_.gcount());
         archive_.clear();
         got += read;

@@ -35,7 +35,7 @@ struct TFileItem {
 };
 
 class TZipFile {
-public:
+  public:
     // Asks for the next volume: the handler puts its path in the string, or empties it.
     using NextDiskEvent = std::function<void(int disk_number, std::string& file_name)>;
     using ProgressEvent = std::function<void(int percent)>;
@@ -69,7 +69,7 @@ public:
     NextDiskEvent OnNextDisk;
     ProgressEvent OnProgress;
 
-private:
+  private:
     class MemberInput;
 
     bool OpenVolume(const std::filesystem::path& file_name);

@@ -12,7 +12,7 @@ namespace installer {
 namespace {
 
 class InsFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "insfile-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);

@@ -28,10 +28,8 @@ std::string Library() {
 }
 
 const std::map<std::string, std::string> kSources = {
-    {"tool.exe", Program()},
-    {"readme.txt", "Read me\r\n"},
-    {"lib.dll", Library()},
-    {"uninstal.exe", "the uninstaller"},
+    {"tool.exe", Program()}, {"readme.txt", "Read me\r\n"},
+    {"lib.dll", Library()},  {"uninstal.exe", "the uninstaller"},
     {"logo.bmp", "BM logo"},
 };
 
@@ -71,7 +69,7 @@ const std::string kDestinationLine =
 const std::string kInterrupted = "box [Information] (information) Installation interrupted -> ok";
 
 class InstallTest : public PackageTest {
-protected:
+  protected:
     std::map<std::string, std::string> Installed() { return Tree(machine_); }
     std::string Log() { return Read(Host("C:\\Program Files\\Tool\\uninstal.dat")); }
 };
@@ -101,8 +99,8 @@ TEST_F(InstallTest, PlainPackageInstallsEveryFileAndItsLog) {
     EXPECT_EQ(Installed(), expected);
     struct stat info;
     ASSERT_EQ(stat(Host("C:\\Windows\\System\\lib.dll").c_str(), &info), 0);
-    EXPECT_EQ(TimeToDosDateTime(info.st_mtime), (40u << 25) | (5u << 21) | (17u << 16) |
-                                                    (10u << 11) | (30u << 5));
+    EXPECT_EQ(TimeToDosDateTime(info.st_mtime),
+              (40u << 25) | (5u << 21) | (17u << 16) | (10u << 11) | (30u << 5));
 }
 
 TEST_F(InstallTest, SplitVolumesAreFollowedAcrossMembers) {
@@ -118,10 +116,10 @@ TEST_F(InstallTest, MissingVolumeIsAskedForAndRefused) {
     std::filesystem::remove(package_ / "disk.d03");
     // The read failed: no uncompress error, only the interruption.
     EXPECT_EQ(Install("box=ok\nbox=cancel\n"),
-              (std::vector<std::string>{
-                  "backdrop Tool Setup", kDestinationLine,
-                  "box [Next disk] (none) Please insert disk #3 -> ok",
-                  "box [Next disk] (none) Please insert disk #3 -> cancel", kInterrupted}));
+              (std::vector<std::string>{"backdrop Tool Setup", kDestinationLine,
+                                        "box [Next disk] (none) Please insert disk #3 -> ok",
+                                        "box [Next disk] (none) Please insert disk #3 -> cancel",
+                                        kInterrupted}));
     // The library runs across the missing volume; the files before it stay installed.
     EXPECT_FALSE(std::filesystem::exists(Host("C:\\Windows\\System\\lib.dll")));
     EXPECT_EQ(Read(Host("C:\\Program Files\\Tool\\tool.exe")), kSources.at("tool.exe"));
@@ -145,11 +143,12 @@ TEST_F(InstallTest, EmbeddedArchiveAlsoGivesUninstallerAndLogo) {
 TEST_F(InstallTest, FullDiskStopsBeforeAnyFile) {
     Build(Description("Layout=volumes\r\n", "TotalSize=3000000\r\n"), kSources);
     Write(machine_ / "C.free", "1048576");
-    EXPECT_EQ(Install(),
-              (std::vector<std::string>{
-                  "backdrop Tool Setup", kDestinationLine,
-                  "box [Warning] (warning) Espace insuffisant (2930 nécessaires, 1024 libres) -> ok",
-                  kInterrupted}));
+    EXPECT_EQ(
+        Install(),
+        (std::vector<std::string>{
+            "backdrop Tool Setup", kDestinationLine,
+            "box [Warning] (warning) Espace insuffisant (2930 nécessaires, 1024 libres) -> ok",
+            kInterrupted}));
     EXPECT_TRUE(std::filesystem::is_directory(Host("C:\\Program Files\\Tool")));
     EXPECT_EQ(Installed(), (std::map<std::string, std::string>{{"C.free", "1048576"}}));
 }
@@ -166,8 +165,9 @@ TEST_F(InstallTest, FileInUseIsPlacedBesideAndRenamedAtNextStart) {
     EXPECT_EQ(installed["C/Program Files/Tool/tool.exe"], "running copy");
     EXPECT_EQ(installed["C/Program Files/Tool/tool.~ex"], kSources.at("tool.exe"));
     EXPECT_EQ(installed["C/Windows/System/lib.dll"], "newer library");
-    EXPECT_EQ(installed["C/Windows/WININIT.INI"],
-              "[Rename]\r\nC:\\Program Files\\Tool\\tool.exe=C:\\Program Files\\Tool\\tool.~ex\r\n");
+    EXPECT_EQ(
+        installed["C/Windows/WININIT.INI"],
+        "[Rename]\r\nC:\\Program Files\\Tool\\tool.exe=C:\\Program Files\\Tool\\tool.~ex\r\n");
     EXPECT_EQ(Log(), kLogHead +
                          "\r\n[Files]\r\n"
                          "1=C:\\Program Files\\Tool\\doc\\readme.txt\r\n"
@@ -185,9 +185,9 @@ TEST_F(InstallTest, DamagedMemberFailsAndKeepsTheEarlierFile) {
     archive[library + 7 + 40] ^= 0x55;
     Write(package_ / "disk.d01", archive);
     Write(Host("C:\\Windows\\System\\lib.dll"), "old library");
-    std::filesystem::last_write_time(Host("C:\\Windows\\System\\lib.dll"),
-                                     std::filesystem::file_time_type::clock::now() -
-                                         std::chrono::hours(24 * 365 * 10));
+    std::filesystem::last_write_time(
+        Host("C:\\Windows\\System\\lib.dll"),
+        std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365 * 10));
 
     EXPECT_EQ(Install(),
               (std::vector<std::string>{
@@ -205,13 +205,14 @@ TEST_F(InstallTest, DamagedMemberFailsAndKeepsTheEarlierFile) {
 }
 
 TEST_F(InstallTest, HostileNamesNeverLeaveTheDestination) {
-    Build("[Application]\r\nName=Tool\r\nDefaultDir=Tool\r\n"
-          "[Content]\r\n"
-          "..\\..\\..\\up.txt=readme.txt;<\\>\\<Application>;stored\r\n"
-          "a/../../../slash.txt=readme.txt;<\\>\\<Application>\\sub;stored\r\n"
-          "escape.txt=readme.txt;<\\>\\<Application>\\..\\..\\..\\..;stored\r\n"
-          "after.txt=readme.txt;<\\>\\<Application>;stored\r\n",
-          kSources);
+    Build(
+        "[Application]\r\nName=Tool\r\nDefaultDir=Tool\r\n"
+        "[Content]\r\n"
+        "..\\..\\..\\up.txt=readme.txt;<\\>\\<Application>;stored\r\n"
+        "a/../../../slash.txt=readme.txt;<\\>\\<Application>\\sub;stored\r\n"
+        "escape.txt=readme.txt;<\\>\\<Application>\\..\\..\\..\\..;stored\r\n"
+        "after.txt=readme.txt;<\\>\\<Application>;stored\r\n",
+        kSources);
     EXPECT_EQ(Install(), (std::vector<std::string>{
                              "backdrop Installation",
                              "destination [Installation parameters] C:\\Tool |  -> C:\\Tool | ",
@@ -239,21 +240,33 @@ struct StopCase {
 TEST_F(InstallTest, StopsBeforeCopyingWithTheirBoxes) {
     const std::string backdrop = "backdrop Tool Setup";
     const std::vector<StopCase> cases = {
-        {"ID decoding to 0", "ID=06F0\r\n", "", {"box [Error] (warning) Incomplete data -> ok",
-                                                  kInterrupted}},
-        {"ID of another package", "ID=0720\r\n", "",
+        {"ID decoding to 0",
+         "ID=06F0\r\n",
+         "",
+         {"box [Error] (warning) Incomplete data -> ok", kInterrupted}},
+        {"ID of another package",
+         "ID=0720\r\n",
+         "",
          {"box [Error] (warning) Corrupted data -> ok", kInterrupted}},
-        {"ID missing", "ID=0\r\n", "",
+        {"ID missing",
+         "ID=0\r\n",
+         "",
          {kInterrupted, "box [Vantrel 3] (error) '' is not a valid integer value -> ok"}},
-        {"dialog cancelled", "", "dialog=cancel\n",
+        {"dialog cancelled",
+         "",
+         "dialog=cancel\n",
          {backdrop,
           "destination [Installation parameters] C:\\Program Files\\Tool | Tool -> cancel",
           kInterrupted}},
-        {"empty destination", "", "destination=\n",
+        {"empty destination",
+         "",
+         "destination=\n",
          {backdrop,
           "destination [Installation parameters] C:\\Program Files\\Tool | Tool ->  | Tool",
           kInterrupted}},
-        {"missing drive", "", "destination=Q:\\Tool\n",
+        {"missing drive",
+         "",
+         "destination=Q:\\Tool\n",
          {backdrop,
           "destination [Installation parameters] C:\\Program Files\\Tool | Tool -> Q:\\Tool | Tool",
           "box [Error] (none) Cannot create folder Q:\\Tool -> ok", kInterrupted}},
@@ -271,17 +284,16 @@ TEST_F(InstallTest, StopsBeforeCopyingWithTheirBoxes) {
 TEST_F(InstallTest, StartErrorsShowOnlyTheirBox) {
     Build(Description("Layout=embedded\r\n"), kSources);
     std::filesystem::remove(package_ / "setup.exe");
-    EXPECT_EQ(Install(), (std::vector<std::string>{
-                             "backdrop Tool Setup", kDestinationLine,
-                             "box [Warning] (warning) File " + (package_ / "setup.exe").string() +
-                                 " not found -> ok",
-                             kInterrupted}));
+    EXPECT_EQ(Install(),
+              (std::vector<std::string>{"backdrop Tool Setup", kDestinationLine,
+                                        "box [Warning] (warning) File " +
+                                            (package_ / "setup.exe").string() + " not found -> ok",
+                                        kInterrupted}));
     EXPECT_EQ(Log(), kLogHead);
 
     std::filesystem::remove(package_ / "install.dat");
-    EXPECT_EQ(Install(),
-              (std::vector<std::string>{
-                  "box [Install] (error) File INSTALL.DAT not found. Please run INSTALL.EXE again -> ok"}));
+    EXPECT_EQ(Install(), (std::vector<std::string>{"box [Install] (error) File INSTALL.DAT not "
+                                                   "found. Please run INSTALL.EXE again -> ok"}));
 }
 
 TEST_F(InstallTest, FinalCommandIsStartedOrReported) {
@@ -293,10 +305,49 @@ TEST_F(InstallTest, FinalCommandIsStartedOrReported) {
     // The command runs in the destination folder, with its arguments given one by one.
     Build(Description("Layout=volumes\r\n", "CommandLine=touch \"started here\"\r\n"), kSources);
     EXPECT_EQ(Install(), (std::vector<std::string>{"backdrop Tool Setup", kDestinationLine}));
-    for (int i = 0; i < 100 && !std::filesystem::exists(Host("C:\\Program Files\\Tool\\started here")); ++i) {
+    for (int i = 0;
+         i < 100 && !std::filesystem::exists(Host("C:\\Program Files\\Tool\\started here")); ++i) {
         usleep(20000);
     }
     EXPECT_TRUE(std::filesystem::exists(Host("C:\\Program Files\\Tool\\started here")));
+}
+
+}  // namespace
+}  // namespace installer
+
+namespace installer {
+namespace {
+
+TEST_F(InstallTest, ProgramRunsNonInteractivelyFromItsEnvironment) {
+    Build(Description("Layout=embedded\r\n"), kSources);
+    const std::filesystem::path program = package_ / "_Kelvor";
+    std::filesystem::copy_file(KELVOR_PROGRAM, program);
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    Write(root_ / "answers.txt", "destination=C:\\Apps\\Tool\ngroup=Mine\n");
+    const std::filesystem::path transcript = root_ / "transcript.txt";
+    const std::string environment = "KELVOR_ROOT='" + machine_.string() + "' KELVOR_ANSWERS='" +
+                                    (root_ / "answers.txt").string() + "' KELVOR_TRANSCRIPT='" +
+                                    transcript.string() + "' ";
+
+    ASSERT_EQ(std::system((environment + "'" + program.string() + "' '" +
+                           (package_ / "setup.exe").string() + "' extra arguments")
+                              .c_str()),
+              0);
+    EXPECT_EQ(Read(transcript),
+              "backdrop Tool Setup\n"
+              "destination [Installation parameters] C:\\Program Files\\Tool | Tool -> "
+              "C:\\Apps\\Tool | Mine\n");
+    EXPECT_EQ(Read(Host("C:\\Apps\\Tool\\tool.exe")), kSources.at("tool.exe"));
+    EXPECT_EQ(Read(Host("C:\\Apps\\Tool\\uninstal.exe")), "the uninstaller");
+    EXPECT_NE(Read(Host("C:\\Apps\\Tool\\uninstal.dat")).find("0=C:\\Apps\\Tool\\tool.exe"),
+              std::string::npos);
+
+    std::filesystem::remove(transcript);
+    ASSERT_EQ(std::system((environment + "'" + program.string() + "'").c_str()), 0);
+    EXPECT_EQ(Read(transcript),
+              "box [Erreur] (warning) Ce fichier ne peut pas être exécuté ici. Sa présence est "
+              "nécessaire pour être compressé lors de la génération des supports d'installation "
+              "-> ok\n");
 }
 
 }  // namespace

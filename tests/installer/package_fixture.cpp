@@ -23,7 +23,9 @@ void PackageTest::SetUp() {
     PrepareStandInMachine();
 }
 
-void PackageTest::TearDown() { std::filesystem::remove_all(root_); }
+void PackageTest::TearDown() {
+    std::filesystem::remove_all(root_);
+}
 
 void PackageTest::Build(const std::string& description,
                         const std::map<std::string, std::string>& files) {

@@ -11,7 +11,7 @@
 namespace installer {
 
 class PackageTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

@@ -13,7 +13,7 @@ namespace installer {
 namespace {
 
 class SequenceTest : public PackageTest {
-protected:
+  protected:
     // A form whose setup script holds the text.
     TForm1& Form(const std::string& script) {
         Write(package_ / "install.dat", script);
@@ -66,10 +66,19 @@ TEST_F(SequenceTest, FolderMacros) {
 
 TEST_F(SequenceTest, StoredValueDecoding) {
     // '1' = 49 and '2' = 50 over the first two divisors 37 and 113, with remainders.
-    EXPECT_EQ(DecodeStoredValue("0715" "161D"), "12");
-    EXPECT_EQ(DecodeStoredValue("0715" "161D" "F"), "12");   // a lone last digit is ignored
-    EXPECT_EQ(DecodeStoredValue("0715" "1612"), "12");       // 0x1612 / 113 is still 50
-    EXPECT_EQ(DecodeStoredValue("0715" "16"), std::string("1\0", 2));  // 0x16 / 113 is 0
+    EXPECT_EQ(DecodeStoredValue("0715"
+                                "161D"),
+              "12");
+    EXPECT_EQ(DecodeStoredValue("0715"
+                                "161D"
+                                "F"),
+              "12");  // a lone last digit is ignored
+    EXPECT_EQ(DecodeStoredValue("0715"
+                                "1612"),
+              "12");  // 0x1612 / 113 is still 50
+    EXPECT_EQ(DecodeStoredValue("0715"
+                                "16"),
+              std::string("1\0", 2));  // 0x16 / 113 is 0
     EXPECT_EQ(DecodeStoredValue("0"), "");
     EXPECT_THROW(DecodeStoredValue("07G5"), std::runtime_error);
     EXPECT_TRUE(IdMatches(PackageTextSum("A", "", "") + kIdOffset, 66));
@@ -80,9 +89,9 @@ TEST_F(SequenceTest, StoredValueDecoding) {
 TEST_F(SequenceTest, FileScan) {
     Write(Host("C:\\Apps\\newer.txt"), "installed later");
     Write(Host("C:\\Apps\\older.txt"), "installed before");
-    std::filesystem::last_write_time(Host("C:\\Apps\\older.txt"),
-                                     std::filesystem::file_time_type::clock::now() -
-                                         std::chrono::hours(24 * 365 * 20));
+    std::filesystem::last_write_time(
+        Host("C:\\Apps\\older.txt"),
+        std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365 * 20));
     TForm1& form = Form(
         "[Files]\n"
         "no separator=x;C:\\Apps;1;50B153C0;0;0;1;0;20;0;0;0\n"

@@ -39,7 +39,7 @@ std::string Member(const std::string& name, const std::string& data, uint16_t me
 }
 
 class ZipFileTest : public PackageTest {
-protected:
+  protected:
     std::filesystem::path Archive(const std::string& bytes, const std::string& name = "disk.d01") {
         Write(package_ / name, bytes);
         return package_ / name;
@@ -65,8 +65,8 @@ TEST_F(ZipFileTest, ScanListsMembersUpToTheFirstRefusedHeader) {
 }
 
 TEST_F(ZipFileTest, ScanRefusesNamesLongerThanItsBuffer) {
-    TZipFile reader(Archive(Member("a", "1") + Member(std::string(261, 'n'), "2") + Member("c", "3")),
-                    nullptr);
+    TZipFile reader(
+        Archive(Member("a", "1") + Member(std::string(261, 'n'), "2") + Member("c", "3")), nullptr);
     reader.ScanHeaders();
     EXPECT_EQ(reader.Items().size(), 1u);
 }
@@ -111,10 +111,10 @@ TEST_F(ZipFileTest, ExtractionOutcomes) {
         EXPECT_FALSE(reader.Failed());
     }
     EXPECT_EQ(Tree(Host("C:\\Out")), (std::map<std::string, std::string>{{"empty.txt", ""},
-                                                                        {"kept.txt", "old kept"},
-                                                                        {"bad.txt", "old bad"},
-                                                                        {"nocrc.txt", "any"},
-                                                                        {"good.txt", "good"}}));
+                                                                         {"kept.txt", "old kept"},
+                                                                         {"bad.txt", "old bad"},
+                                                                         {"nocrc.txt", "any"},
+                                                                         {"good.txt", "good"}}));
 }
 
 TEST_F(ZipFileTest, MembersRunAcrossVolumesAndStartOnTheirBoundary) {

@@ -80,7 +80,12 @@ BoxAnswer ScriptedUserInterface::MessageBox(const std::string& text, const std::
 }
 
 void ScriptedUserInterface::ShowBackdrop(const Backdrop& backdrop) {
-    transcript_ << "backdrop " << backdrop.title << '\n';
+    transcript_ << "backdrop " << backdrop.title;
+    if (!backdrop.logo_name.empty()) {
+        transcript_ << " (logo " << backdrop.logo_name << ", " << backdrop.logo_bytes.size()
+                    << " bytes)";
+    }
+    transcript_ << '\n';
 }
 
 DestinationAnswer ScriptedUserInterface::AskDestination(const DestinationQuestion& question) {

@@ -227,6 +227,22 @@ void TZipFile::ReportProgress() {
     }
 }
 
+bool TZipFile::CopyMemberData(const TFileItem& item, InflateSink& target) {
+    remaining_ = item.CompressedSize;
+    if (remaining_ <= 0) return true;
+    if (item.Method == 8) {
+        MemberInput input(*this);
+        return Inflate(input, target) == InflateStatus::ok;
+    }
+    std::array<uint8_t, kBlockSize> block;
+    while (remaining_ > 0) {
+        size_t wanted = static_cast<size_t>(std::min<int64_t>(remaining_, kBlockSize));
+        size_t got = ReadMemberData(block.data(), wanted);
+        if (got < wanted || !target.Write(std::span(block.data(), got))) return false;
+    }
+    return true;
+}
+
 bool TZipFile::ExtractItem(size_t index) {
     failed_ = false;
     if (index >= items_.size()) return false;
@@ -257,20 +273,16 @@ bool TZipFile::ExtractItem(size_t index) {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) return false;
     TargetWriter writer(out);
-    remaining_ = item.CompressedSize;
-    bool complete = true;
-    if (remaining_ > 0) {
-        if (item.Method == 0) {
-            std::array<uint8_t, kBlockSize> block;
-            while (complete && remaining_ > 0) {
-                size_t wanted = static_cast<size_t>(std::min<int64_t>(remaining_, kBlockSize));
-                size_t got = ReadMemberData(block.data(), wanted);
-                complete = got == wanted && writer.Write(std::span(block.data(), got));
-            }
-        } else {
-            MemberInput input(*this);
-            complete = Inflate(input, writer) == InflateStatus::ok;
-        }
+    bool complete;
+    try {
+        complete = CopyMemberData(item, writer);
+    } catch (...) {
+        // A volume whose name holds no number: the error goes to the caller, the
+        // half-written temporary file does not stay.
+        out.close();
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        throw;
     }
     out.close();
     std::error_code error;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "installer/inflate.h"
 #include "installer/user_interface.h"
 
 namespace installer {
@@ -80,6 +81,9 @@ class TZipFile {
     // this one; fewer bytes come back only when the input failed (Failed is then set).
     size_t ReadMemberData(uint8_t* data, size_t size);
     void ReportProgress();
+    // Stored copy or decoding of the member's data into the target; false when the data
+    // ended early, failed to decode, or could not be written.
+    bool CopyMemberData(const TFileItem& item, InflateSink& target);
 
     UserInterface* ui_;
     std::ifstream archive_;

@@ -132,7 +132,8 @@ TEST_F(InstallTest, MissingVolumeIsAskedForAndRefused) {
 TEST_F(InstallTest, EmbeddedArchiveAlsoGivesUninstallerAndLogo) {
     Build(Description("Layout=embedded\r\n", "LogoFile=logo.bmp\r\n"), kSources);
     ASSERT_FALSE(std::filesystem::exists(package_ / "disk.d01"));
-    EXPECT_EQ(Install(), (std::vector<std::string>{"backdrop Tool Setup", kDestinationLine}));
+    EXPECT_EQ(Install(), (std::vector<std::string>{"backdrop Tool Setup (logo logo.bmp, 7 bytes)",
+                                                   kDestinationLine}));
     auto installed = Installed();
     EXPECT_EQ(installed.size(), 5u);
     EXPECT_EQ(installed["C/Program Files/Tool/uninstal.exe"], "the uninstaller");
@@ -202,6 +203,20 @@ TEST_F(InstallTest, DamagedMemberFailsAndKeepsTheEarlierFile) {
                          "\r\n[Files]\r\n"
                          "0=C:\\Program Files\\Tool\\tool.exe\r\n"
                          "1=C:\\Program Files\\Tool\\doc\\readme.txt\r\n");
+}
+
+TEST_F(InstallTest, EmbeddedArchiveCutShortEndsWithTheReadError) {
+    Build(Description("Layout=embedded\r\n"), kSources);
+    std::string source = Read(package_ / "setup.exe");
+    source.resize(source.find("lib.dll") + 200);
+    Write(package_ / "setup.exe", source);
+    // Running off the end of the setup source asks for a next volume that its name cannot
+    // number: the run ends through its end steps, then the error is shown.
+    EXPECT_EQ(Install(), (std::vector<std::string>{
+                             "backdrop Tool Setup", kDestinationLine, kInterrupted,
+                             "box [Vantrel 3] (error) 'xe' is not a valid integer value -> ok"}));
+    EXPECT_TRUE(std::filesystem::is_empty(Host("C:\\Windows\\System")));
+    EXPECT_EQ(Read(Host("C:\\Program Files\\Tool\\tool.exe")), kSources.at("tool.exe"));
 }
 
 TEST_F(InstallTest, HostileNamesNeverLeaveTheDestination) {

@@ -18,6 +18,7 @@ class PanelWidget : public Fl_Group {
   public:
     explicit PanelWidget(bool framed) : Fl_Group(0, 0, 1, 1), framed_(framed) {
         resizable(nullptr);  // children keep their size and move with the panel
+        clip_children(1);
         align(framed ? FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE : FL_ALIGN_CENTER | FL_ALIGN_INSIDE);
     }
 

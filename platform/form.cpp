@@ -29,6 +29,7 @@ class ClientArea : public Fl_Group {
   public:
     ClientArea(Form& form, int w, int h) : Fl_Group(0, 0, w, h), form_(form) {
         resizable(nullptr);
+        clip_children(1);
         end();
     }
 

@@ -9,7 +9,7 @@
 #include "engine/evaluation_parameters.h"
 #include "engine/game_phase.h"
 #include "engine/running_terms.h"
-#include "engine/search_state.h"
+#include "engine/move_lists.h"
 
 // A position as lists of squares: white men, white kings, black men, black kings.
 struct Position {

@@ -1,0 +1,93 @@
+// The main window as the layout leaves it before the game starts.
+#include "game_window/form1.h"
+
+#include "platform/timer.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// Hidden until the start-up or their command shows them.
+constexpr const char* CACHES[] = {
+    "Onglet",         "Panel6",   "Panel7",   "ListBox1",       "ListBox2",  "Joue",
+    "Panel10",        "Abandon",  "Abandon1", "Abandon2",       "Label29",   "Label30",
+    "Label31",        "Nulrefus", "Panel13",  "Panel14",        "Panel8",    "Nouvelle_partie",
+    "Nouveau_joueur", "Efface_j", "Joueurs",  "fin_de_parties", "Match_nul", "Panel9",
+    "Panel2",         "Learn",    "Zut",      "Panel17",        "Patientez", "Probleme",
+    "Image6",         "Label75",  "position",
+};
+constexpr const char* MENUS_DE_JEU[] = {"Fichier1", "Edition1",       "Affichage1",
+                                        "Joueurs1", "Niveau1",        "Ouvertures1",
+                                        "Analyse2", "Apprentissage1", "Options1"};
+constexpr const char* COCHES[] = {"Damier3D1",
+                                  "Rflexionsurtempsadverse1",
+                                  "Arretrflexionparclicsouris1",
+                                  "Indicationdesmouvements1",
+                                  "Dcomposerlesprises1",
+                                  "Bipchaquecoup2",
+                                  "Commentaires1",
+                                  "Bibliothquesactives1",
+                                  "N15Mo1"};
+constexpr const char* INACTIFS[] = {"Arrtercettephase1",  "Terminerlanalyse1", "Arrterlasession1",
+                                    "Niveau07",           "Niveau081",         "XSpecial1",
+                                    "OuvrirunfichierVOG1"};
+constexpr const char* MENUS_CACHES[] = {"OuvrirunfichierVOG1", "Damier3D9", "Alphabeticalnumber1"};
+
+constexpr const char* STYLES[] = {"Damier3D1", "Damier3D2", "Damier3D3", "Damier3D4",
+                                  "Damier3D5", "Damier3D6", "Damier3D7", "Damier3D8"};
+constexpr const char* LANGUES[] = {"Franais1",   "English1", "Nederlands1",
+                                   "Portugues1", "Espanol1", "Italiano1"};
+
+}  // namespace
+
+TForm1::TForm1() : Form("Form1", 812, 586, "Quorel 3D, le jeu") {
+    set_colour(rgb(0xC0, 0xC0, 0xC0));
+    declare_menu<TForm1>(*this, menus_form1());
+    declare_controls<TForm1>(*this, controles_form1());
+    declarer_fenetre();
+}
+
+void TForm1::declarer_fenetre() {
+    for (const char* nom : CACHES) get<Control>(nom).set_visible(false);
+    for (const char* nom : MENUS_DE_JEU) menu_item(nom).set_visible(false);
+    for (const char* nom : COCHES) menu_item(nom).set_checked(true);
+    for (const char* nom : INACTIFS) menu_item(nom).set_enabled(false);
+    for (const char* nom : MENUS_CACHES) menu_item(nom).set_visible(false);
+
+    liste("ListBox1").set_font({"Courier New", 13});
+    liste("ListBox5").set_font({"Small Fonts", 9});
+    const TextFont horloge{"MS Sans Serif", 19, rgb(0, 0, 0), true};
+    for (const char* nom : {"minnoir", "secnoir", "Label1", "minblanc", "secblanc", "Label2"}) {
+        label(nom).set_font(horloge);
+        label(nom).set_colour(rgb(0x80, 0x80, 0));
+    }
+    for (const char* nom : {"Horlogenoir3d", "Horlogeblanc3d"})
+        panel(nom).set_colour(rgb(0x80, 0x80, 0x80));
+    get<Control>("Abandon1").set_font({"MS Sans Serif", 11, rgb(0, 0, 0), true});
+    get<Control>("Nouvelle_partie").set_font({"MS Sans Serif", 16, rgb(0, 0, 0), true});
+    panel("Panel8").set_bevel(Bevel::single_border);
+    for (const char* nom : {"Sorvenda_noir", "Sorvenda_noir1", "K1800"})
+        get<RadioButton>(nom).set_checked(true);
+    get<Edit>("Joueur0").set_text("Mister X");
+    get<Edit>("Joueur1").set_text("Mister X");
+    get<PageControl>("Onglet").set_active_page(get<TabSheet>("Calcul"));
+    get<PageControl>("Nouvelle_partie").set_active_page(get<TabSheet>("Match1"));
+    get<Timer>("Timer1").set_interval(1000);
+
+    on_activate = [this](Component& sender) { FormActivate(sender); };
+    on_close_query = [this](Component& sender, bool& allow) { exiter(sender, allow); };
+    on_mouse_down = [this](Component& sender, const MouseEvent& e) { clic(sender, e); };
+    on_paint = [this](Component&) { placer_pions(); };
+}
+
+int TForm1::style_coche() const {
+    for (int k = 0; k < 8; ++k)
+        if (coche(STYLES[k])) return k + 1;
+    return 0;
+}
+
+int TForm1::langue_cochee() const {
+    for (int k = 0; k < 6; ++k)
+        if (coche(LANGUES[k])) return k;
+    return -1;
+}

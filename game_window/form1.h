@@ -1,0 +1,111 @@
+// The main window: the intro screen, the 2D and 3D boards with their status panels, the
+// move list and search read-out, the overlay panels of the commands, and the main menu.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "platform/basic_controls.h"
+#include "platform/containers.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
+#include "platform/form_layout.h"
+#include "platform/image_control.h"
+#include "platform/list_box.h"
+
+class TForm1 : public Form {
+  public:
+    TForm1();
+
+    // Start-up, loop control and quitting.
+    void FormActivate(Component& sender);
+    void Introduction(Component& sender);
+    void remplir(Component& sender);
+    void clic(Component& sender, const MouseEvent& event);
+    void pause(Component& sender);
+    void Ordinateur(Component& sender);
+    void quitter(Component& sender);
+    void exiter(Component& sender, bool& allow);
+
+    // The intro screen's board buttons: the 2D board, then styles 1 to 8.
+    void SpeedButton6Click(Component& sender);
+    void SpeedButton7Click(Component& sender);
+    void SpeedButton8Click(Component& sender);
+    void SpeedButton9Click(Component& sender);
+    void SpeedButton15Click(Component& sender);
+    void SpeedButton16Click(Component& sender);
+    void SpeedButton17Click(Component& sender);
+    void SpeedButton18Click(Component& sender);
+    void SpeedButton19Click(Component& sender);
+
+    // The game chooser of a text import.
+    void ListBox16Click(Component& sender);
+    void ListeCancelClick(Component& sender);
+
+    // OK of the end-of-game panel.
+    void BitBtn13Click(Component& sender);
+
+    // Move entry for a stored click at 2D client coordinates.
+    void clic1(int x, int y);
+
+    // The board display, reached from one place.
+    void dessiner_case(int square, int code);
+    void marquer_case(int square, Colour colour);
+    void placer_pions();
+    void charger_fond_damier(int style);
+
+    bool coche(const std::string& item) const { return menu_item(item).checked(); }
+    Label& label(const std::string& name) const { return get<Label>(name); }
+    Panel& panel(const std::string& name) const { return get<Panel>(name); }
+    ListBox& liste(const std::string& name) const { return get<ListBox>(name); }
+    // The style (1 to 8) whose item is checked, 0 for the 2D board or none.
+    int style_coche() const;
+    // The index of the checked language item (0 French to 5 Italian), or -1.
+    int langue_cochee() const;
+
+    // The 2D tiles by content code, and the light square.
+    std::array<Bitmap, 5> images2d;
+    Bitmap image_cache;
+
+    FileDialog SaveDialog1{FileDialogKind::save};
+    FileDialog OpenDialog1{FileDialogKind::open};
+
+    // The board an intro button chose (0 for the 2D board, else the style), -1 before.
+    int plateau_choisi() const { return plateau_choisi_; }
+    // After the choice: the intro freed, the last game resumed for a 3D board, the game loop.
+    [[noreturn]] void lancer_partie();
+
+  private:
+    void choisir_plateau(int style);
+    // Shows the 2D board (0) or a 3D style with its image set.
+    void montrer_style(int style);
+    void declarer_fenetre();
+    void lire_derniere_partie();
+
+    bool lecture_last72_faite_ = false;
+    int plateau_choisi_ = -1;
+};
+
+// The main window, created first by the program.
+extern TForm1* Form1;
+
+// The game loop: runs until the program ends.
+[[noreturn]] void boucle_partie(TForm1& form);
+// One turn of the loop; `pondere` is the loop's pondering-done flag.
+void tour_de_boucle(TForm1& form, bool& pondere);
+void jouer_ordinateur(TForm1& form);
+void passer_main_ordinateur();
+void compter_pions(TForm1& form);
+void afficher_temps(TForm1& form, int32_t seconds);
+void ecrire_coup(TForm1& form, uint8_t arrivee);
+// Plays a sound file of the current folder when the option allows it.
+void jouer_son(const char* fichier);
+void reprendre_derniere_partie(TForm1& form);
+// Ends the process the way both quit commands do.
+[[noreturn]] void terminer_programme();
+
+// Layout tables.
+std::span<const ControlRow<TForm1>> controles_form1();
+std::span<const MenuRow<TForm1>> menus_form1();

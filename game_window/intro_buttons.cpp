@@ -1,0 +1,49 @@
+// The intro screen's board buttons. A button runs the start-up and puts up its board, then
+// hands over to the program entry, which frees the intro screen outside any handler (a button
+// cannot free itself while its own click runs) and enters the game loop.
+#include "game_window/form1.h"
+#include "platform/application.h"
+
+void TForm1::choisir_plateau(int style) {
+    Introduction(*this);
+    // A style whose picture is missing has its item disabled; its button then shows style 1.
+    if (style >= 3 && !menu_item("Damier3D" + std::to_string(style)).enabled()) style = 1;
+    montrer_style(style);
+    plateau_choisi_ = style;
+    application().terminate();
+}
+
+void TForm1::SpeedButton6Click(Component&) {
+    choisir_plateau(0);
+}
+void TForm1::SpeedButton7Click(Component&) {
+    choisir_plateau(1);
+}
+void TForm1::SpeedButton8Click(Component&) {
+    choisir_plateau(2);
+}
+void TForm1::SpeedButton9Click(Component&) {
+    choisir_plateau(3);
+}
+void TForm1::SpeedButton15Click(Component&) {
+    choisir_plateau(4);
+}
+void TForm1::SpeedButton16Click(Component&) {
+    choisir_plateau(5);
+}
+void TForm1::SpeedButton17Click(Component&) {
+    choisir_plateau(6);
+}
+void TForm1::SpeedButton18Click(Component&) {
+    choisir_plateau(7);
+}
+void TForm1::SpeedButton19Click(Component&) {
+    choisir_plateau(8);
+}
+
+void TForm1::lancer_partie() {
+    destroy("Intro");
+    // The 2D board starts a new game; a 3D board carries on with the last one.
+    if (plateau_choisi_ != 0) reprendre_derniere_partie(*this);
+    boucle_partie(*this);
+}

@@ -1,0 +1,24 @@
+// The game: the seven windows, the intro screen, then the game loop once a board is chosen.
+#include "engine/host.h"
+#include "game_window/form1.h"
+#include "game_window/small_forms.h"
+#include "game_window/window_host.h"
+#include "platform/application.h"
+
+int main() {
+    application().title = "Quorel 3D";
+    Form1 = new TForm1;
+    Form2 = new TFormOuvertures("Form2", "White", "Ouvertures (Blancs)", -4, false);
+    Form3 = new TFormOuvertures("Form3", "Black", "Ouvertures (Noirs)", 4, true);
+    Form4 = new TForm4;
+    Form5 = new TFormParametres("Form5", "Paramètres");
+    Form6 = new TFormParametres("Form6", "Paramètres");
+    Form7 = new TFormParametres("Form7", "Paramètres");
+    WindowHost fenetre(*Form1);
+    set_host(&fenetre);
+    Form1->show();
+    Form1->maximize();
+    application().run();
+    if (Form1->plateau_choisi() >= 0) Form1->lancer_partie();
+    return 0;
+}

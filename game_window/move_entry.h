@@ -1,0 +1,28 @@
+// Move entry by board clicks: the state kept between two clicks.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/board.h"
+
+// Marks of the squares the user may click next.
+constexpr uint8_t MARQUE_SUIVANTE = 1;       // a next landing or a target
+constexpr uint8_t MARQUE_DESTINATION = 100;  // the destination of exactly one candidate
+
+// [0] the square of the piece in hand, [1..] the landings entered in jump order.
+extern std::array<uint8_t, MAX_PRISES + 1> saisie_chemin;
+extern std::array<uint8_t, TAILLE_DAMIER> saisie_marques;
+extern uint8_t saisie_ambigue;
+
+// Frame colours, 0x00BBGGRR.
+constexpr uint32_t COULEUR_PIECE_PRISE = 0x0000FF;
+constexpr uint32_t COULEUR_ETAPE = 0xFF0000;
+constexpr uint32_t COULEUR_CIBLE = 0xFF00FF;
+constexpr uint32_t COULEUR_ARRIVEE_ORDINATEUR = 0xFFFF00;
+constexpr uint32_t COULEUR_DEPART_ORDINATEUR = 0xC0C0C0;
+
+// A man reaching the far row becomes a king.
+uint8_t couronner(uint8_t piece, uint8_t arrivee);
+// Waits at least `ms` milliseconds without handling events.
+void attendre_ms(uint32_t ms);

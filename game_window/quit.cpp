@@ -1,0 +1,34 @@
+// The two ways to end the program: the menu command, which keeps the game for the next start,
+// and the window's close box, which does not.
+#include <cstdlib>
+
+#include "engine/game_file.h"
+#include "engine/game_settings.h"
+#include "engine/move_lists.h"
+#include "engine/transposition_table.h"
+#include "game_window/form1.h"
+#include "game_window/window_state.h"
+
+void terminer_programme() {
+    vider_hash();
+    fin_programme = 1;
+    liberer_hash();
+    liberer_listes();
+    std::exit(0);
+}
+
+void TForm1::quitter(Component&) {
+    arret_calcul = 1;
+    minutes_autre = std::atoi(get<Edit>("Nbminutes").text().c_str());
+    noter_longueur_partie();
+    if (langue_cochee() >= 0) langue = static_cast<uint8_t>(langue_cochee());
+    sauver_partie("last72.dam");
+    terminer_programme();
+}
+
+void TForm1::exiter(Component&, bool& allow) {
+    allow = etat_match == 0;
+    if (!allow) return;
+    arret_calcul = 1;
+    terminer_programme();
+}

@@ -1,0 +1,56 @@
+#include "game_window/start_files.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "board_view/tile_positions.h"
+#include "game_window/form1.h"
+#include "game_window/window_state.h"
+#include "platform/dialogs.h"
+#include "platform/file_names.h"
+#include "platform/list_box.h"
+
+namespace {
+
+constexpr const char* FICHIER_CLES = "hashkey73.dat";
+
+std::string chemin_tuile(const char* tuile) {
+    return resolve_path(repertoire_depart + "/" + dossier_jeu(1) + "/" + tuile);
+}
+
+void signaler_manquant(const std::string& fichier) {
+    message_box("Fichier introuvable : " + fichier, "Erreur", MessageIcon::error);
+}
+
+}  // namespace
+
+void exiger_fichiers_depart() {
+    std::vector<std::string> manquants;
+    if (!std::filesystem::exists(resolve_path(FICHIER_CLES))) manquants.push_back(FICHIER_CLES);
+    std::vector<const char*> tuiles(tuiles_2d.begin(), tuiles_2d.end());
+    tuiles.push_back(TUILE_CASE_CLAIRE);
+    for (const char* tuile : tuiles)
+        if (!std::filesystem::exists(chemin_tuile(tuile)))
+            manquants.push_back(dossier_jeu(1) + "/" + tuile);
+    if (manquants.empty()) return;
+    std::string liste;
+    for (const auto& f : manquants) liste += (liste.empty() ? "" : ", ") + f;
+    signaler_manquant(liste);
+    std::exit(1);
+}
+
+void charger_ouvertures(ListBox& liste, const std::string& fichier) {
+    try {
+        liste.load_from_file(resolve_path(fichier));
+    } catch (const std::runtime_error&) {
+        signaler_manquant(fichier);
+    }
+}
+
+void charger_tuiles_2d(TForm1& form) {
+    for (int code = 0; code < NB_CODES; ++code)
+        form.images2d[code] = Bitmap::load_bmp(chemin_tuile(tuiles_2d[code]));
+    form.image_cache = Bitmap::load_bmp(chemin_tuile(TUILE_CASE_CLAIRE));
+}

@@ -1,0 +1,158 @@
+// Activation of the main window, the one-time start-up of the game and the intro's board
+// buttons.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "board_view/display_state.h"
+#include "engine/endgame_databases.h"
+#include "engine/evaluation_parameters.h"
+#include "engine/game_file.h"
+#include "engine/game_settings.h"
+#include "engine/learned_positions.h"
+#include "engine/move_lists.h"
+#include "engine/random.h"
+#include "engine/search_clock.h"
+#include "engine/transposition_table.h"
+#include "game_window/form1.h"
+#include "game_window/run_time_texts.h"
+#include "game_window/small_forms.h"
+#include "game_window/start_files.h"
+#include "game_window/window_state.h"
+#include "platform/file_names.h"
+
+namespace {
+
+constexpr const char* FICHIER_DERNIERE_PARTIE = "last72.dam";
+constexpr const char* LANGUES[] = {"Franais1",   "English1", "Nederlands1",
+                                   "Portugues1", "Espanol1", "Italiano1"};
+// Controls of the intro that the start-up frees at once; the rest go with the intro panel.
+constexpr const char* CONTROLES_INTRO[] = {
+    "SpeedButton6", "SpeedButton7", "SpeedButton8", "SpeedButton9", "Label3",  "Label4", "Label8",
+    "Label10",      "Label21",      "Label22",      "Label23",      "Label24", "Label25"};
+constexpr const char* MENUS_DE_JEU[] = {"Fichier1", "Edition1",       "Affichage1",
+                                        "Joueurs1", "Niveau1",        "Ouvertures1",
+                                        "Analyse2", "Apprentissage1", "Options1"};
+
+}  // namespace
+
+void TForm1::FormActivate(Component&) {
+    if (tag == 0) lire_derniere_partie();
+    for (const char* nom : LANGUES) menu_item(nom).set_checked(false);
+    menu_item(LANGUES[langue < 6 ? langue : 0]).set_checked(true);
+}
+
+// The settings of the last game, read once: a first start has no such file, and a file that
+// cannot be read is reported once rather than at every activation.
+void TForm1::lire_derniere_partie() {
+    if (lecture_last72_faite_) return;
+    lecture_last72_faite_ = true;
+    if (std::filesystem::exists(resolve_path(FICHIER_DERNIERE_PARTIE)))
+        charger_partie(FICHIER_DERNIERE_PARTIE);
+}
+
+void TForm1::Introduction(Component&) {
+    tag = 1;
+    menu_item("Alphabeticalnumber1").set_visible(false);
+    label("Label5").set_caption("QUOREL 3D");
+    label("Label4").set_caption("Version 7.00");
+    label("Label6").set_caption("Version 7.00");
+    panel("Panel10").set_visible(true);
+    get<PageControl>("Nouvelle_partie").set_active_page(get<TabSheet>("Entrainement"));
+    repertoire_depart = current_folder();
+    for (int style = 3; style <= 8; ++style) {
+        const std::string image = "damier" + std::to_string(style) + "c.bmp";
+        std::FILE* f = std::fopen(resolve_path(image).c_str(), "rb");
+        if (f)
+            std::fclose(f);
+        else
+            menu_item("Damier3D" + std::to_string(style)).set_enabled(false);
+    }
+    set_current_folder(repertoire_depart);
+    fin_programme = 0;
+    resultat_partie = 3;
+    panel("Intro").set_visible(false);
+    for (const char* nom : CONTROLES_INTRO) get<Control>(nom).set_visible(false);
+    // Files without which no game can run end the program here, with a word on what is missing.
+    exiger_fichiers_depart();
+    taille_hash = TAILLE_HASH_DEFAUT;
+    decalage_hash = 2;
+    allouer_hash();
+    charger_ouvertures(Form2->Liste_Ouvertures(), "ouvert_b.ouv");
+    charger_ouvertures(Form3->Liste_Ouvertures(), "ouvert_n.ouv");
+    charger_lecons_depart();
+    semer_aleatoire(
+        static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    trait = BLANC;
+    rejouer_lecon = 0;
+    {
+        FolderGuard retour;
+        chemin_travail = repertoire_depart + "/parametres";
+        set_current_folder(resolve_path(chemin_travail));
+        charger_parametres("defaut_tov.par");
+    }
+    charger_tuiles_2d(*this);
+    style_damier = 0;
+    for (const char* nom : {"Panel6", "Panel7", "ListBox1", "ListBox2", "Joue", "Onglet"})
+        get<Control>(nom).set_visible(true);
+    for (const char* nom : MENUS_DE_JEU) menu_item(nom).set_visible(true);
+    for (const char* nom : {"Niveau07", "Niveau081", "XSpecial1"}) menu_item(nom).set_enabled(true);
+    remplir(*this);
+    debut_tour_blanc = heure_secondes();
+    debut_tour_noir = heure_secondes();
+    horloges.temps_blanc = 0;
+    horloges.temps_noir = 0;
+    for (const char* nom : {"Dbutant1", "Niveau01", "Niveau02", "Niveau03", "Niveau04", "Niveau06",
+                            "Niveau07", "Niveau081"})
+        menu_item(nom).set_checked(false);
+    menu_item("Niveau05").set_checked(true);
+    code_niveau = 5;
+    temps_calcul = 160;
+    temps_limite = 178;
+    get<Edit>("Nbminutes").set_text("3");
+    calcul_en_cours = 0;
+    adversaire_ordinateur = 1;
+    ordinateur_noir = 1;
+    bibliotheques_actives = 1;
+    panel("Couleurordi").set_caption("Ordinateur noir");
+    label("Nom_noir").set_caption("Quorel");
+    label("N3D").set_caption("Quorel : ");
+    label("Nom_blanc").set_caption("Inconnu");
+    label("B3D").set_caption("Inconnu : ");
+    get<PageControl>("Onglet").set_active_page(get<TabSheet>("Liste"));
+    saisie_position = 0;
+    reflexion_adverse = 0;
+    vider_hash();
+    finales_chargees = 1;
+    charger_finales();
+}
+
+void TForm1::remplir(Component&) {
+    damier_inverse = 0;
+    coup_courant = 0;
+    dernier_coup = 0;
+    panel("Bas_Haut").set_caption(texte_orientation(langue_du_texte(*this), false));
+    horloges = {};
+    debut_tour_blanc = heure_secondes();
+    debut_tour_noir = heure_secondes();
+    finales_chargees = 0;
+    arret_calcul = 1;
+    trait = BLANC;
+    damier[0] = BORD;
+    panel("Panel6").set_top(8);
+    panel("Panel7").set_top(428);
+    panel("Horlogenoir3d").set_top(56);
+    panel("Horlogeblanc3d").set_top(448);
+    for (int s = 1; s <= NB_CASES; ++s)
+        damier[s] = s <= 30 ? PION_NOIR : s >= 43 ? PION_BLANC : VIDE;
+    damier_affiche = damier;
+    placer_pions();
+    case_depart = 0;
+    case_arrivee = 0;
+    prises_max = 0;
+    calcul_en_cours = 0;
+    etat_match = 0;
+    sans_reflexion = 1;
+    damier_affiche = damier;
+    memoriser_position();
+}

@@ -1,0 +1,101 @@
+#include "game_window/window_host.h"
+
+#include <cstdio>
+
+#include "engine/board.h"
+#include "engine/game_settings.h"
+#include "engine/text_game_reader.h"
+#include "game_window/form1.h"
+#include "game_window/small_forms.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/text_encoding.h"
+
+namespace {
+
+ListBox& ouvertures(int side) {
+    return (side == 1 ? Form3 : Form2)->Liste_Ouvertures();
+}
+
+}  // namespace
+
+void WindowHost::pump_messages() {
+    application().process_messages();
+}
+
+void WindowHost::show_clock(int32_t seconds) {
+    afficher_temps(form_, seconds);
+}
+
+void WindowHost::clear_search_lines() {
+    form_.liste("ListBox2").clear();
+}
+
+void WindowHost::add_search_line(const std::string& text) {
+    form_.liste("ListBox2").add(text);
+}
+
+void WindowHost::clear_root_lines() {
+    form_.liste("ListBox5").clear();
+}
+
+void WindowHost::replace_root_line(int index, const std::string& text) {
+    ListBox& lignes = form_.liste("ListBox5");
+    lignes.remove(index);
+    lignes.insert(index, text);
+}
+
+int WindowHost::opening_count(int side) {
+    return ouvertures(side).count();
+}
+
+std::string WindowHost::opening_line(int side, int index) {
+    return ouvertures(side).line(index);
+}
+
+void WindowHost::show_error(const std::string& text) {
+    message_box(text, "Erreur", MessageIcon::error);
+}
+
+int WindowHost::choose_text_game(const std::vector<std::string>& titles) {
+    ListBox& parties = form_.liste("ListBox16");
+    parties.clear();
+    for (const auto& titre : titles) parties.add(cp1252_to_utf8(titre));
+    choix_partie_texte = CHOIX_EN_ATTENTE;
+    form_.panel("Panel2").set_visible(true);
+    while (choix_partie_texte == CHOIX_EN_ATTENTE) application().wait_message(0.1);
+    form_.panel("Panel2").set_visible(false);
+    return choix_partie_texte;
+}
+
+void TForm1::ListBox16Click(Component&) {
+    choix_partie_texte = liste("ListBox16").item_index();
+}
+
+void TForm1::ListeCancelClick(Component&) {
+    choix_partie_texte = CHOIX_ANNULE;
+}
+
+// Outside pondering: the total seconds of the side to move on its 2D and 3D clock.
+void afficher_temps(TForm1& form, int32_t seconds) {
+    if (reflexion_adverse != 0) return;
+    const int32_t minutes = seconds / 60;
+    const int32_t reste = seconds % 60;
+    const bool noir = trait == NOIR;
+    if (noir) {
+        horloges.temps_noir = seconds;
+        horloges.minutes_noir = minutes;
+        horloges.secondes_noir = reste;
+    } else {
+        horloges.temps_blanc = seconds;
+        horloges.minutes_blanc = minutes;
+        horloges.secondes_blanc = reste;
+    }
+    char sec[8];
+    std::snprintf(sec, sizeof sec, reste < 10 ? "0%d" : "%d", reste);
+    const std::string min = std::to_string(minutes);
+    form.label(noir ? "secnoir" : "secblanc").set_caption(sec);
+    form.label(noir ? "secnoir3d" : "secblanc3d").set_caption(sec);
+    form.label(noir ? "minnoir" : "minblanc").set_caption(min);
+    form.label(noir ? "minnoir3d" : "minblanc3d").set_caption(min);
+}

@@ -1,0 +1,73 @@
+#include "game_window_fixture.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "board_view/display_state.h"
+#include "board_view/tile_positions.h"
+#include "engine/game_history.h"
+#include "engine/game_settings.h"
+#include "engine/host.h"
+#include "engine/position_notation.h"
+#include "engine/random.h"
+#include "game_window/move_entry.h"
+#include "game_window/small_forms.h"
+#include "game_window/window_state.h"
+#include "platform/file_names.h"
+
+ScriptedDialogs* FenetreJeu::script_ = nullptr;
+
+void FenetreJeu::SetUpTestSuite() {
+    if (Form1) return;
+    auto scripted = std::make_unique<ScriptedDialogs>();
+    script_ = scripted.get();
+    set_dialog_backend(std::move(scripted));
+    const char* data = std::getenv("TRAMDEK_DATA_DIR");
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(set_current_folder(data));
+    Form1 = new TForm1;
+    Form2 = new TFormOuvertures("Form2", "White", "Ouvertures (Blancs)", -4, false);
+    Form3 = new TFormOuvertures("Form3", "Black", "Ouvertures (Noirs)", 4, true);
+    Form1->Introduction(*Form1);
+    // The computer's choices repeat from run to run, and the engine talks to no window.
+    semer_aleatoire(1);
+    set_host(nullptr);
+}
+
+void FenetreJeu::SetUp() {
+    form().remplir(form());
+    for (const char* item : {"Humaincontrehumain1", "Ordinateurcontreordinateur1",
+                             "Dcomposerlesprises1", "Jeuenaveugle1", "Dbutant1"})
+        form().menu_item(item).set_checked(false);
+    piece_en_main = 0;
+    saisie_etapes = 0;
+    saisie_marques.fill(0);
+    saisie_position = 0;
+    calcul_en_cours = 0;
+    calcul_abandonne = 0;
+    clic_en_attente = 0;
+    adversaire_ordinateur = 1;
+    marque_depart = marque_arrivee = 0;
+    temps_calcul = 1;
+    form().liste("ListBox1").clear();
+}
+
+void FenetreJeu::poser_partie(std::string_view position) {
+    uint8_t side = BLANC;
+    ASSERT_EQ(parse_position(position, damier, side), "") << position;
+    trait = side;
+    calcul_en_cours = 0;
+    piece_en_main = 0;
+    saisie_etapes = 0;
+    damier_affiche = damier;
+    coup_courant = 0;
+    dernier_coup = 0;
+    historique = {};
+    memoriser_position();
+    form().placer_pions();
+}
+
+void FenetreJeu::cliquer(int square) {
+    const Point2 o = origine_case_2d(position_ecran(square, damier_inverse));
+    form().clic1(o.x + 20, o.y + 20);
+}

@@ -1,0 +1,25 @@
+// The main window brought up once in the data folder, as a board button leaves it, and a
+// fresh game for each test: positions in the compact notation, clicks on squares.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "game_window/form1.h"
+#include "platform/dialogs.h"
+
+class FenetreJeu : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+
+    static TForm1& form() { return *Form1; }
+    // Puts the position on the shown board, with its side to move, as the start of a game with
+    // the human to move.
+    static void poser_partie(std::string_view position);
+    // A click in the middle of the cell where the square is shown.
+    static void cliquer(int square);
+
+    static ScriptedDialogs* script_;
+};

@@ -1,0 +1,192 @@
+#include <string>
+
+#include "board_view/display_state.h"
+#include "board_view/tile_positions.h"
+#include "engine/game_settings.h"
+#include "game_window/move_entry.h"
+#include "game_window/window_state.h"
+#include "game_window_fixture.h"
+
+namespace {
+
+using SaisieCoup = FenetreJeu;
+
+// The colour of the frame drawn on the cell of a square.
+Colour cadre(int square) {
+    const Point2 o = origine_case_2d(position_ecran(square, damier_inverse));
+    return Form1->canvas().pixel(o.x, o.y);
+}
+
+// A white man on 50 steps to 44 or 45.
+TEST_F(SaisieCoup, PickUpShowsTheTargetsAndAClickOnOnePlaysIt) {
+    poser_partie("W:W50:B5");
+    cliquer(50);
+    EXPECT_EQ(piece_en_main, PION_BLANC);
+    EXPECT_EQ(cadre(50), COULEUR_PIECE_PRISE);
+    EXPECT_EQ(saisie_marques[44], MARQUE_SUIVANTE);
+    EXPECT_EQ(saisie_marques[45], MARQUE_SUIVANTE);
+    EXPECT_EQ(cadre(44), COULEUR_CIBLE);
+    EXPECT_EQ(damier_affiche[50], PION_BLANC) << "nothing is played before the target";
+
+    cliquer(45);
+    EXPECT_EQ(damier_affiche[50], VIDE);
+    EXPECT_EQ(damier_affiche[45], PION_BLANC);
+    EXPECT_EQ(piece_en_main, 0);
+    EXPECT_EQ(trait, NOIR);
+    EXPECT_EQ(coup_courant, 1);
+    EXPECT_EQ(dernier_coup, 1);
+    EXPECT_EQ(calcul_en_cours, 1) << "the computer answers next";
+    EXPECT_EQ(form().liste("ListBox1").line(0), " 1.50-45 ");
+}
+
+TEST_F(SaisieCoup, AClickOnThePieceInHandPutsItBack) {
+    poser_partie("W:W50:B5");
+    cliquer(50);
+    cliquer(50);
+    EXPECT_EQ(piece_en_main, 0);
+    EXPECT_EQ(saisie_marques[44], 0);
+    EXPECT_NE(cadre(44), COULEUR_CIBLE);
+    EXPECT_EQ(trait, BLANC);
+    EXPECT_EQ(coup_courant, 0);
+    // Another piece may be picked up now.
+    cliquer(50);
+    EXPECT_EQ(piece_en_main, PION_BLANC);
+}
+
+TEST_F(SaisieCoup, APieceWithOneMoveMovesOnThePickUp) {
+    poser_partie("W:W43:B5");
+    cliquer(43);
+    EXPECT_EQ(damier_affiche[43], VIDE);
+    EXPECT_EQ(damier_affiche[37], PION_BLANC);
+    EXPECT_EQ(coup_courant, 1);
+}
+
+// 51 takes 45 and lands on 38; from there 32 then 20 (to 14), or 33 then 22 (to 16).
+constexpr const char* DEUX_CHEMINS = "W:W51:B20,22,32,33,45";
+
+TEST_F(SaisieCoup, ForcedLandingsGoInByThemselvesAndTheChoicesAreFramed) {
+    poser_partie(DEUX_CHEMINS);
+    cliquer(51);
+    EXPECT_EQ(saisie_etapes, 1);
+    EXPECT_EQ(saisie_chemin[1], 38);
+    EXPECT_EQ(saisie_marques[25], MARQUE_SUIVANTE);
+    EXPECT_EQ(saisie_marques[27], MARQUE_SUIVANTE);
+    EXPECT_EQ(cadre(25), COULEUR_ETAPE);
+    EXPECT_EQ(saisie_marques[14], MARQUE_DESTINATION);
+    EXPECT_EQ(saisie_marques[16], MARQUE_DESTINATION);
+    EXPECT_EQ(cadre(16), COULEUR_CIBLE);
+    EXPECT_EQ(coup_courant, 0);
+}
+
+struct CasPrise {
+    const char* nom;
+    int clic;
+    int arrivee;
+    std::array<int, 3> prises;
+    std::array<int, 2> restent;
+};
+
+class PriseSautParSaut : public FenetreJeu, public ::testing::WithParamInterface<CasPrise> {};
+
+TEST_P(PriseSautParSaut, TheChosenPathIsPlayedWithItsCaptures) {
+    const CasPrise& c = GetParam();
+    poser_partie(DEUX_CHEMINS);
+    cliquer(51);
+    cliquer(c.clic);
+    EXPECT_EQ(damier_affiche[51], VIDE);
+    EXPECT_EQ(damier_affiche[38], VIDE);
+    EXPECT_EQ(damier_affiche[c.arrivee], PION_BLANC);
+    for (int s : c.prises) EXPECT_EQ(damier_affiche[s], VIDE) << s;
+    for (int s : c.restent) EXPECT_EQ(damier_affiche[s], PION_NOIR) << s;
+    EXPECT_EQ(coup_courant, 1);
+    EXPECT_EQ(form().liste("ListBox1").line(0), " 1.51x" + std::to_string(c.arrivee) + " ");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chemins, PriseSautParSaut,
+    ::testing::Values(CasPrise{"landing 27 then forced to 16", 27, 16, {45, 33, 22}, {32, 20}},
+                      CasPrise{"destination 14 at once", 14, 14, {45, 32, 20}, {33, 22}}),
+    [](const auto& info) {
+        std::string nom;
+        for (const char* p = info.param.nom; *p; ++p) nom += std::isalnum(*p) ? *p : '_';
+        return nom;
+    });
+
+TEST_F(SaisieCoup, AClickOffThePathOnlyShowsTheChoicesAgain) {
+    poser_partie(DEUX_CHEMINS);
+    cliquer(51);
+    cliquer(60);
+    EXPECT_EQ(piece_en_main, PION_BLANC);
+    EXPECT_EQ(saisie_etapes, 1);
+    EXPECT_EQ(saisie_marques[25], MARQUE_SUIVANTE);
+    EXPECT_EQ(coup_courant, 0);
+}
+
+struct CasCouronne {
+    const char* position;
+    int arrivee;
+    uint8_t piece;
+};
+
+TEST_F(SaisieCoup, AManIsCrownedOnlyWhenItEndsOnTheFarRow) {
+    for (const CasCouronne& c : {CasCouronne{"W:W14:B9,60", 3, DAME_BLANCHE},
+                                 CasCouronne{"W:W14:B9,10,60", 16, PION_BLANC}}) {
+        poser_partie(c.position);
+        cliquer(14);
+        EXPECT_EQ(damier_affiche[c.arrivee], c.piece) << c.position;
+    }
+}
+
+TEST_F(SaisieCoup, ClicksThatMoveNothing) {
+    poser_partie("W:W50,60:B5,45");
+    const TDamier avant = damier_affiche;
+    struct {
+        const char* quoi;
+        int x, y;
+    } clics[] = {
+        {"light square", 20, 20},
+        {"right of the board", 600, 20},
+        {"empty square", origine_case_2d(44).x + 20, origine_case_2d(44).y + 20},
+        {"black man", origine_case_2d(45).x + 20, origine_case_2d(45).y + 20},
+        {"man that cannot take while 50 must", origine_case_2d(60).x + 20,
+         origine_case_2d(60).y + 20},
+    };
+    for (const auto& c : clics) {
+        form().clic1(c.x, c.y);
+        EXPECT_EQ(piece_en_main, 0) << c.quoi;
+        EXPECT_EQ(damier_affiche, avant) << c.quoi;
+        EXPECT_EQ(coup_courant, 0) << c.quoi;
+    }
+    EXPECT_TRUE(form().label("Label29").visible()) << "the compulsory capture is shown";
+}
+
+TEST_F(SaisieCoup, ClicksAreIgnoredWhileTheComputerIsToMove) {
+    poser_partie("W:W43:B5");
+    calcul_en_cours = 1;
+    cliquer(43);
+    EXPECT_EQ(damier_affiche[43], PION_BLANC);
+    EXPECT_EQ(coup_courant, 0);
+}
+
+TEST_F(SaisieCoup, OnTheFlippedBoardTheCellOfSquare1DesignatesSquare72) {
+    poser_partie("B:W60:BK72");
+    damier_inverse = 1;
+    const Point2 o = origine_case_2d(1);
+    form().clic1(o.x + 20, o.y + 20);
+    EXPECT_EQ(piece_en_main, DAME_NOIRE);
+    damier_inverse = 0;
+}
+
+TEST_F(SaisieCoup, BetweenTwoHumansTheOtherSideMovesNext) {
+    form().menu_item("Humaincontrehumain1").set_checked(true);
+    adversaire_ordinateur = 0;
+    poser_partie("W:W43:B5");
+    damier = damier_affiche;
+    cliquer(43);
+    EXPECT_EQ(trait, NOIR);
+    EXPECT_EQ(calcul_en_cours, 0);
+    cliquer(5);
+    EXPECT_EQ(piece_en_main, PION_NOIR);
+}
+
+}  // namespace

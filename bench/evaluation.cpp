@@ -5,7 +5,7 @@
 
 #include "engine/evaluation.h"
 #include "engine/game_phase.h"
-#include "engine/search_state.h"
+#include "engine/move_lists.h"
 
 namespace {
 

@@ -25,6 +25,8 @@ class LabelBox : public Fl_Box {
         draw_box();
         draw_label(x(), y(), w(), h(), align());
     }
+    // Like every control, a label takes the presses that fall on it.
+    int handle(int event) override { return event == FL_PUSH ? 1 : Fl_Box::handle(event); }
 };
 
 }  // namespace

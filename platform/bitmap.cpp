@@ -133,6 +133,7 @@ void Bitmap::save_bmp(const std::string& path) const {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(file.data()),
                   static_cast<std::streamsize>(file.size()));
+        out.close();  // a full disk may only show when the last bytes are flushed
         if (!out) {
             std::remove(temporary.c_str());
             throw BitmapError("cannot write bitmap " + path);

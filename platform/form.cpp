@@ -190,6 +190,10 @@ void Form::paint() {
     client_->redraw();
 }
 
+void Form::repaint() {
+    client_->redraw();
+}
+
 void Form::apply_cursor() {
     window_->cursor(application().hourglass() ? FL_CURSOR_WAIT : FL_CURSOR_DEFAULT);
 }
@@ -254,7 +258,10 @@ Control& Form::add(ControlKind kind, const std::string& name, const std::string&
         case ControlKind::timer: control = std::make_unique<Timer>(*this, name); break;
     }
     control->set_bounds(bounds);
-    control->set_caption(caption);
+    if (auto* edit = dynamic_cast<Edit*>(control.get()))
+        edit->set_text(caption);  // an edit's caption column is its starting text
+    else
+        control->set_caption(caption);
     by_name_[name] = control.get();
     controls_.push_back(std::move(control));
     return *controls_.back();

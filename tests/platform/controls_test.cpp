@@ -49,7 +49,7 @@ class TestForm : public Form {
         {"RadioGroup3", ControlKind::group_box, "", {8, 8, 150, 90}, "Capital points"},
         {"K1600", ControlKind::radio_button, "RadioGroup3", {10, 20, 100, 20}, "1600"},
         {"K1800", ControlKind::radio_button, "RadioGroup3", {10, 45, 100, 20}, "1800"},
-        {"Joueur", ControlKind::edit, "", {8, 110, 150, 24}, "", &TestForm::note},
+        {"Joueur", ControlKind::edit, "", {8, 110, 150, 24}, "3", &TestForm::note},
         {"Panel10", ControlKind::panel, "", {6, 150, 180, 120}},
         {"Image5", ControlKind::image, "Panel10", {0, -8, 170, 120}},
         {"Timer1", ControlKind::timer, "", {}, "", &TestForm::note},
@@ -82,6 +82,7 @@ TEST_F(Controls, LayoutPlacesControlsInsideTheirParentsBelowTheMenu) {
 
 TEST_F(Controls, LayoutHandlersBindToEachKindsMainEvent) {
     TestForm form;
+    EXPECT_EQ(form.get<Edit>("Joueur").text(), "3");
     show_and_wait(form);
     click(form, 200 + 60 + 50, form.client_y() + 8 + 40 + 12);  // Zut
     click(form, 200 + 5, form.client_y() + 8 + 5);              // the free area of Panel6
@@ -94,7 +95,7 @@ TEST_F(Controls, LayoutHandlersBindToEachKindsMainEvent) {
                  std::to_string(form.client_y() + 120), "click", "1", "type", "ab"});
     EXPECT_TRUE(pump_until([&] { return form.events.size() >= 2; }));
     EXPECT_EQ(form.events, (std::vector<std::string>{"Joueur", "Joueur"}));
-    EXPECT_EQ(form.get<Edit>("Joueur").text(), "ab");
+    EXPECT_EQ(form.get<Edit>("Joueur").text(), "3ab");
 
     form.events.clear();
     form.get<Timer>("Timer1").set_interval(10);

@@ -96,7 +96,8 @@ void Edit::apply_font() {
 }
 
 Button::Button(Form& form, Control* parent, std::string name, bool speed)
-    : Control(form, parent, std::move(name), speed ? ControlKind::speed_button : ControlKind::button) {
+    : Control(form, parent, std::move(name),
+              speed ? ControlKind::speed_button : ControlKind::button) {
     auto* button = new Fl_Button(0, 0, 1, 1);
     if (speed) button->box(FL_THIN_UP_BOX);
     button->align(FL_ALIGN_CENTER | FL_ALIGN_IMAGE_NEXT_TO_TEXT);

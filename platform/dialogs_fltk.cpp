@@ -25,10 +25,12 @@ struct ButtonSpec {
 
 std::vector<ButtonSpec> buttons_of(MessageButtons set) {
     switch (set) {
-        case MessageButtons::ok: return {{"OK", MessageResult::ok}};
+        case MessageButtons::ok:
+            return {{"OK", MessageResult::ok}};
         case MessageButtons::ok_cancel:
             return {{"OK", MessageResult::ok}, {"Annuler", MessageResult::cancel}};
-        case MessageButtons::yes_no: return {{"Oui", MessageResult::yes}, {"Non", MessageResult::no}};
+        case MessageButtons::yes_no:
+            return {{"Oui", MessageResult::yes}, {"Non", MessageResult::no}};
         case MessageButtons::yes_no_cancel:
             return {{"Oui", MessageResult::yes},
                     {"Non", MessageResult::no},
@@ -40,27 +42,33 @@ std::vector<ButtonSpec> buttons_of(MessageButtons set) {
 // Closing the box without a button (Escape, the title bar) gives what Windows gives.
 MessageResult dismissed(MessageButtons set) {
     switch (set) {
-        case MessageButtons::ok: return MessageResult::ok;
-        case MessageButtons::yes_no: return MessageResult::no;
-        default: return MessageResult::cancel;
+        case MessageButtons::ok:
+            return MessageResult::ok;
+        case MessageButtons::yes_no:
+            return MessageResult::no;
+        default:
+            return MessageResult::cancel;
     }
 }
 
 const char* icon_symbol(MessageIcon icon) {
     switch (icon) {
-        case MessageIcon::error: return "X";
-        case MessageIcon::warning: return "!";
-        case MessageIcon::information: return "i";
-        case MessageIcon::question: return "?";
-        case MessageIcon::none: break;
+        case MessageIcon::error:
+            return "X";
+        case MessageIcon::warning:
+            return "!";
+        case MessageIcon::information:
+            return "i";
+        case MessageIcon::question:
+            return "?";
+        case MessageIcon::none:
+            break;
     }
     return nullptr;
 }
 
 Fl_Color icon_colour(MessageIcon icon) {
-    return icon == MessageIcon::error     ? FL_RED
-           : icon == MessageIcon::warning ? FL_YELLOW
-                                          : FL_BLUE;
+    return icon == MessageIcon::error ? FL_RED : icon == MessageIcon::warning ? FL_YELLOW : FL_BLUE;
 }
 
 // "*.DAM" becomes "*.[dD][aA][mM]": the chooser compares letters with their case.

@@ -35,7 +35,8 @@ void put32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
 }
 
 // A bottom-up palette bitmap: header, palette (blue, green, red, 0), rows padded to 4 bytes.
-std::vector<uint8_t> palette_file(int width, int height, int bits, const std::vector<Colour>& palette,
+std::vector<uint8_t> palette_file(int width, int height, int bits,
+                                  const std::vector<Colour>& palette,
                                   const std::vector<std::vector<uint8_t>>& rows_bottom_up) {
     std::vector<uint8_t> b(54, 0);
     b[0] = 'B';

@@ -1,12 +1,12 @@
-#include <FL/Fl_Tabs.H>
 #include <FL/Fl_Browser.H>
+#include <FL/Fl_Tabs.H>
 #include <FL/Fl_Widget.H>
 
+#include <unistd.h>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -112,13 +112,16 @@ TEST_F(Controls, PageChangesByTheUserFireBeforeAndAfterAndMayBeRefused) {
         order.push_back("changing " + onglet.active_page()->name());
         may_change = allow;
     };
-    onglet.on_change = [&](Component&) { order.push_back("change " + onglet.active_page()->name()); };
+    onglet.on_change = [&](Component&) {
+        order.push_back("change " + onglet.active_page()->name());
+    };
     show_and_wait(form);
 
     // Find a point of the second tab on the screen and click it.
     auto* tabs = static_cast<Fl_Tabs*>(onglet.widget());
     int x = tabs->x();
-    while (x < tabs->x() + tabs->w() && tabs->which(x, tabs->y() + 8) != onglet.page(1).widget()) ++x;
+    while (x < tabs->x() + tabs->w() && tabs->which(x, tabs->y() + 8) != onglet.page(1).widget())
+        ++x;
     click(form, x + 3, tabs->y() + 8);
     pump_until([&] { return !order.empty(); });
     EXPECT_EQ(order, (std::vector<std::string>{"changing Liste"}));
@@ -127,7 +130,8 @@ TEST_F(Controls, PageChangesByTheUserFireBeforeAndAfterAndMayBeRefused) {
     allow = true;
     click(form, x + 3, tabs->y() + 8);
     pump_until([&] { return order.size() == 3; });
-    EXPECT_EQ(order, (std::vector<std::string>{"changing Liste", "changing Liste", "change Calcul"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"changing Liste", "changing Liste", "change Calcul"}));
 
     order.clear();
     onglet.set_active_page_index(0);  // set by code: no events
@@ -175,7 +179,8 @@ TEST_F(Controls, ListBoxKeepsItsLinesSortedOrInOrder) {
     list.insert(5, "ignored");
     list.remove(7);
     list.remove(-1);
-    EXPECT_EQ(list.lines(), (std::vector<std::string>{"Quorel101", " 1.09-14 32-27", " 2.14-19 27-22"}));
+    EXPECT_EQ(list.lines(),
+              (std::vector<std::string>{"Quorel101", " 1.09-14 32-27", " 2.14-19 27-22"}));
     list.remove(0);
     EXPECT_EQ(list.count(), 2);
     EXPECT_EQ(list.line(1), " 2.14-19 27-22");
@@ -221,7 +226,9 @@ TEST_F(Controls, PressesArriveInTheCoordinatesOfTheSurfacePressed) {
     form.get<Image>("Image5").on_mouse_down = [&](Component&, const MouseEvent& e) {
         image_presses.push_back({e.x, e.y});
     };
-    form.on_mouse_down = [&](Component&, const MouseEvent& e) { form_presses.push_back({e.x, e.y}); };
+    form.on_mouse_down = [&](Component&, const MouseEvent& e) {
+        form_presses.push_back({e.x, e.y});
+    };
     show_and_wait(form);
     const int top = form.client_y();
     click(form, 6 + 150, top + 150 - 8 + 90);  // Image5 lies at (0, -8) in Panel10 at (6, 150)
@@ -241,6 +248,18 @@ TEST_F(Controls, DestroyingAPanelFreesEverythingInsideIt) {
     form.destroy("Onglet");
     EXPECT_EQ(form.find("ListBox1"), nullptr);
     EXPECT_EQ(form.find("Liste"), nullptr);
+}
+
+TEST_F(Controls, AButtonMayFreeThePanelItLiesOn) {
+    TestForm form;
+    form.add(ControlKind::panel, "Intro", "", {8, 8, 150, 100});
+    form.add(ControlKind::speed_button, "SpeedButton7", "Intro", {10, 10, 60, 40}).on_click =
+        [&](Component&) { form.destroy("Intro"); };
+    show_and_wait(form);
+    click(form, 8 + 30, form.client_y() + 8 + 30);
+    EXPECT_TRUE(pump_until([&] { return form.find("Intro") == nullptr; }));
+    click(form, 200 + 80, form.client_y() + 8 + 52);  // the form goes on working
+    EXPECT_TRUE(pump_until([&] { return !form.events.empty(); }));
 }
 
 TEST_F(Controls, LabelsFitTheirTextAndKeepSpecialCharacters) {

@@ -10,7 +10,8 @@ TEST(FileFilter, ParsesPairsAndDropsEntriesWithoutMasks) {
     EXPECT_EQ(game[0].description, "Fichiers Quorel (*.dam)");
     EXPECT_EQ(game[0].masks, std::vector<std::string>{"*.DAM"});
 
-    const auto text = parse_filter("Fichiers texte (*.txt)|*.TXT|Fichiers commentaires (*.damt)|*.DAMT");
+    const auto text =
+        parse_filter("Fichiers texte (*.txt)|*.TXT|Fichiers commentaires (*.damt)|*.DAMT");
     ASSERT_EQ(text.size(), 2u);
     EXPECT_EQ(text[1].masks, std::vector<std::string>{"*.DAMT"});
 
@@ -26,13 +27,19 @@ TEST(FileFilter, MasksMatchWithoutRegardToCase) {
         const char* name;
         bool matches;
     } cases[] = {
-        {"*.DAM", "partie.dam", true},   {"*.DAM", "Partie.Dam", true},
-        {"*.DAM", "partie.damt", false}, {"*.DAMT", "lecon.damt", true},
-        {"*.dam", "dam", false},         {"*.*", "last72.dam", true},
-        {"pv?_1.bmp", "PV3_1.BMP", true}, {"pv?_1.bmp", "pv10_1.bmp", false},
-        {"*", "", true},                 {"*.bmp", ".bmp", true},
+        {"*.DAM", "partie.dam", true},
+        {"*.DAM", "Partie.Dam", true},
+        {"*.DAM", "partie.damt", false},
+        {"*.DAMT", "lecon.damt", true},
+        {"*.dam", "dam", false},
+        {"*.*", "last72.dam", true},
+        {"pv?_1.bmp", "PV3_1.BMP", true},
+        {"pv?_1.bmp", "pv10_1.bmp", false},
+        {"*", "", true},
+        {"*.bmp", ".bmp", true},
     };
-    for (const auto& c : cases) EXPECT_EQ(mask_matches(c.mask, c.name), c.matches) << c.mask << " " << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(mask_matches(c.mask, c.name), c.matches) << c.mask << " " << c.name;
     EXPECT_TRUE(entry_matches(parse_filter("Images|*.bmp;*.dib")[0], "X.DIB"));
 }
 

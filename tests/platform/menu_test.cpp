@@ -124,12 +124,8 @@ TEST(Shortcut, ParsesTheNamesTheMenusUse) {
         const char* text;
         int value;
     } cases[] = {
-        {"", 0},
-        {"Ctrl+N", FL_CTRL | 'n'},
-        {"Alt+X", FL_ALT | 'x'},
-        {"F1", FL_F + 1},
-        {"Ctrl+F2", FL_CTRL | (FL_F + 2)},
-        {"Shift+F12", FL_SHIFT | (FL_F + 12)},
+        {"", 0},          {"Ctrl+N", FL_CTRL | 'n'},         {"Alt+X", FL_ALT | 'x'},
+        {"F1", FL_F + 1}, {"Ctrl+F2", FL_CTRL | (FL_F + 2)}, {"Shift+F12", FL_SHIFT | (FL_F + 12)},
     };
     for (const auto& c : cases) EXPECT_EQ(parse_shortcut(c.text), c.value) << c.text;
     for (const char* bad : {"Ctrl+", "Hyper+N", "F13", "Ctrl+Del"})

@@ -137,6 +137,25 @@ TEST_F(BitmapFiles, RejectsBadFiles) {
     EXPECT_THROW(Bitmap::load_bmp((folder_ / "missing.bmp").string()), BitmapError);
 }
 
+TEST_F(BitmapFiles, ErrorsCarryTheTextsOfTheErrorBox) {
+    const auto message = [](const std::string& path) {
+        try {
+            Bitmap::load_bmp(path);
+        } catch (const BitmapError& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(message("Images4c/pn4_30.bmp"), "Impossible d'ouvrir le fichier Images4c/pn4_30.bmp");
+    EXPECT_EQ(message(write("text.bmp", {'h', 'e', 'l', 'l', 'o'})), "Image bitmap incorrecte");
+    try {
+        Bitmap(1, 1).save_bmp("/no/such/folder/image.bmp");
+        ADD_FAILURE();
+    } catch (const BitmapError& e) {
+        EXPECT_STREQ(e.what(), "Impossible de créer le fichier /no/such/folder/image.bmp");
+    }
+}
+
 TEST_F(BitmapFiles, SaveIntoAMissingFolderThrowsAndLeavesNothing) {
     const fs::path path = folder_ / "no_such_folder" / "x.bmp";
     EXPECT_THROW(Bitmap(2, 2).save_bmp(path.string()), BitmapError);

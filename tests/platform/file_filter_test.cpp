@@ -1,5 +1,6 @@
 #include "platform/file_filter.h"
 
+#include <FL/filename.H>
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,6 +42,18 @@ TEST(FileFilter, MasksMatchWithoutRegardToCase) {
     for (const auto& c : cases)
         EXPECT_EQ(mask_matches(c.mask, c.name), c.matches) << c.mask << " " << c.name;
     EXPECT_TRUE(entry_matches(parse_filter("Images|*.bmp;*.dib")[0], "X.DIB"));
+}
+
+TEST(FileFilter, ToolkitFilterMatchesEitherLetterCase) {
+    EXPECT_EQ(toolkit_filter("Fichiers Quorel (*.dam)|*.DAM| "),
+              "Fichiers Quorel (*.[dD][aA][mM])");
+    EXPECT_EQ(toolkit_filter("Picture (*.bmp)|*.BMP|Texte|*.txt;*.doc"),
+              "Picture (*.[bB][mM][pP])\tTexte ({*.[tT][xX][tT],*.[dD][oO][cC]})");
+    EXPECT_EQ(toolkit_filter(""), "");
+    // The toolkit's own matcher reads the masks that way.
+    EXPECT_TRUE(fl_filename_match("Partie.Dam", "*.[dD][aA][mM]"));
+    EXPECT_TRUE(fl_filename_match("LECON.DOC", "{*.[tT][xX][tT],*.[dD][oO][cC]}"));
+    EXPECT_FALSE(fl_filename_match("lecon.damt", "*.[dD][aA][mM]"));
 }
 
 TEST(FileFilter, DefaultExtensionOnlyForNamesWithoutOne) {

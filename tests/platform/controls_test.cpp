@@ -200,6 +200,28 @@ TEST_F(Controls, ListBoxKeepsItsLinesSortedOrInOrder) {
     EXPECT_EQ(list.lines(), (std::vector<std::string>{"alain", "Bruno", "bruno", "Marc", "Zoé"}));
 }
 
+TEST_F(Controls, ListBoxClickSelectsAndDoubleClickRunsItsOwnHandler) {
+    TestForm form;
+    auto& list = form.get<ListBox>("ListBox1");
+    for (const char* line : {" 1.09-14 32-27", " 2.14-19 27-22", " 3.19-23 28x19"}) list.add(line);
+    int double_clicks = 0;
+    list.on_double_click = [&](Component&) { ++double_clicks; };
+    show_and_wait(form);
+    auto* browser = static_cast<Fl_Browser*>(list.widget());
+    const int x = browser->x() + 20;
+    const int second_line = browser->y() + 4 + browser->textsize() + browser->textsize() / 2 + 2;
+    click(form, x, second_line);
+    EXPECT_TRUE(pump_until([&] { return !form.events.empty(); }));
+    EXPECT_EQ(form.events[0], "ListBox1");
+    EXPECT_EQ(list.item_index(), 1);
+    pump_until([] { return false; }, 1.0);  // so the next press does not pair with that one
+    run_program({"xdotool", "mousemove", "--window", window_id(form), std::to_string(x),
+                 std::to_string(second_line), "click", "--repeat", "2", "--delay", "80", "1"});
+    pump_until([] { return false; }, 0.3);
+    EXPECT_EQ(double_clicks, 1);
+    EXPECT_EQ(list.item_index(), 1);
+}
+
 TEST_F(Controls, ListBoxFilesAreWindows1252WithCrLf) {
     TestForm form;
     auto& list = form.get<ListBox>("ListBox1");

@@ -84,6 +84,16 @@ void GuiTest::focus_now(const Fl_Window* window) {
     EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
+void GuiTest::press_now(const Fl_Window* window, int x, int y) {
+    const std::string command = "xdotool mousemove --window " + std::to_string(fl_xid(window)) +
+                                " " + std::to_string(x) + " " + std::to_string(y) + " click 1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+void GuiTest::key_now(const std::string& key) {
+    EXPECT_EQ(std::system(("xdotool key " + key).c_str()), 0);
+}
+
 void GuiTest::click(const Form& form, int x, int y) {
     ASSERT_EQ(run_program({"xdotool", "mousemove", "--window", window_id(form), std::to_string(x),
                            std::to_string(y), "click", "1"}),

@@ -18,6 +18,7 @@
 #include "engine/search_clock.h"
 #include "engine/search_data.h"
 #include "engine/search_nodes.h"
+#include "engine/search_pump.h"
 #include "engine/search_state.h"
 #include "engine/time_budget.h"
 #include "engine/transposition_table.h"
@@ -170,7 +171,7 @@ int iterer(const TEtatRacine& depart) {
         limite_tueurs = limite_tueurs - 4 >= profondeur_iteration ? limite_tueurs - 4
                                                                   : profondeur_iteration;
         semer_tueurs(static_cast<int16_t>(v), static_cast<uint8_t>(limite_tueurs));
-        host().pump_messages();
+        pomper_messages_recherche();
 
         const bool hors_fenetre = echecs_fenetre == 1;
         if (!reflexion_adverse && temps_ecoule - temps_avant_coup > temps_cible && !hors_fenetre &&

@@ -17,6 +17,8 @@
 #include "engine/root_list.h"
 #include "engine/search_clock.h"
 #include "engine/search_data.h"
+#include "engine/search_frame.h"
+#include "engine/search_pump.h"
 #include "engine/search_state.h"
 #include "engine/transposition_table.h"
 
@@ -25,50 +27,6 @@ namespace {
 constexpr int POLL_NOEUDS = 5000;  // the poll runs at the 5001st max node
 constexpr int FENETRE_RESTREINTE = 31000;
 constexpr int ECART_RACINE = 500;
-
-// What a node copies before its first move and puts back after each one.
-struct TSauvegardeNoeud {
-    TDamier damier;
-    std::array<uint8_t, 5> nb_pieces;
-    int32_t score_tables, score_tempo;
-    uint8_t coups_calmes;
-    int32_t ajustement_racine, bilan_materiel;
-    std::array<uint8_t, 5> zones_cote, zones_adverse;
-    int8_t centre_cote, centre_adverse;
-    decltype(cles_position) cles;
-    int16_t extension_promotion;
-
-    void sauver() {
-        damier = ::damier;
-        nb_pieces = ::nb_pieces;
-        score_tables = ::score_tables;
-        score_tempo = ::score_tempo;
-        coups_calmes = ::coups_calmes;
-        ajustement_racine = ::ajustement_racine;
-        bilan_materiel = ::bilan_materiel;
-        zones_cote = ::zones_cote;
-        zones_adverse = ::zones_adverse;
-        centre_cote = ::centre_cote;
-        centre_adverse = ::centre_adverse;
-        cles = cles_position;
-        extension_promotion = ::extension_promotion;
-    }
-    void restaurer() const {
-        ::damier = damier;
-        ::nb_pieces = nb_pieces;
-        ::score_tables = score_tables;
-        ::score_tempo = score_tempo;
-        ::coups_calmes = coups_calmes;
-        ::ajustement_racine = ajustement_racine;
-        ::bilan_materiel = bilan_materiel;
-        ::zones_cote = zones_cote;
-        ::zones_adverse = zones_adverse;
-        ::centre_cote = centre_cote;
-        ::centre_adverse = centre_adverse;
-        cles_position = cles;
-        ::extension_promotion = extension_promotion;
-    }
-};
 
 // Transposition-table flags of one node kind; the stored flag adds the root side.
 struct TDrapeaux {
@@ -113,7 +71,7 @@ void poll() {
             arret_calcul = 1;
         afficher_temps(temps_ecoule);
     }
-    host().pump_messages();
+    pomper_messages_recherche();
 }
 
 void stocker(int score, int ply, uint8_t drapeau, uint8_t depart, uint8_t arrivee) {

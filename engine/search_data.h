@@ -5,7 +5,8 @@
 #include <array>
 #include <cstdint>
 
-constexpr int PLY_MAX = 34;            // last ply that has a move list
+#include "engine/move_lists.h"
+
 constexpr int PLY_FEUILLE = 32;        // deeper nodes are evaluated, never expanded
 constexpr int16_t SCORE_GAIN = 32000;  // a win at ply p scores SCORE_GAIN - p
 constexpr int16_t SCORE_DECIDE = 30000;
@@ -15,18 +16,20 @@ extern uint8_t code_pion_racine, code_dame_racine, code_pion_adverse, code_dame_
 
 // Max nodes since the last poll of the clock and the window.
 extern int32_t compteur_controle;
-extern int indice_meilleur, indice_meilleur_iteration;
+// Indexes into the root list: the move the search returns, and the best of this iteration.
+extern uint32_t indice_meilleur, indice_meilleur_iteration;
 extern uint8_t echecs_fenetre;
 extern int32_t eval_racine;
 extern int16_t score_coup_joue;
 
 // Entry p: plies with captures on the path down to ply p.
-extern std::array<uint8_t, PLY_MAX + 1> extensions_prises;
+extern std::array<uint8_t, NB_PLIS> extensions_prises;
+// Consecutive capture-free plies on the path.
 extern uint8_t coups_calmes;
-// Material won since the root (man 1, king 3), the root side's gains counted plus.
-extern int32_t bilan_materiel;
 extern int16_t extension_promotion;
+// Root-move depth correction: -1 or -2 make the horizon of a root move come earlier.
 extern int32_t ajustement_racine;
+// Advanced-man flag of the move last made by a max node and by a min node.
 extern int32_t pion_avance_max, pion_avance_min;
 // Capture count of the list of the node being expanded.
 extern uint8_t nb_prises_coup;

@@ -4,21 +4,28 @@
 #include <cstdint>
 #include <functional>
 
-// Results of reflechir besides a move index (0 .. nb_coups[1] - 1). They lie outside every
-// index so that no list length can be taken for them.
-constexpr int AUCUN_COUP = -1;   // no legal move, or a side without pieces
-constexpr int COUP_UNIQUE = -2;  // one legal move: play liste_coups[1][0]; nothing was searched
+// How reflechir ended. The index alone cannot tell: a root list can hold more moves than the
+// codes COUP_UNIQUE and AUCUN_COUP, and an abandoned search returns the index 0.
+enum class TIssueReflexion : uint8_t {
+    coup,         // a move chosen by the book or the search
+    coup_unique,  // one legal move: nothing was searched
+    aucun_coup,   // no legal move, or a side without pieces
+    abandon,      // calcul_abandonne: index 0 and dernier_score 0, not a move to play
+};
 
-// Chooses the move of `side` (0 White, 1 Black) in the position on damier. Returns an index
-// into liste_coups[1] or one of the results above; dernier_score holds its score. An abandoned
-// search (calcul_abandonne) returns 0 with dernier_score 0 and sets recherche_abandonnee.
-int reflechir(uint8_t side);
+struct TChoixCoup {
+    TIssueReflexion issue;
+    uint32_t indice;  // into liste_coups[1]; 0 for a single move, an abandon or no move
 
-// The index to play for a result of reflechir, or -1 when there is no move to play.
-int indice_a_jouer(int resultat);
+    // True when liste_coups[1][indice] is to be played.
+    bool a_jouer() const {
+        return issue == TIssueReflexion::coup || issue == TIssueReflexion::coup_unique;
+    }
+};
 
-// True when the last reflechir ended because the user navigated away: its 0 is no move.
-extern bool recherche_abandonnee;
+// Chooses the move of `side` (0 White, 1 Black) in the position on damier; dernier_score holds
+// its score from that side's view, liste_coups[1] the list the index refers to.
+TChoixCoup reflechir(uint8_t side);
 
 // Set while reflechir runs. Window handlers that run inside its message pumping must not
 // generate moves, evaluate or resize the tables then: they hand such work to

@@ -6,50 +6,35 @@
 #include <cstdint>
 
 #include "engine/board.h"
-#include "engine/evaluation.h"
 #include "engine/position_keys.h"
+#include "engine/running_terms.h"
 #include "engine/search_data.h"
 
 struct TSauvegardeNoeud {
     TDamier damier;
     std::array<uint8_t, 5> nb_pieces;
-    int32_t score_tables, score_tempo;
-    uint8_t coups_calmes;
-    int32_t ajustement_racine, bilan_materiel;
-    std::array<uint8_t, 5> zones_cote, zones_adverse;
-    int8_t centre_cote, centre_adverse;
-    decltype(cles_position) cles;
+    TTermesCourants termes;
+    TClePosition cles;
+    int32_t ajustement_racine;
     int16_t extension_promotion;
+    uint8_t coups_calmes;
 
     void sauver() {
         damier = ::damier;
         nb_pieces = ::nb_pieces;
-        score_tables = ::score_tables;
-        score_tempo = ::score_tempo;
-        coups_calmes = ::coups_calmes;
-        ajustement_racine = ::ajustement_racine;
-        bilan_materiel = ::bilan_materiel;
-        zones_cote = ::zones_cote;
-        zones_adverse = ::zones_adverse;
-        centre_cote = ::centre_cote;
-        centre_adverse = ::centre_adverse;
+        termes = termes_courants;
         cles = cles_position;
+        ajustement_racine = ::ajustement_racine;
         extension_promotion = ::extension_promotion;
+        coups_calmes = ::coups_calmes;
     }
     void restaurer() const {
         ::damier = damier;
         ::nb_pieces = nb_pieces;
-        ::score_tables = score_tables;
-        ::score_tempo = score_tempo;
-        ::coups_calmes = coups_calmes;
-        ::ajustement_racine = ajustement_racine;
-        ::bilan_materiel = bilan_materiel;
-        ::zones_cote = zones_cote;
-        ::zones_adverse = zones_adverse;
-        ::centre_cote = centre_cote;
-        ::centre_adverse = centre_adverse;
+        termes_courants = termes;
         cles_position = cles;
+        ::ajustement_racine = ajustement_racine;
         ::extension_promotion = extension_promotion;
+        ::coups_calmes = coups_calmes;
     }
 };
-

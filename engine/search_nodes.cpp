@@ -1,20 +1,20 @@
 #include "engine/search_nodes.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "engine/board.h"
 #include "engine/endgame_databases.h"
-#include "engine/endgame_probe.h"
 #include "engine/evaluation.h"
+#include "engine/game_phase.h"
 #include "engine/game_settings.h"
 #include "engine/host.h"
+#include "engine/killer_moves.h"
 #include "engine/learned_positions.h"
 #include "engine/make_move.h"
 #include "engine/move_generation.h"
-#include "engine/move_ordering.h"
+#include "engine/move_lists.h"
 #include "engine/position_keys.h"
-#include "engine/root_list.h"
+#include "engine/principal_variation.h"
 #include "engine/search_clock.h"
 #include "engine/search_data.h"
 #include "engine/search_frame.h"
@@ -32,8 +32,10 @@ constexpr int ECART_RACINE = 500;
 struct TDrapeaux {
     uint8_t decisif, exact, borne_inf, borne_sup;
 };
-constexpr TDrapeaux DRAPEAUX_MAX{100, 1, 3, 5};
-constexpr TDrapeaux DRAPEAUX_MIN{150, 51, 55, 53};
+constexpr TDrapeaux DRAPEAUX_MAX{DRAPEAU_DECISIF_MAX, DRAPEAU_EXACT_MAX, DRAPEAU_INFERIEUR_MAX,
+                                 DRAPEAU_SUPERIEUR_MAX};
+constexpr TDrapeaux DRAPEAUX_MIN{DRAPEAU_DECISIF_MIN, DRAPEAU_EXACT_MIN, DRAPEAU_INFERIEUR_MIN,
+                                 DRAPEAU_SUPERIEUR_MIN};
 
 // Everything in which the two node kinds differ; the node itself is written once.
 template <bool MAX>
@@ -64,14 +66,14 @@ int nb_pieces_total() {
     return nb_pieces[1] + nb_pieces[2] + nb_pieces[3] + nb_pieces[4];
 }
 
-void poll() {
+void poll(uint8_t ply) {
     if (!reflexion_adverse) {
         temps_ecoule = heure_secondes() - base_horloge;
         if (temps_ecoule - temps_avant_coup > temps_max_coup || temps_ecoule > temps_max_total)
             arret_calcul = 1;
         afficher_temps(temps_ecoule);
     }
-    pomper_messages_recherche();
+    pomper_messages_recherche(static_cast<uint8_t>(ply - 1));
 }
 
 void stocker(int score, int ply, uint8_t drapeau, uint8_t depart, uint8_t arrivee) {
@@ -122,12 +124,12 @@ bool pion_avance(uint8_t code, int arrivee) {
     return false;
 }
 
-void ligne_racine(int i, const TCoup& coup, int score, bool attente) {
+void ligne_racine(uint32_t i, const TCoup& coup, int score, bool attente) {
     char texte[48];
     std::snprintf(texte, sizeof texte, attente ? "%s%s%s : %5d ?<---" : "%s%s%s : %5d",
                   noms_cases[coup.depart].data(), coup.nb_prises ? "x" : "-",
                   noms_cases[coup.arrivee].data(), score / 2);
-    host().replace_root_line(i, texte);
+    host().replace_root_line(static_cast<int>(i), texte);
 }
 
 // The move of the last five half-moves' cycle, played again, is scored as a draw.
@@ -146,7 +148,7 @@ void ajuster_racine(const TCoup& coup, int best) {
         ajustement_racine = -2;
 }
 
-void racine_meilleure(int i, const TCoup& coup) {
+void racine_meilleure(uint32_t i, const TCoup& coup) {
     indice_meilleur = indice_meilleur_iteration = i;
     variante[1][1] = coup;
 }
@@ -160,17 +162,12 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
     if constexpr (MAX) {
         if (++compteur_controle > POLL_NOEUDS) {
             compteur_controle = 0;
-            poll();
+            poll(ply);
         }
     }
 
     if ((!MAX || ply > 1) && nb_pieces_total() < 5) {
-        if (!finales_chargees) {
-            finales_chargees = 1;
-            charger_finales();
-        }
-        int16_t score;
-        if (sonder_finale_materiel(G::cote(), trait, ply, score)) return score;
+        if (const auto score = sonder_finale(trait, static_cast<int8_t>(ply))) return *score;
     }
 
     if (G::bande_hash(ply)) {
@@ -184,25 +181,24 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
     if (!MAX || ply > 1) {
         // The learned-position slot tells White to move by one more on key half 1.
         const bool blanc_au_trait = G::cote() == BLANC;
-        if (blanc_au_trait) cles_position[0] += 1;
+        if (blanc_au_trait) cles_position.moitie1 += 1;
         const TLecon* lecon = sonder_lecons();
-        if (blanc_au_trait) cles_position[0] -= 1;
+        if (blanc_au_trait) cles_position.moitie1 -= 1;
         if (lecon && lecon->score != 0) return static_cast<int16_t>(G::sens * lecon->score);
     }
 
     if (ply > PLY_FEUILLE) return evaluation(alpha, beta);
 
     profondeur_noeud = ply;
-    const int n = generer_coups(G::cote());
+    const uint32_t n = generer_coups(G::cote());
     const uint8_t prises = prises_max;
     if (racine) {
-        const int16_t depart_score = alpha > -SCORE_DECIDE ? alpha - ECART_RACINE : -SCORE_GAIN;
-        for (int i = 0; i < n; ++i) {
+        const int32_t depart_score = alpha > -SCORE_DECIDE ? alpha - ECART_RACINE : -SCORE_GAIN;
+        for (uint32_t i = 0; i < n; ++i) {
             racine_depart[i] = liste_coups[1][i].depart;
             racine_arrivee[i] = liste_coups[1][i].arrivee;
             racine_scores[i] = depart_score;
         }
-        memoriser_liste_racine();
     }
     if (prises == 0 && ply - extensions_prises[ply - 1] - ajustement_racine - extension_promotion >
                            profondeur_iteration)
@@ -219,7 +215,7 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
     uint8_t best_depart = 0, best_arrivee = 0;
     int v_precedent = dernier_score;
 
-    for (int i = 0; i < n; ++i) {
+    for (uint32_t i = 0; i < n; ++i) {
         const TCoup& coup = liste_coups[ply][i];
         if (racine && !arret_calcul) {
             ligne_racine(i, coup, v_precedent, true);
@@ -237,7 +233,7 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
 
         // Selective pruning of quiet lines in which the side to move is behind in material.
         if (nb_pieces_total() >= 13 && coups_calmes >= 2) {
-            const int b = G::sens * bilan_materiel;  // material from this node's side
+            const int b = G::sens * termes_courants.bilan_materiel;  // material from this node's side
             const int d = profondeur_iteration;
             bool elaguer = false;
             if (b < 0 && pion_avance_max == 0 && pion_avance_min == 0 && coups_calmes > d / 2) {
@@ -263,10 +259,7 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
         const uint8_t pion_autre = MAX ? code_pion_adverse : code_pion_racine;
         const uint8_t dame_autre = MAX ? code_dame_adverse : code_dame_racine;
         if (nb_pieces[pion_autre] == 0 && nb_pieces[dame_autre] == 0) {
-            if (racine) {
-                maj_variante(&coup, 1);
-                racine_meilleure(i, coup);
-            }
+            if (racine) maj_variante(&coup, 1);
             return static_cast<int16_t>(G::sens * (SCORE_GAIN - ply));
         }
 
@@ -285,7 +278,7 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
 
         if (racine) {
             if (v > -SCORE_DECIDE && v < SCORE_DECIDE && repete_cycle(coup)) v = 0;
-            racine_scores[i] = v > best ? v + 2 * i + 200 : v < best ? v - 300 : v - 200;
+            racine_scores[i] = v > best ? v + 2 * static_cast<int>(i) + 200 : v < best ? v - 300 : v - 200;
         }
 
         sauvegarde.restaurer();

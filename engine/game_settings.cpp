@@ -1,11 +1,13 @@
 #include "engine/game_settings.h"
 
+#include <cstddef>
+
 int32_t coup_courant = 0;
 uint8_t trait = 0;
 uint8_t case_depart = 0, case_arrivee = 0;
 int32_t dernier_coup = 0;
 THorloges horloges{};
-std::array<char, TAILLE_NOM> nom_joueur_blanc{}, nom_joueur_noir{};
+TNom nom_joueur_blanc{}, nom_joueur_noir{};
 uint8_t ordinateur_noir = 1;
 int32_t temps_calcul = 160, temps_limite = 178;
 int32_t minutes_autre = 3;
@@ -22,3 +24,12 @@ uint8_t calcul_abandonne = 0;
 int16_t dernier_score = 0;
 uint8_t calcul_en_cours = 0;
 uint8_t etat_match = 0;
+
+void copier_nom(TNom& destination, const TNom& source) {
+    std::size_t n = 0;
+    while (n < TAILLE_NOM - 1 && source[n] != 0) {
+        destination[n] = source[n];
+        ++n;
+    }
+    destination[n] = 0;
+}

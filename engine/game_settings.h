@@ -22,7 +22,11 @@ struct THorloges {
 extern THorloges horloges;
 
 constexpr int TAILLE_NOM = 20;  // 19 characters and the terminating zero
-extern std::array<char, TAILLE_NOM> nom_joueur_blanc, nom_joueur_noir;
+using TNom = std::array<char, TAILLE_NOM>;
+extern TNom nom_joueur_blanc, nom_joueur_noir;
+// Copies a name up to its first zero, cut to the 19 characters a field holds, and ends it with
+// a zero; the bytes after that zero keep what they held. Names are bytes (Windows-1252).
+void copier_nom(TNom& destination, const TNom& source);
 // 1 when the computer plays Black, 0 when it plays White.
 extern uint8_t ordinateur_noir;
 

@@ -34,7 +34,8 @@ class Host {
     // The error box titled "Erreur".
     virtual void show_error(const std::string& /*text*/) {}
 
-    // Lets the user pick one game of a text file by its line in the chooser.
+    // Lets the user pick one game of a text file by its line in the chooser. The titles hold
+    // the players' names as the file's bytes (Windows-1252).
     // Returns the chosen index, -1 when none was selected, 255 when cancelled.
     virtual int choose_text_game(const std::vector<std::string>& /*titles*/) { return 0; }
 };

@@ -1,0 +1,2 @@
+add_executable(move_generation_bench ${CMAKE_CURRENT_LIST_DIR}/move_generation_bench.cpp)
+target_link_libraries(move_generation_bench PRIVATE engine benchmark::benchmark)

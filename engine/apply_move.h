@@ -1,0 +1,8 @@
+// Playing a move on the engine board.
+#pragma once
+
+#include "engine/board.h"
+
+// Removes the captured pieces, moves the piece and crowns a man that ends on its far row.
+// nb_pieces is left to the caller.
+void appliquer_coup(const TCoup& coup);

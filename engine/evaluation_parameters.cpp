@@ -1,0 +1,74 @@
+#include "engine/evaluation_parameters.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/error_box.h"
+
+std::array<TTableCases, NB_TABLES_PIONS> tables_pions{};
+std::array<int8_t, NB_SEUILS> seuils_phase{};
+std::array<int8_t, NB_CASES_STRUCTURE> cases_structure_a{}, cases_structure_b{};
+std::array<int8_t, NB_POIDS_TEMPO> poids_tempo{};
+std::array<uint8_t, TAILLE_FICHIER_PARAMETRES> tampon_parametres{};
+
+namespace {
+static_assert(OFFSET_POIDS_TEMPO + NB_POIDS_TEMPO == OFFSET_QUEUE - 1,
+              "the scalars end one byte before the end of table 7");
+
+template <std::size_t N>
+void lire_octets(std::array<int8_t, N>& cible, int offset) {
+    std::memcpy(cible.data(), tampon_parametres.data() + offset, N);
+}
+
+template <std::size_t N>
+void ecrire_octets(const std::array<int8_t, N>& source, int offset) {
+    std::memcpy(tampon_parametres.data() + offset, source.data(), N);
+}
+
+bool ecrire_fichier(const std::string& chemin) {
+    const std::string temporaire = chemin + ".tmp";
+    std::FILE* f = std::fopen(temporaire.c_str(), "wb");
+    if (!f) return false;
+    const bool ecrit = std::fwrite(tampon_parametres.data(), 1, tampon_parametres.size(), f) ==
+                       tampon_parametres.size();
+    const bool ferme = std::fclose(f) == 0;
+    std::error_code erreur;
+    if (ecrit && ferme) {
+        std::filesystem::rename(temporaire, chemin, erreur);
+        if (!erreur) return true;
+    }
+    std::filesystem::remove(temporaire, erreur);
+    return false;
+}
+}  // namespace
+
+void charger_parametres(const std::string& chemin) {
+    std::FILE* f = std::fopen(chemin.c_str(), "rb");
+    if (!f) {
+        message_erreur(TEXTE_OUVERTURE_IMPOSSIBLE);
+        return;
+    }
+    std::fread(tampon_parametres.data(), 1, tampon_parametres.size(), f);
+    std::fclose(f);
+
+    for (int k = 0; k < NB_TABLES_PIONS; ++k)
+        std::memcpy(tables_pions[k].data(), tampon_parametres.data() + TAILLE_DAMIER * k,
+                    TAILLE_DAMIER);
+    lire_octets(seuils_phase, OFFSET_SEUILS);
+    lire_octets(cases_structure_a, OFFSET_STRUCTURE_A);
+    lire_octets(cases_structure_b, OFFSET_STRUCTURE_B);
+    lire_octets(poids_tempo, OFFSET_POIDS_TEMPO);
+}
+
+void sauver_parametres(const std::string& chemin) {
+    for (int k = 0; k < NB_TABLES_PIONS; ++k)
+        std::memcpy(tampon_parametres.data() + TAILLE_DAMIER * k, tables_pions[k].data(),
+                    TAILLE_DAMIER);
+    ecrire_octets(seuils_phase, OFFSET_SEUILS);
+    ecrire_octets(cases_structure_a, OFFSET_STRUCTURE_A);
+    ecrire_octets(cases_structure_b, OFFSET_STRUCTURE_B);
+    ecrire_octets(poids_tempo, OFFSET_POIDS_TEMPO);
+
+    if (!ecrire_fichier(chemin)) message_erreur(TEXTE_OUVERTURE_IMPOSSIBLE);
+}

@@ -1,0 +1,50 @@
+#include "engine/learned_positions.h"
+
+#include <bit>
+#include <cstdio>
+
+#include "engine/error_box.h"
+#include "engine/file_writing.h"
+#include "engine/position_keys.h"
+
+static_assert(std::endian::native == std::endian::little, "records are stored as they lie");
+
+TTableLecons table_lecons{};
+
+uint32_t case_lecon(uint32_t moitie1) {
+    return moitie1 % NB_LECONS;
+}
+
+const TLecon* sonder_lecons() {
+    const TLecon& l = table_lecons[case_lecon(cles_position.moitie1)];
+    return l.cle_verif == cles_position.moitie2 ? &l : nullptr;
+}
+
+void vider_table_lecons() {
+    table_lecons.fill(TLecon{});
+}
+
+// A short file fills the slots it holds; the others keep their content.
+void charger_lecons(const std::string& chemin) {
+    std::FILE* f = std::fopen(chemin.c_str(), "rb");
+    if (!f) {
+        message_erreur(TEXTE_OUVERTURE_IMPOSSIBLE);
+        return;
+    }
+    std::fread(table_lecons.data(), 1, sizeof(table_lecons), f);
+    std::fclose(f);
+}
+
+void charger_lecons_depart() {
+    charger_lecons(FICHIER_LECONS_DEPART);
+}
+
+void sauver_lecon(const std::string& chemin, int16_t score) {
+    TLecon& l = table_lecons[case_lecon(cles_position.moitie1)];
+    if (l.score > -SCORE_LECON_DECIDE && l.score < SCORE_LECON_DECIDE) {
+        l.cle_verif = cles_position.moitie2;
+        l.score = score;
+    }
+    if (!ecrire_fichier_entier(chemin, table_lecons.data(), sizeof(table_lecons)))
+        message_erreur(TEXTE_OUVERTURE_IMPOSSIBLE);
+}

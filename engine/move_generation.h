@@ -1,0 +1,23 @@
+// Legal-move generation under the compulsory maximum-capture rule.
+#pragma once
+
+#include <cstdint>
+
+// Appends to the list of the ply a move from depart to arrivee taking the prises_max pieces
+// of chemin_prise[1 ..]; its ordering score starts at 0.
+void ajouter_prise(uint8_t depart, uint8_t arrivee, uint8_t pli);
+
+// The capture recursions as the generator runs them, recording into the list of
+// profondeur_noeud. prises_pion ignores its direction; for prises_dame a value above 3 means
+// that the king has not jumped yet.
+void prises_pion(uint8_t s, uint8_t direction, uint8_t k);
+void prises_dame(uint8_t s, uint8_t direction, uint8_t k);
+
+// The legal moves of side (1 Black, any other value White) on damier into
+// liste_coups[profondeur_noeud], ordered for the search; sets nb_coups and prises_max and
+// returns the number of moves. damier is left as it was.
+uint32_t generer_coups(uint8_t side);
+
+// The game window's entry: the legal moves of side at ply 1, with fresh lists, killers and
+// refutations. 0 means that side cannot move.
+uint32_t coups_legaux(int side);

@@ -1,0 +1,59 @@
+// The per-ply move lists and the counters that go with them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/board.h"
+
+constexpr int NB_PLIS = 35;  // plies 1 to 34; entry 0 is never used
+constexpr int PLI_MAX = NB_PLIS - 1;
+
+// Record capacity of bloc_coups. A ply holds at most 630 simple moves (30 kings, each with at
+// most 11 + 10 squares on its two diagonals), but the number of maximal capture routes of a
+// position has no small bound: with kings it runs into the thousands. The lists of all plies
+// are therefore stacked in one block that is reserved as address space and only backed by
+// memory where it is written, so a list never moves and never needs a guard of its own.
+constexpr uint32_t CAPACITE_BLOC = 1u << 24;
+
+// Index codes of the computer's choice. They lie inside the range of real indices of a large
+// root list, so a caller that can meet such a list must carry its status apart from the index.
+constexpr uint8_t COUP_UNIQUE = 254;
+constexpr uint8_t AUCUN_COUP = 100;
+
+// The block that holds the lists, allocated by the first init_listes.
+extern TCoup* bloc_coups;
+// Offset in bloc_coups of the list of each ply; a ply's list starts where its parent's ends.
+extern std::array<uint32_t, NB_PLIS> debut_liste;
+// Number of moves in the list of each ply.
+extern std::array<uint32_t, NB_PLIS> nb_coups;
+
+// liste_coups[p][i]: move i of ply p. liste_coups[1] is the root list the game window reads.
+struct TListesCoups {
+    TCoup* operator[](int p) const { return bloc_coups + debut_liste[p]; }
+};
+inline constexpr TListesCoups liste_coups{};
+
+// The ply whose list generer_coups fills (the root is ply 1).
+extern uint8_t profondeur_noeud;
+// Pieces taken by every move of the last generated list; 0 for simple moves.
+extern uint8_t prises_max;
+
+// Clears the counters; the first call also reserves the block ("Allocation mémoire" on failure).
+void init_listes();
+// Gives the block back; the next init_listes reserves it again.
+void liberer_listes();
+
+// Starts an empty list for ply p right after the list of ply p - 1.
+inline void ouvrir_liste(int p) {
+    debut_liste[p] = p > 1 ? debut_liste[p - 1] + nb_coups[p - 1] : 0;
+    nb_coups[p] = 0;
+}
+
+// Record i of ply p's list, ending the process if it would lie beyond the block.
+inline TCoup& place_coup(int p, uint32_t i) {
+    const uint64_t k = uint64_t{debut_liste[p]} + i;
+    if (k >= CAPACITE_BLOC) [[unlikely]]
+        erreur_fatale("Allocation mémoire");
+    return bloc_coups[k];
+}

@@ -1,0 +1,28 @@
+#include "engine/position_keys.h"
+
+#include <cstdio>
+
+std::array<TTableCles, 2> tables_cles{};
+TClePosition cles_position{};
+
+void calculer_cle() {
+    cles_position = {0, 0};
+    for (int s = 1; s <= NB_CASES; ++s)
+        if (damier[s] != VIDE) basculer_cle(damier[s], s);
+}
+
+bool lire_fichier_cles(const char* chemin) {
+    std::FILE* f = std::fopen(chemin, "rb");
+    if (!f) return false;
+    std::array<uint8_t, TAILLE_FICHIER_CLES> octets{};
+    const bool complet = std::fread(octets.data(), 1, octets.size(), f) == octets.size();
+    std::fclose(f);
+    if (!complet) return false;
+    for (int i = 0; i < 2 * NB_CLES; ++i) {
+        const uint8_t* o = &octets[4 * i];
+        tables_cles[i / NB_CLES][i % NB_CLES] =
+            static_cast<uint32_t>(o[0]) | static_cast<uint32_t>(o[1]) << 8 |
+            static_cast<uint32_t>(o[2]) << 16 | static_cast<uint32_t>(o[3]) << 24;
+    }
+    return true;
+}

@@ -1,0 +1,43 @@
+// Position keys: two 32-bit halves built by Zobrist hashing over the occupied squares.
+// Half 1 chooses a slot (transposition table, learned positions), half 2 proves the match.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/board.h"
+
+// Each key table holds 365 keys; the key of content code c on square s is entry 72 × c + s,
+// so only entries 73 to 360 ever enter a key.
+constexpr int NB_CLES = 365;
+constexpr int PAS_CLES = NB_CASES;
+constexpr const char* FICHIER_CLES = "hashkey73.dat";
+// The key file: key table 1 then key table 2, unsigned 32-bit little-endian, no header.
+constexpr int TAILLE_FICHIER_CLES = 2 * NB_CLES * 4;
+
+using TTableCles = std::array<uint32_t, NB_CLES>;
+
+struct TClePosition {
+    uint32_t moitie1;
+    uint32_t moitie2;
+};
+
+// tables_cles[0] feeds half 1, tables_cles[1] half 2.
+extern std::array<TTableCles, 2> tables_cles;
+// The key of damier; during a search it always equals what calculer_cle would give.
+extern TClePosition cles_position;
+
+constexpr int indice_cle(uint8_t code, int s) {
+    return PAS_CLES * code + s;
+}
+
+// Adds or removes piece code on square s in cles_position (XOR is its own inverse).
+inline void basculer_cle(uint8_t code, int s) {
+    cles_position.moitie1 ^= tables_cles[0][indice_cle(code, s)];
+    cles_position.moitie2 ^= tables_cles[1][indice_cle(code, s)];
+}
+
+void calculer_cle();
+
+// Reads the key file at path into both key tables; false when it is missing or short.
+bool lire_fichier_cles(const char* chemin);

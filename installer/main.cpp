@@ -1,0 +1,50 @@
+// The setup engine: installs the package whose setup source file is argument 1, described by
+// install.dat beside this program. Without windows, the dialogs are answered from the file
+// named by KELVOR_ANSWERS and every box is written to KELVOR_TRANSCRIPT (or to the standard
+// error); the drives live under KELVOR_ROOT.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "installer/installation.h"
+#include "installer/scripted_ui.h"
+#include "installer/stand_in_system.h"
+
+namespace {
+
+std::filesystem::path ProgramFolder(const char* argument0) {
+    std::error_code error;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) self = std::filesystem::absolute(argument0);
+    return self.parent_path();
+}
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        installer::SetStandInRoot(installer::StandInRootFromEnvironment());
+        installer::PrepareStandInMachine();
+        const std::string transcript_path = Environment("KELVOR_TRANSCRIPT");
+        std::ofstream transcript_file;
+        if (!transcript_path.empty()) transcript_file.open(transcript_path, std::ios::app);
+        std::ostream& transcript = transcript_path.empty() ? std::cerr : transcript_file;
+        installer::ScriptedUserInterface ui(Environment("KELVOR_ANSWERS"), transcript);
+        installer::TForm1 form(ui, ProgramFolder(argv[0]));
+        form.FormCreate(std::vector<std::string>(argv, argv + argc));
+    } catch (const std::exception& failure) {
+        std::cerr << "_Kelvor: " << failure.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,102 @@
+#include "installer/scripted_ui.h"
+
+#include <stdexcept>
+
+namespace installer {
+
+namespace {
+
+const char* IconName(BoxIcon icon) {
+    switch (icon) {
+        case BoxIcon::information: return "information";
+        case BoxIcon::warning: return "warning";
+        case BoxIcon::error: return "error";
+        case BoxIcon::question: return "question";
+        case BoxIcon::none: break;
+    }
+    return "none";
+}
+
+const char* AnswerName(BoxAnswer answer) {
+    switch (answer) {
+        case BoxAnswer::cancel: return "cancel";
+        case BoxAnswer::yes: return "yes";
+        case BoxAnswer::no: return "no";
+        case BoxAnswer::ok: break;
+    }
+    return "ok";
+}
+
+}  // namespace
+
+ScriptedUserInterface::ScriptedUserInterface(const std::filesystem::path& answers,
+                                             std::ostream& transcript)
+    : transcript_(transcript) {
+    if (answers.empty()) return;
+    std::ifstream in(answers);
+    if (!in) throw std::runtime_error("Cannot open the answer file " + answers.string());
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        size_t equals = line.find('=');
+        if (equals != std::string::npos) {
+            answers_[line.substr(0, equals)].push_back(line.substr(equals + 1));
+        }
+    }
+}
+
+std::string ScriptedUserInterface::Next(const std::string& kind) {
+    auto& queue = answers_[kind];
+    if (queue.empty()) return "";
+    std::string answer = queue.front();
+    queue.pop_front();
+    return answer;
+}
+
+BoxAnswer ScriptedUserInterface::MessageBox(const std::string& text, const std::string& caption,
+                                            BoxIcon icon, BoxButtons buttons) {
+    BoxAnswer answer = BoxAnswer::ok;
+    if (buttons != BoxButtons::ok) {
+        std::string given = Next("box");
+        if (buttons == BoxButtons::ok_cancel) {
+            answer = given == "ok" ? BoxAnswer::ok : BoxAnswer::cancel;
+        } else {
+            answer = given == "yes" ? BoxAnswer::yes : BoxAnswer::no;
+        }
+    }
+    transcript_ << "box [" << caption << "] (" << IconName(icon) << ") " << text << " -> "
+                << AnswerName(answer) << '\n';
+    transcript_.flush();
+    return answer;
+}
+
+void ScriptedUserInterface::ShowBackdrop(const Backdrop& backdrop) {
+    transcript_ << "backdrop " << backdrop.title << '\n';
+}
+
+DestinationAnswer ScriptedUserInterface::AskDestination(const DestinationQuestion& question) {
+    DestinationAnswer answer;
+    answer.accepted = Next("dialog") != "cancel";
+    answer.destination = question.destination;
+    answer.group = question.group;
+    if (auto& given = answers_["destination"]; !given.empty() && !question.destination_locked) {
+        answer.destination = Next("destination");
+    }
+    if (!answers_["group"].empty()) answer.group = Next("group");
+    transcript_ << "destination [" << question.caption << "] " << question.destination << " | "
+                << question.group << " -> ";
+    if (answer.accepted) {
+        transcript_ << answer.destination << " | " << answer.group << '\n';
+    } else {
+        transcript_ << "cancel\n";
+    }
+    transcript_.flush();
+    return answer;
+}
+
+void ScriptedUserInterface::ShowProgress(const std::string&, const std::string&) {}
+void ScriptedUserInterface::SetProgress(int) {}
+void ScriptedUserInterface::CloseProgress() {}
+void ScriptedUserInterface::Wait(int) {}
+
+}  // namespace installer

@@ -1,0 +1,45 @@
+#pragma once
+// The non-interactive user interface: answers come from an answer file, and every message
+// box, question and answer is written to a transcript.
+//
+// Answer file, one answer a line, taken in order for each kind of question:
+//   destination=C:\Apps\Tool   the destination typed in the destination dialog
+//   group=Tool                 the program group typed there
+//   dialog=ok | cancel         how the destination dialog is closed (ok when none is left)
+//   box=ok | cancel | yes | no the button pressed in a box with two buttons (cancel or no
+//                              when none is left, so no question loops for ever)
+// Lines of any other kind are ignored. Without an answer the proposals are accepted.
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <string>
+
+#include "installer/user_interface.h"
+
+namespace installer {
+
+class ScriptedUserInterface : public UserInterface {
+public:
+    // An empty answer path gives no answers; the transcript goes to the stream.
+    ScriptedUserInterface(const std::filesystem::path& answers, std::ostream& transcript);
+
+    BoxAnswer MessageBox(const std::string& text, const std::string& caption, BoxIcon icon,
+                         BoxButtons buttons) override;
+    void ShowBackdrop(const Backdrop& backdrop) override;
+    DestinationAnswer AskDestination(const DestinationQuestion& question) override;
+    void ShowProgress(const std::string& caption, const std::string& text) override;
+    void SetProgress(int percent) override;
+    void CloseProgress() override;
+    void Wait(int milliseconds) override;
+
+private:
+    // The next answer of that kind, or empty when none is left.
+    std::string Next(const std::string& kind);
+
+    std::map<std::string, std::deque<std::string>> answers_;
+    std::ostream& transcript_;
+};
+
+}  // namespace installer

@@ -1,0 +1,49 @@
+#pragma once
+// The machine as the installer sees it. Package paths are Windows paths ("C:\Apps\Tool"); on
+// this system each drive is a folder under one root (drive C: is <root>/C), so an
+// installation can run and be checked inside any folder. The same root holds the small
+// stand-ins for what the system would report: free space and files held open elsewhere.
+//
+//   <root>/C/                    drive C: (a drive exists when its folder exists)
+//   <root>/C.free                optional: free bytes reported for drive C:, in decimal
+//   <root>/in_use.dat            optional: Windows paths of files held open, one a line
+//   <root>/C/Windows/WININIT.INI the [Rename] list carried out at the next start
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace installer {
+
+// The root is KELVOR_ROOT, or ~/.local/share/kelvor when that is not set.
+std::filesystem::path StandInRootFromEnvironment();
+void SetStandInRoot(const std::filesystem::path& root);
+const std::filesystem::path& StandInRoot();
+
+// Creates drive C: and the system folders that every machine has.
+void PrepareStandInMachine();
+
+// "X:\a\b" (either separator) becomes <root>/X/a/b. Refused (no value): a path without a
+// drive letter and ":", a ":" after the drive, or a "." or ".." part, so that no path from a
+// package reaches outside the drives. Doubled separators count as one.
+std::optional<std::filesystem::path> HostPath(const std::string& windows_path);
+// The Windows path of a file under the root; empty for a file outside it.
+std::string WindowsPathOf(const std::filesystem::path& host_path);
+
+std::string WindowsFolder();  // without a final "\"
+std::string SystemFolder();   // without a final "\"
+std::string TempFolder();     // ending in "\"
+// The user's and the machine's shell folders by the registry index of the installer's lookup
+// (0 Programs, 1 Desktop, 4 SendTo, 5 Start Menu, 6 Startup, 15 Program Files, 16 Common
+// Files, ...); empty for an index that has none.
+std::string GetShellFolder(int index);
+
+// Free bytes of the drive; no value when the drive does not exist.
+std::optional<uint64_t> DriveFreeBytes(char drive_letter);
+// The file is listed in <root>/in_use.dat (compared without regard to case).
+bool ListedAsInUse(const std::string& windows_path);
+
+// The language of the user's locale is French (LC_ALL, LC_MESSAGES or LANG).
+bool IsFrenchSystem();
+
+}  // namespace installer

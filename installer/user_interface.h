@@ -1,0 +1,53 @@
+#pragma once
+// What the installer asks of its windows: message boxes, the backdrop, the destination
+// question, the next-volume question and the progress window. The non-interactive backend
+// answers from a file and keeps a transcript; the windowed one draws the same calls.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace installer {
+
+enum class BoxIcon { none, information, warning, error, question };
+enum class BoxButtons { ok, ok_cancel, yes_no };
+enum class BoxAnswer { ok, cancel, yes, no };
+
+struct Backdrop {
+    std::string title, comment1, copyright, comment2;
+    std::string logo_name;   // the logo's file name (its kind by its extension); empty: built-in
+    std::string logo_bytes;  // the logo file's contents
+    uint32_t background_color = 0, title_color = 0, copyright_color = 0;  // 0x00BBGGRR
+    bool paint_gradient = false;
+    bool gradient_red = false, gradient_green = false, gradient_blue = false;
+};
+
+struct DestinationQuestion {
+    std::string caption, destination_label, group_label, browse_button, ok_button, cancel_button;
+    std::string destination;  // the proposal, also restored after a refused answer
+    std::string group;
+    std::vector<std::string> groups;  // the proposed group first, then the existing ones
+    bool destination_locked = false;
+};
+
+struct DestinationAnswer {
+    bool accepted = false;
+    std::string destination, group;
+};
+
+class UserInterface {
+public:
+    virtual ~UserInterface() = default;
+
+    virtual BoxAnswer MessageBox(const std::string& text, const std::string& caption, BoxIcon icon,
+                                 BoxButtons buttons) = 0;
+    virtual void ShowBackdrop(const Backdrop& backdrop) = 0;
+    virtual DestinationAnswer AskDestination(const DestinationQuestion& question) = 0;
+
+    virtual void ShowProgress(const std::string& caption, const std::string& text) = 0;
+    virtual void SetProgress(int percent) = 0;
+    virtual void CloseProgress() = 0;
+    // A pause that lets the user read the progress window.
+    virtual void Wait(int milliseconds) = 0;
+};
+
+}  // namespace installer

@@ -1,0 +1,204 @@
+// The generator against a slow reference written from the rules alone: every capture sequence
+// is enumerated on copies of the board, with its own square geometry and none of the
+// generator's shortcuts (no "never straight back", no "adjacent square only along the line").
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "engine/apply_move.h"
+#include "engine/move_generation.h"
+#include "engine/move_lists.h"
+#include "engine/perft.h"
+#include "position_fixture.h"
+
+namespace {
+struct Coup {
+    int depart, arrivee;
+    std::vector<int> prises;
+    auto operator<=>(const Coup&) const = default;
+};
+
+constexpr int TAKEN = 99;
+constexpr int DR[4] = {-1, -1, 1, 1};
+constexpr int DC[4] = {-1, 1, -1, 1};
+
+int square_at(int r, int c) {
+    if (r < 0 || r > 11 || c < 0 || c > 11 || (r + c) % 2 == 0) return 0;
+    return 6 * r + c / 2 + 1;
+}
+int step(int s, int d) {
+    const int r = (s - 1) / 6;
+    const int c = 2 * ((s - 1) % 6) + (r % 2 == 0 ? 1 : 0);
+    return square_at(r + DR[d], c + DC[d]);
+}
+
+using Board = std::array<int, 73>;  // a board copy: taken pieces hold TAKEN
+
+bool white(int code) {
+    return code == PION_BLANC || code == DAME_BLANCHE;
+}
+bool black(int code) {
+    return code == PION_NOIR || code == DAME_NOIRE;
+}
+bool enemy(int code, bool side_white) {
+    return side_white ? black(code) : white(code);
+}
+bool empty(const Board& b, int s) {
+    return s != 0 && b[s] == VIDE;
+}
+
+void sequences(Board b, int depart, int s, bool king, bool side_white, std::vector<int>& taken,
+               std::set<Coup>& out) {
+    bool went_on = false;
+    for (int d = 0; d < 4; ++d) {
+        int n = step(s, d);
+        if (king)
+            while (empty(b, n)) n = step(n, d);
+        if (n == 0 || !enemy(b[n], side_white) || !empty(b, step(n, d))) continue;
+        Board after = b;
+        after[n] = TAKEN;
+        taken.push_back(n);
+        for (int l = step(n, d); empty(b, l); l = king ? step(l, d) : 0) {
+            went_on = true;
+            sequences(after, depart, l, king, side_white, taken, out);
+        }
+        taken.pop_back();
+    }
+    if (!went_on && !taken.empty()) out.insert({depart, s, taken});
+}
+
+std::set<Coup> reference_moves(const TDamier& damier_, bool side_white) {
+    Board b{};
+    for (int s = 1; s <= 72; ++s) b[s] = damier_[s];
+    std::set<Coup> captures;
+    for (int s = 1; s <= 72; ++s) {
+        if (!(side_white ? white(b[s]) : black(b[s]))) continue;
+        Board lifted = b;
+        lifted[s] = VIDE;
+        std::vector<int> taken;
+        const bool king = b[s] == DAME_BLANCHE || b[s] == DAME_NOIRE;
+        sequences(lifted, s, s, king, side_white, taken, captures);
+    }
+    if (!captures.empty()) {
+        size_t longest = 0;
+        for (const Coup& c : captures) longest = std::max(longest, c.prises.size());
+        std::erase_if(captures, [longest](const Coup& c) { return c.prises.size() < longest; });
+        return captures;
+    }
+    std::set<Coup> simples;
+    for (int s = 1; s <= 72; ++s) {
+        if (!(side_white ? white(b[s]) : black(b[s]))) continue;
+        const bool king = b[s] == DAME_BLANCHE || b[s] == DAME_NOIRE;
+        for (int d = 0; d < 4; ++d) {
+            if (!king && (side_white ? d > 1 : d < 2)) continue;
+            for (int t = step(s, d); empty(b, t); t = king ? step(t, d) : 0)
+                simples.insert({s, t, {}});
+        }
+    }
+    return simples;
+}
+
+std::vector<Coup> generated(uint32_t n) {
+    std::vector<Coup> moves;
+    for (uint32_t i = 0; i < n; ++i) {
+        const TCoup& c = liste_coups[1][i];
+        moves.push_back({c.depart, c.arrivee, {c.prises.begin(), c.prises.begin() + c.nb_prises}});
+    }
+    return moves;
+}
+
+// Random position: up to `most` pieces a side, a quarter of them kings, no man on its far row.
+void random_position(std::mt19937& rng, int most) {
+    damier.fill(VIDE);
+    damier[0] = BORD;
+    std::uniform_int_distribution<int> count(1, most), square(1, 72), percent(0, 99);
+    for (const uint8_t man : {PION_BLANC, PION_NOIR}) {
+        for (int k = count(rng); k > 0; --k) {
+            const int s = square(rng);
+            const bool far_row = man == PION_BLANC ? s <= 6 : s >= 67;
+            if (damier[s] != VIDE) continue;
+            damier[s] = percent(rng) < 25 || far_row ? man + 1 : man;
+        }
+    }
+}
+
+void compare_with_reference(uint8_t side, const std::string& where) {
+    const TDamier before = damier;
+    const uint32_t n = coups_legaux(side);
+    const std::vector<Coup> got = generated(n);
+    const std::set<Coup> got_set(got.begin(), got.end());
+    const std::set<Coup> expected = reference_moves(before, side == BLANC);
+    ASSERT_EQ(got_set.size(), got.size()) << "a route listed twice in " << where;
+    ASSERT_EQ(got_set, expected) << where;
+    ASSERT_EQ(prises_max, expected.empty() ? 0 : expected.begin()->prises.size()) << where;
+    ASSERT_EQ(damier, before) << where;
+}
+
+TEST(Generateur, MatchesTheReferenceOnRandomPositions) {
+    std::mt19937 rng(20261217);
+    for (int i = 0; i < 4000; ++i) {
+        random_position(rng, i % 2 ? 30 : 12);
+        std::string where = "position " + std::to_string(i) + ":";
+        for (int s = 1; s <= 72; ++s)
+            if (damier[s]) {
+                where += ' ';
+                where += std::to_string(s);
+                where += '=';
+                where += std::to_string(damier[s]);
+            }
+        compare_with_reference(BLANC, where + " White");
+        compare_with_reference(NOIR, where + " Black");
+    }
+}
+
+// The positions of real games, reached by playing from the start position.
+TEST(Generateur, MatchesTheReferenceAlongRandomGames) {
+    std::mt19937 rng(7);
+    for (int partie = 0; partie < 60; ++partie) {
+        uint8_t side = poser(POSITION_DEPART);
+        for (int coup = 0; coup < 150; ++coup) {
+            compare_with_reference(
+                side, "game " + std::to_string(partie) + " move " + std::to_string(coup));
+            const uint32_t n = coups_legaux(side);
+            if (n == 0) break;
+            appliquer_coup(liste_coups[1][std::uniform_int_distribution<uint32_t>(0, n - 1)(rng)]);
+            side = side == BLANC ? NOIR : BLANC;
+        }
+    }
+}
+
+uint64_t reference_perft(int depth, bool side_white) {
+    if (depth == 0) return 1;
+    uint64_t leaves = 0;
+    const TDamier before = damier;
+    for (const Coup& c : reference_moves(before, side_white)) {
+        TCoup coup{};
+        coup.depart = static_cast<uint8_t>(c.depart);
+        coup.arrivee = static_cast<uint8_t>(c.arrivee);
+        coup.nb_prises = static_cast<uint8_t>(c.prises.size());
+        std::copy(c.prises.begin(), c.prises.end(), coup.prises.begin());
+        appliquer_coup(coup);
+        leaves += reference_perft(depth - 1, !side_white);
+        damier = before;
+    }
+    return leaves;
+}
+
+// From the start no two captures of one position share from, to and pieces taken at these
+// depths, so the reference (which lists each route once) counts what perft counts.
+TEST(Perft, StartPositionMatchesHandCountsAndTheReference) {
+    const uint64_t attendu[] = {1, 11, 121, 1222, 10053};
+    for (int depth = 1; depth <= 4; ++depth) {
+        poser(POSITION_DEPART);
+        init_listes();
+        profondeur_noeud = 1;
+        EXPECT_EQ(perft(depth, BLANC, false), attendu[depth]) << depth;
+        EXPECT_EQ(perft(depth, BLANC, true), attendu[depth]) << depth;
+        EXPECT_EQ(reference_perft(depth, true), attendu[depth]) << depth;
+    }
+}
+}  // namespace

@@ -20,6 +20,7 @@
 #include "engine/search_data.h"
 #include "engine/search_nodes.h"
 #include "engine/search_pump.h"
+#include "engine/search_readout.h"
 #include "engine/search_state.h"
 #include "engine/time_budget.h"
 #include "engine/transposition_table.h"

@@ -19,6 +19,7 @@
 #include "engine/search_data.h"
 #include "engine/search_frame.h"
 #include "engine/search_pump.h"
+#include "engine/search_readout.h"
 #include "engine/search_state.h"
 #include "engine/transposition_table.h"
 
@@ -71,7 +72,7 @@ void poll(uint8_t ply) {
         temps_ecoule = heure_secondes() - base_horloge;
         if (temps_ecoule - temps_avant_coup > temps_max_coup || temps_ecoule > temps_max_total)
             arret_calcul = 1;
-        afficher_temps(temps_ecoule);
+        host().show_clock(temps_ecoule);
     }
     pomper_messages_recherche(static_cast<uint8_t>(ply - 1));
 }

@@ -33,6 +33,7 @@ class SearchHost : public Host {
         if (pendant_ligne_racine) pendant_ligne_racine();
     }
     void clear_root_lines() override { lignes_racine.clear(); }
+    void show_clock(int32_t secondes) override { horloges_montrees.push_back(secondes); }
     int opening_count(int side) override { return static_cast<int>(ouvertures[side].size()); }
     std::string opening_line(int side, int index) override { return ouvertures[side][index]; }
 
@@ -41,6 +42,7 @@ class SearchHost : public Host {
     std::function<void()> pendant_ligne_racine;
     std::array<std::vector<std::string>, 2> ouvertures;
     std::vector<std::string> lignes_racine;
+    std::vector<int32_t> horloges_montrees;
     int pompages = 0;
 };
 

@@ -64,7 +64,8 @@ TEST_F(SearchClock, KeepsTheMoveWithinItsCap) {
     const int32_t utilise = heure_secondes() - base_horloge - temps_avant_coup;
     EXPECT_GT(profondeur_iteration, 5);
     EXPECT_LE(utilise, temps_max_coup + 1);
-    EXPECT_EQ(horloges.temps_blanc, temps_ecoule) << "the polls advance the side's clock";
+    ASSERT_FALSE(hote.horloges_montrees.empty()) << "the polls show the side's clock";
+    EXPECT_EQ(hote.horloges_montrees.back(), temps_ecoule);
 }
 
 }  // namespace

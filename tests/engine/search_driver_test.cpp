@@ -8,6 +8,7 @@
 #include "engine/game_settings.h"
 #include "engine/move_generation.h"
 #include "engine/move_lists.h"
+#include "engine/principal_variation.h"
 #include "engine/search_state.h"
 #include "position_fixture.h"
 #include "search_test_support.h"
@@ -89,6 +90,30 @@ TEST_F(SearchResults, FindsTheShotAtTheFirstFixedDepth) {
     EXPECT_EQ(coup_choisi(reflechir(side)), "39-33");
     EXPECT_EQ(profondeur_iteration, 2);
     EXPECT_GT(dernier_score, 200);
+}
+
+// The line of the shot keeps every captured square of its captures.
+TEST_F(SearchResults, PrincipalVariationKeepsWholeCaptures) {
+    const uint8_t side = placer("W:W38,39,46,52,71,72:B1,2,26,27");
+    temps_calcul = 1;
+    reflechir(side);
+    const auto& ligne = variante[1];
+    EXPECT_EQ(texte_coup(ligne[1]), "39-33");
+    EXPECT_EQ(texte_coup(ligne[2]), "26x39(33)");
+    EXPECT_EQ(texte_coup(ligne[3]), "46x22(39,27)");
+}
+
+// Ten kings give a root list far longer than 70 moves: every one is searched and shown.
+TEST_F(SearchResults, SearchesEveryMoveOfALongRootList) {
+    const uint8_t side = placer("W:WK13,K16,K25,K28,K37,K40,K49,K52,K61,K64:B1-5");
+    temps_calcul = 1;
+    const TChoixCoup choix = reflechir(side);
+    ASSERT_GT(nb_coups[1], 100u);
+    EXPECT_EQ(hote.lignes_racine.size(), nb_coups[1]);
+    for (const std::string& ligne : hote.lignes_racine)
+        EXPECT_EQ(ligne.find('?'), std::string::npos) << ligne;
+    EXPECT_EQ(choix.issue, TIssueReflexion::coup);
+    EXPECT_LT(choix.indice, nb_coups[1]);
 }
 
 TEST_F(SearchResults, FixedDepthLevelsStopAtTheirDepth) {

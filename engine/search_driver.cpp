@@ -259,6 +259,8 @@ void reinitialiser_moteur() {
     racine_arrivee.clear();
     racine_scores.clear();
     dernier_score = 0;
+    nb_noeuds = 0;
+    profondeur_iteration = 0;
     extension_promotion = 0;
     pion_avance_max = pion_avance_min = 0;
     piece_racine = 0;

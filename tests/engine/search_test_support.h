@@ -74,7 +74,11 @@ class SearchTest : public ::testing::Test {
         decalage_hash = 2;
         trait = BLANC;
     }
-    void TearDown() override { set_host(nullptr); }
+    // The other engine tests of the program expect the state of a fresh start.
+    void TearDown() override {
+        reinitialiser_moteur();
+        set_host(nullptr);
+    }
 
     // Puts the position on damier with its side to move in trait, and returns that side.
     static uint8_t placer(std::string_view position) {

@@ -9,8 +9,8 @@
 #include "engine/position_notation.h"
 
 namespace {
-constexpr std::string_view MILIEU_DE_PARTIE =
-    "W:W32,35,37-40,44-47,49-52,55-58,61,63,K20:B2-5,8-11,13-17,19,21-23,25-28,31,K66";
+// Both sides with a king on a long diagonal; captures come up from the third ply on.
+constexpr std::string_view MILIEU_DE_PARTIE = "W:W44-48,50-53,56-58,63,K6:B13-17,20-23,25-28,K67";
 
 void perft_bench(benchmark::State& state, std::string_view position, bool unique) {
     uint8_t side = BLANC;
@@ -28,6 +28,6 @@ void perft_bench(benchmark::State& state, std::string_view position, bool unique
 
 BENCHMARK_CAPTURE(perft_bench, start, POSITION_DEPART, false)->Arg(5)->Arg(6);
 BENCHMARK_CAPTURE(perft_bench, start_unique, POSITION_DEPART, true)->Arg(6);
-BENCHMARK_CAPTURE(perft_bench, middle_game, MILIEU_DE_PARTIE, false)->Arg(4);
+BENCHMARK_CAPTURE(perft_bench, middle_game, MILIEU_DE_PARTIE, false)->Arg(5);
 
 BENCHMARK_MAIN();

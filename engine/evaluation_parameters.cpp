@@ -49,6 +49,7 @@ void charger_parametres(const std::string& chemin) {
         message_erreur(TEXTE_OUVERTURE_IMPOSSIBLE);
         return;
     }
+    // A short file is accepted as it is: the image keeps its old bytes beyond the end.
     std::fread(tampon_parametres.data(), 1, tampon_parametres.size(), f);
     std::fclose(f);
 

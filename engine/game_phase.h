@@ -12,7 +12,7 @@ extern uint8_t drapeau_structure_a, drapeau_structure_b;
 // The men table of the running search, copied from tables_pions.
 extern TTableCases table_pions_active;
 
-// 0 when more than T1 men remain, 1 above T2, 2 above T3, 3 otherwise.
+// 0 when the count of men (or pieces) is above T1, 1 above T2, 2 above T3, 3 otherwise.
 int phase_par_nombre(int nombre);
 // The men table and tempo weight for a phase: the structure variants stand in for the opening
 // and middle-game tables while their flag is set.

@@ -14,16 +14,14 @@ struct EnregistreurListe {
 };
 using Recherche = RecherchePrises<EnregistreurListe>;
 
-void ajouter_simple(uint8_t depart, uint8_t arrivee, uint8_t pli) {
-    TCoup& coup = place_coup(pli, nb_coups[pli]++);
-    coup.depart = depart;
-    coup.arrivee = arrivee;
-    coup.nb_prises = 0;
-    coup.score = 0;
-}
+// The generator does not check the board, so any square may hold a piece of the side; a piece
+// has at most 21 simple moves (a king on the long diagonal: 11 squares along it, 10 along the
+// other diagonal), so a legal position has at most 30 x 21 = 630.
+constexpr int MAX_PIECES_COTE = NB_CASES;
+constexpr int MAX_COUPS_SIMPLES_PIECE = 21;
 
 // One piece's captures; the recursions may leave its square empty.
-void chercher_prises(uint8_t s, uint8_t code) {
+[[gnu::noinline]] void chercher_prises(uint8_t s, uint8_t code) {
     case_origine = s;
     if (code == PION_BLANC || code == PION_NOIR)
         Recherche::pion(s, 1);
@@ -32,21 +30,40 @@ void chercher_prises(uint8_t s, uint8_t code) {
     damier[s] = code;
 }
 
-// Visits the side's pieces in scan order: White from square 72 down, Black from square 1 up,
-// so that each side's pieces come from its own back rows forward.
-template <class Visite>
-void parcourir(bool noir, Visite visite) {
-    if (noir) {
-        for (int s = 1; s <= NB_CASES; ++s) {
-            const uint8_t c = damier[s];
-            if (c == PION_NOIR || c == DAME_NOIRE) visite(static_cast<uint8_t>(s), c);
-        }
-    } else {
-        for (int s = NB_CASES; s >= 1; --s) {
-            const uint8_t c = damier[s];
-            if (c == PION_BLANC || c == DAME_BLANCHE) visite(static_cast<uint8_t>(s), c);
-        }
+// Captures of every piece of the side, visited in scan order (White from square 72 down, Black
+// from square 1 up, so that each side's pieces come from its own back rows forward); the pieces
+// are noted in that order for the simple moves. Returns how many were noted.
+template <bool noir>
+int chercher_toutes_prises(uint8_t* pieces) {
+    constexpr uint8_t pion = noir ? PION_NOIR : PION_BLANC;  // the king's code follows
+    int nb = 0;
+    for (int k = 1; k <= NB_CASES; ++k) {
+        const uint8_t s = static_cast<uint8_t>(noir ? k : TAILLE_DAMIER - k);
+        const uint8_t c = damier[s];
+        if (static_cast<uint8_t>(c - pion) >= 2) continue;
+        pieces[nb++] = s;
+        if (c != pion || pion_peut_prendre(s)) chercher_prises(s, c);
     }
+    return nb;
+}
+
+void lister_coups_simples(const uint8_t* pieces, int nb, uint8_t p) {
+    if (uint64_t{debut_liste[p]} + nb * MAX_COUPS_SIMPLES_PIECE > CAPACITE_BLOC)
+        erreur_fatale("Allocation mémoire");
+    TCoup* const liste = liste_coups[p];
+    uint32_t n = 0;
+    auto ajouter = [liste, &n](uint8_t depart, uint8_t arrivee) {
+        TCoup& coup = liste[n++];
+        coup.depart = depart;
+        coup.arrivee = arrivee;
+        coup.nb_prises = 0;
+        coup.score = 0;
+    };
+    for (int k = 0; k < nb; ++k) {
+        const uint8_t s = pieces[k];
+        coups_simples_piece(s, damier[s], [s, &ajouter](uint8_t t) { ajouter(s, t); });
+    }
+    nb_coups[p] = n;
 }
 }  // namespace
 
@@ -74,14 +91,14 @@ uint32_t generer_coups(uint8_t side) {
     chemin_prise[1] = 0;
     fixer_adversaires(noir ? PION_NOIR : PION_BLANC);
 
-    parcourir(noir, chercher_prises);
+    uint8_t pieces[MAX_PIECES_COTE];
+    const int nb =
+        noir ? chercher_toutes_prises<true>(pieces) : chercher_toutes_prises<false>(pieces);
     if (nb_coups[p] > 0) {
         ordonner_prises_generees(p);
         return nb_coups[p];
     }
-    parcourir(noir, [p](uint8_t s, uint8_t code) {
-        coups_simples_piece(s, code, [p, s](uint8_t t) { ajouter_simple(s, t, p); });
-    });
+    lister_coups_simples(pieces, nb, p);
     ordonner_coups_simples(p);
     return nb_coups[p];
 }

@@ -15,7 +15,7 @@ void prises_dame(uint8_t s, uint8_t direction, uint8_t k);
 
 // The legal moves of side (1 Black, any other value White) on damier into
 // liste_coups[profondeur_noeud], ordered for the search; sets nb_coups and prises_max and
-// returns the number of moves. damier is left as it was.
+// returns the number of moves. damier is left as it was. init_listes must have run once.
 uint32_t generer_coups(uint8_t side);
 
 // The game window's entry: the legal moves of side at ply 1, with fresh lists, killers and

@@ -9,11 +9,12 @@
 constexpr int NB_PLIS = 35;  // plies 1 to 34; entry 0 is never used
 constexpr int PLI_MAX = NB_PLIS - 1;
 
-// Record capacity of bloc_coups. A ply holds at most 630 simple moves (30 kings, each with at
-// most 11 + 10 squares on its two diagonals), but the number of maximal capture routes of a
-// position has no small bound: with kings it runs into the thousands. The lists of all plies
-// are therefore stacked in one block that is reserved as address space and only backed by
-// memory where it is written, so a list never moves and never needs a guard of its own.
+// Record capacity of bloc_coups. A ply holds at most 630 simple moves (30 pieces, a king having
+// at most 11 + 10 squares on its two diagonals), but the number of maximal capture routes has no
+// small bound: kings meet thousands (7560 routes taking 17 pieces in one position found). The
+// lists of all plies are stacked in one block, each starting where its parent's ends; the block
+// is reserved as address space and backed by memory only where it is written, so it can be this
+// large, and a list never moves while deeper plies are generated.
 constexpr uint32_t CAPACITE_BLOC = 1u << 24;
 
 // Index codes of the computer's choice. They lie inside the range of real indices of a large

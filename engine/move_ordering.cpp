@@ -61,7 +61,7 @@ void trier_coups(uint32_t count) {
     trier_liste(liste_coups[profondeur_noeud], count);
 }
 
-uint8_t ordonner_coups(uint8_t p) {
+void ordonner_coups(uint8_t p) {
     TCoup* liste = liste_coups[p];
     const uint32_t n = nb_coups[p];
     const bool prises = liste[0].nb_prises != 0;
@@ -96,7 +96,6 @@ uint8_t ordonner_coups(uint8_t p) {
     }
     trier_liste(liste, n);
     for (uint32_t m = 0; m < n; ++m) liste[m].score = 0;
-    return 0;
 }
 
 void ordonner_prises_generees(uint8_t p) {

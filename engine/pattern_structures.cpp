@@ -1,7 +1,9 @@
 #include "engine/pattern_structures.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +25,14 @@ struct TEssai {
     bool exclu;
 };
 
+// The largest condition of the catalogue tests 16 squares.
+constexpr int MAX_ESSAIS = 16;
+
 struct TTerme {
-    std::vector<TEssai> essais;
+    // Tests of men first: on a board in play they fail most often, and a pattern is
+    // abandoned at its first failing test.
+    std::array<TEssai, MAX_ESSAIS> essais{};
+    int nb_essais = 0;
     uint8_t phases = TOUTES_PHASES;  // bit p: allowed in phase p
     uint8_t case_trait = 0;          // when set: that square empty or trait_blanc's side to move
     bool trait_blanc = true;
@@ -95,9 +103,17 @@ class Lecteur {
                 code = VIDE;
             else
                 erreur();
-            do t.essais.push_back({case_(), code, exclu});
+            do ajouter(t, {case_(), code, exclu});
             while (suit_nombre());
         }
+    }
+
+    void ajouter(TTerme& t, TEssai e) {
+        if (t.nb_essais == MAX_ESSAIS) erreur();
+        int i = t.nb_essais++;
+        const auto rang = [](const TEssai& x) { return x.exclu ? 2 : x.code == VIDE ? 1 : 0; };
+        for (; i > 0 && rang(t.essais[i - 1]) > rang(e); --i) t.essais[i] = t.essais[i - 1];
+        t.essais[i] = e;
     }
 
     void espaces() {
@@ -159,7 +175,7 @@ uint8_t code_miroir(uint8_t code) {
 // exchanged, phases kept, values negated.
 TTerme jumeau(const TTerme& t) {
     TTerme j = t;
-    for (TEssai& e : j.essais) {
+    for (TEssai& e : std::span(j.essais).first(j.nb_essais)) {
         e.case_ = static_cast<uint8_t>(miroir(e.case_));
         e.code = code_miroir(e.code);
     }
@@ -183,7 +199,7 @@ std::vector<TTerme> construire_catalogue() {
 
 bool tient(const TTerme& t, bool blanc_trait) {
     if (!(t.phases & (1u << phase_jeu))) return false;
-    for (const TEssai& e : t.essais)
+    for (const TEssai& e : std::span(t.essais).first(t.nb_essais))
         if ((damier[e.case_] == e.code) == e.exclu) return false;
     return !t.case_trait || blanc_trait == t.trait_blanc || damier[t.case_trait] == VIDE;
 }

@@ -22,6 +22,27 @@ extern uint8_t case_origine;
 // Content codes of the opponent's man and king.
 extern uint8_t pion_adverse, dame_adverse;
 
+// sauts[d][s]: the square two steps from s in direction d, where a man lands; 0 off the board.
+constexpr TVoisins calculer_sauts() {
+    TVoisins t{};
+    for (int d = 0; d < NB_DIRECTIONS; ++d)
+        for (int s = 0; s < TAILLE_DAMIER; ++s) t[d][s] = voisins[d][voisins[d][s]];
+    return t;
+}
+inline constexpr TVoisins sauts = calculer_sauts();
+
+// The opponent's man or king: their codes are consecutive.
+inline bool adverse(uint8_t code) {
+    return static_cast<uint8_t>(code - pion_adverse) < 2;
+}
+
+// Whether the man on s has a first jump; most men have none, which this settles cheaply.
+inline bool pion_peut_prendre(uint8_t s) {
+    for (int d = 0; d < NB_DIRECTIONS; ++d)
+        if (adverse(damier[voisins[d][s]]) && damier[sauts[d][s]] == VIDE) return true;
+    return false;
+}
+
 // Takes the opponent's codes for a piece of the given content code (below 3: a white piece).
 inline void fixer_adversaires(uint8_t code) {
     const bool blanc = code < PION_NOIR;
@@ -49,8 +70,6 @@ constexpr uint8_t SANS_DIRECTION = 7;
 
 template <class Enregistreur>
 struct RecherchePrises {
-    static bool adverse(uint8_t code) { return code == pion_adverse || code == dame_adverse; }
-
     // A path of n jumps ends on arrivee; only the longest paths are kept.
     static void noter(uint8_t n, uint8_t arrivee) {
         if (n > prises_max) {
@@ -67,7 +86,7 @@ struct RecherchePrises {
             const uint8_t n = voisins[d][s];
             const uint8_t c = damier[n];
             if (!adverse(c)) continue;
-            const uint8_t l = voisins[d][n];
+            const uint8_t l = sauts[d][s];
             if (damier[l] != VIDE) continue;
             damier[n] = PRIS;  // stays on the board, so it can be neither retaken nor crossed
             damier[s] = VIDE;  // the first jump lifts the man off its square

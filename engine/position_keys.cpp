@@ -8,7 +8,9 @@ TClePosition cles_position{};
 void calculer_cle() {
     cles_position = {0, 0};
     for (int s = 1; s <= NB_CASES; ++s)
-        if (damier[s] != VIDE) basculer_cle(damier[s], s);
+        if (damier[s] != VIDE)
+            for (int moitie = 0; moitie < 2; ++moitie)
+                cles_position[moitie] ^= tables_cles[moitie][indice_cle(damier[s], s)];
 }
 
 bool lire_fichier_cles(const char* chemin) {

@@ -17,10 +17,8 @@ constexpr int TAILLE_FICHIER_CLES = 2 * NB_CLES * 4;
 
 using TTableCles = std::array<uint32_t, NB_CLES>;
 
-struct TClePosition {
-    uint32_t moitie1;
-    uint32_t moitie2;
-};
+// [0] half 1 (the slot), [1] half 2 (the proof).
+using TClePosition = std::array<uint32_t, 2>;
 
 // tables_cles[0] feeds half 1, tables_cles[1] half 2.
 extern std::array<TTableCles, 2> tables_cles;
@@ -29,12 +27,6 @@ extern TClePosition cles_position;
 
 constexpr int indice_cle(uint8_t code, int s) {
     return PAS_CLES * code + s;
-}
-
-// Adds or removes piece code on square s in cles_position (XOR is its own inverse).
-inline void basculer_cle(uint8_t code, int s) {
-    cles_position.moitie1 ^= tables_cles[0][indice_cle(code, s)];
-    cles_position.moitie2 ^= tables_cles[1][indice_cle(code, s)];
 }
 
 void calculer_cle();

@@ -87,6 +87,12 @@ void compter_dame(TTermesCourants& t, uint8_t side, int sens, uint8_t code, int 
     t.score_tables += signe(side, code) * sens * dames[q];
 }
 
+void couronner(TTermesCourants& t, uint8_t side, uint8_t code_pion, int q,
+               const TTableCases& dames) {
+    t.score_tables +=
+        signe(side, code_pion) * (dames[q] - table_pions_active[indice_pion(code_pion, q)]);
+}
+
 void construire_table_dames(uint8_t side, TTableCases& dames) {
     const int pb = nb_pieces[PION_BLANC], db = nb_pieces[DAME_BLANCHE];
     const int pn = nb_pieces[PION_NOIR], dn = nb_pieces[DAME_NOIRE];

@@ -56,6 +56,10 @@ void compter_pion(TTermesCourants& t, uint8_t side, int sens, uint8_t code, int 
 // The same for a king; only the square-table sum counts kings.
 void compter_dame(TTermesCourants& t, uint8_t side, int sens, uint8_t code, int q,
                   const TTableCases& dames);
+// A man of the given code crowned on q: the square-table sum counts a king there from now on,
+// while the tempo, zone and centre terms keep counting the man until they are recomputed.
+void couronner(TTermesCourants& t, uint8_t side, uint8_t code_pion, int q,
+               const TTableCases& dames);
 
 // Fills a kings table for side from the counts in nb_pieces: the default one, the four-
 // against-one variant, or table_chasse when side has a lone king against three or more.

@@ -40,7 +40,7 @@ void reserver(int64_t octets) {
 
 TEntreeHash* entree_courante() {
     const uint32_t n = nb_entrees_hash();
-    return n == 0 ? nullptr : &table_hash[cles_position.moitie1 % n];
+    return n == 0 ? nullptr : &table_hash[cles_position[0] % n];
 }
 
 bool decisif(uint8_t f) {
@@ -120,7 +120,7 @@ void stocker_hash(int16_t score, uint8_t ply, uint8_t drapeau, uint8_t depart, u
     const int d = profondeur_iteration + coup_courant;
     if (!remplacable(*e, drapeau, p, d)) return;
     if (d > PROFONDEUR_ABSOLUE_MAX || pieces_sur_damier() < PIECES_MIN_STOCKAGE) return;
-    e->cle_verif = cles_position.moitie2;
+    e->cle_verif = cles_position[1];
     e->score = score;
     e->depart = depart;
     e->arrivee = arrivee;
@@ -131,7 +131,7 @@ void stocker_hash(int16_t score, uint8_t ply, uint8_t drapeau, uint8_t depart, u
 
 const TEntreeHash* sonder_hash(uint8_t ply) {
     const TEntreeHash* e = entree_courante();
-    if (!e || e->drapeau == 0 || e->cle_verif != cles_position.moitie2) return nullptr;
+    if (!e || e->drapeau == 0 || e->cle_verif != cles_position[1]) return nullptr;
     if (e->noeud_absolu != ply + coup_courant) return nullptr;
     if (e->iteration_absolue < profondeur_iteration + coup_courant) return nullptr;
     return e;

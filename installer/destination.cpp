@@ -24,9 +24,9 @@ void TForm1::ReadSystemFolders() {
 
 std::string TForm1::ProposedDestination() const {
     std::string proposal = InstallData->ReadString("Application", "DefaultDir", "");
-    const std::string drive =
-        ProgramFilesDir.size() >= 2 && ProgramFilesDir[1] == ':' ? ProgramFilesDir.substr(0, 2)
-                                                                 : "";
+    const std::string drive = ProgramFilesDir.size() >= 2 && ProgramFilesDir[1] == ':'
+                                  ? ProgramFilesDir.substr(0, 2)
+                                  : "";
     static const std::string kProgramFiles = "<program files>\\";
     if (size_t at = LowerAscii(proposal).find(kProgramFiles); at != std::string::npos) {
         return proposal.replace(at, kProgramFiles.size(), ProgramFilesDir);

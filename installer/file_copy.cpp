@@ -164,7 +164,9 @@ bool TForm1::CheckDiskSpace() {
     return false;
 }
 
-void TForm1::ShowCopyProgress(int percent) { ui_.SetProgress(percent); }
+void TForm1::ShowCopyProgress(int percent) {
+    ui_.SetProgress(percent);
+}
 
 void TForm1::AskNextDisk(int disk_number, std::string& file_name) {
     const std::filesystem::path name = std::filesystem::path(file_name).replace_extension(
@@ -187,8 +189,9 @@ bool TForm1::CopyFiles() {
         EmbeddedArchive ? source_file_ : source_file_.parent_path() / "disk.d01";
     std::error_code error;
     if (!std::filesystem::is_regular_file(archive_path, error)) {
-        ui_.MessageBox(FillMessage(MessageText(*InstallData, "FileNotFound"), {archive_path.string()}),
-                       CaptionWarning, BoxIcon::warning, BoxButtons::ok);
+        ui_.MessageBox(
+            FillMessage(MessageText(*InstallData, "FileNotFound"), {archive_path.string()}),
+            CaptionWarning, BoxIcon::warning, BoxButtons::ok);
         return false;
     }
     TZipFile reader(archive_path, &ui_);

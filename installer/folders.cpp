@@ -9,7 +9,9 @@ namespace installer {
 
 namespace {
 
-size_t LastSeparator(const std::string& path) { return path.find_last_of("\\/:"); }
+size_t LastSeparator(const std::string& path) {
+    return path.find_last_of("\\/:");
+}
 
 }  // namespace
 
@@ -47,6 +49,8 @@ std::string FolderPart(const std::string& path) {
     return separator == std::string::npos ? "" : path.substr(0, separator + 1);
 }
 
-bool IsPlainName(const std::string& name) { return !name.empty() && name != "." && name != ".."; }
+bool IsPlainName(const std::string& name) {
+    return !name.empty() && name != "." && name != "..";
+}
 
 }  // namespace installer

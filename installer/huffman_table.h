@@ -11,7 +11,7 @@ namespace installer {
 inline constexpr int kMaxCodeBits = 15;
 
 class HuffmanTable {
-public:
+  public:
     enum class Build { complete, incomplete, over_subscribed, empty };
     enum class Kind : uint8_t { invalid, symbol, link };
     struct Entry {
@@ -29,7 +29,7 @@ public:
     int RootBits() const { return root_bits_; }
     const Entry& At(uint32_t index) const { return entries_[index]; }
 
-private:
+  private:
     std::vector<Entry> entries_;
     int root_bits_ = 0;
     int max_length_ = 0;

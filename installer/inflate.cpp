@@ -16,16 +16,16 @@ constexpr int kDistanceCodes = 30;
 constexpr int kCodeLengthCodes = 19;
 constexpr int kEndOfBlock = 256;
 
-constexpr std::array<uint16_t, 29> kLengthBase = {3,  4,  5,  6,  7,  8,  9,  10, 11, 13,
-                                                  15, 17, 19, 23, 27, 31, 35, 43, 51, 59,
+constexpr std::array<uint16_t, 29> kLengthBase = {3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
+                                                  15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
                                                   67, 83, 99, 115, 131, 163, 195, 227, 258};
 constexpr std::array<uint8_t, 29> kLengthExtra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
                                                   2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
 constexpr std::array<uint16_t, 30> kDistanceBase = {
     1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
     193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-constexpr std::array<uint8_t, 30> kDistanceExtra = {0, 0, 0, 0, 1, 1, 2,  2,  3,  3,
-                                                    4, 4, 5, 5, 6, 6, 7,  7,  8,  8,
+constexpr std::array<uint8_t, 30> kDistanceExtra = {0, 0, 0,  0,  1,  1,  2,  2,  3,  3,
+                                                    4, 4, 5,  5,  6,  6,  7,  7,  8,  8,
                                                     9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 constexpr std::array<uint8_t, kCodeLengthCodes> kCodeLengthOrder = {
     16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
@@ -34,7 +34,7 @@ constexpr std::array<uint8_t, kCodeLengthCodes> kCodeLengthOrder = {
 // so that a lookup near the end may look further than the last code reaches; taking any of
 // those bits means the input was cut short.
 class BitReader {
-public:
+  public:
     explicit BitReader(InflateSource& source) : source_(source) {}
 
     uint32_t Peek(int n) {
@@ -65,7 +65,7 @@ public:
 
     void AlignToByte() { Drop(count_ % 8); }
 
-private:
+  private:
     int NextByte() {
         while (position_ == block_.size()) {
             if (ended_) return -1;
@@ -86,7 +86,7 @@ private:
 };
 
 class Decoder {
-public:
+  public:
     Decoder(InflateSource& source, InflateSink& sink) : in_(source), sink_(sink) {}
 
     InflateStatus Run() {
@@ -104,7 +104,7 @@ public:
         return InflateStatus::ok;
     }
 
-private:
+  private:
     bool Fail(InflateStatus status) {
         status_ = status;
         return false;

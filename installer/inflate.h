@@ -8,14 +8,14 @@ namespace installer {
 // Supplies the compressed bytes in blocks; an empty block means the input has ended (or
 // failed: the owner of the source knows which).
 class InflateSource {
-public:
+  public:
     virtual ~InflateSource() = default;
     virtual std::span<const uint8_t> NextBlock() = 0;
 };
 
 // Receives the decoded bytes in blocks of at most one window (32768 bytes).
 class InflateSink {
-public:
+  public:
     virtual ~InflateSink() = default;
     virtual bool Write(std::span<const uint8_t> bytes) = 0;
 };

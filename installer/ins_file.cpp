@@ -11,7 +11,9 @@ namespace installer {
 
 namespace {
 
-bool IsHeader(const std::string& line) { return !line.empty() && line[0] == '['; }
+bool IsHeader(const std::string& line) {
+    return !line.empty() && line[0] == '[';
+}
 
 bool MatchesKey(const std::string& line, const std::string& lowered_key) {
     if (line.size() <= lowered_key.size() || line[lowered_key.size()] != '=') return false;

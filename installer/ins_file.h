@@ -9,7 +9,7 @@
 namespace installer {
 
 class TInsFile {
-public:
+  public:
     // Loads the file when it exists; a missing file gives an empty store, an unreadable one
     // throws std::runtime_error.
     explicit TInsFile(std::filesystem::path file_name);
@@ -34,7 +34,7 @@ public:
     bool Modified() const { return modified_; }
     const std::filesystem::path& FileName() const { return file_name_; }
 
-private:
+  private:
     // Index of the first header line of the section, or -1.
     long FindHeader(const std::string& section) const;
     // Index of the body line matching the key, or -1.

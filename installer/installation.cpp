@@ -50,8 +50,8 @@ void TForm1::FormCreate(const std::vector<std::string>& arguments) {
     SourceDir = WindowsPathOf(source_file_.parent_path());
     if (!SourceDir.empty()) SourceDir += "\\";
     std::error_code error;
-    EmbeddedArchive = !std::filesystem::is_regular_file(source_file_.parent_path() / "disk.d01",
-                                                        error);
+    EmbeddedArchive =
+        !std::filesystem::is_regular_file(source_file_.parent_path() / "disk.d01", error);
     ReadSystemFolders();
 
     const std::filesystem::path script = program_folder_ / "install.dat";
@@ -203,7 +203,8 @@ void TForm1::LoadLogo() {
 }
 
 void TForm1::ShowBackdrop() {
-    BackgroundColor = static_cast<uint32_t>(InstallData->ReadInteger(kApplication, "Colors", 8388608));
+    BackgroundColor =
+        static_cast<uint32_t>(InstallData->ReadInteger(kApplication, "Colors", 8388608));
     PaintGradient = InstallData->ReadBool(kApplication, "GradColor", true);
     GradientBlue = (BackgroundColor & 0xFF0000) != 0;
     GradientGreen = (BackgroundColor & 0x00FF00) != 0;
@@ -213,7 +214,8 @@ void TForm1::ShowBackdrop() {
     backdrop_.gradient_red = GradientRed;
     backdrop_.gradient_green = GradientGreen;
     backdrop_.gradient_blue = GradientBlue;
-    backdrop_.title_color = static_cast<uint32_t>(InstallData->ReadInteger(kApplication, "TitleColor", 65535));
+    backdrop_.title_color =
+        static_cast<uint32_t>(InstallData->ReadInteger(kApplication, "TitleColor", 65535));
     backdrop_.copyright_color =
         static_cast<uint32_t>(InstallData->ReadInteger(kApplication, "CopyrightColor", 16777215));
     ui_.ShowBackdrop(backdrop_);

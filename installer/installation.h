@@ -37,7 +37,7 @@ struct InstalledFile {
 };
 
 class TForm1 {
-public:
+  public:
     // The program folder holds install.dat.
     TForm1(UserInterface& ui, std::filesystem::path program_folder);
     ~TForm1();
@@ -64,8 +64,8 @@ public:
     uint32_t BackgroundColor = 0;
     bool PaintGradient = false;
     std::unique_ptr<TInsFile> UninstallLog;
-    std::string WindowsDir, SystemDir, ProgramFilesDir, ProgramsDir, StartMenuDir,
-        CommonFilesDir, DesktopDir, SendToDir, StartupDir;
+    std::string WindowsDir, SystemDir, ProgramFilesDir, ProgramsDir, StartMenuDir, CommonFilesDir,
+        DesktopDir, SendToDir, StartupDir;
     std::string AppName, AppTitle, AppCopyright;
     std::string SourceDir;  // Windows folder of the setup source, ending in "\"
     std::string DestDir, GroupName;
@@ -87,7 +87,7 @@ public:
     bool EmbeddedArchive = false;
     bool IdOffsetForm = false;
 
-private:
+  private:
     // Steps from the opened setup script to the final command; false: the run stops here.
     bool RunSequence();
     // What every way out after the setup script was opened passes through; gives the text of

@@ -10,7 +10,7 @@
 namespace installer {
 
 inline constexpr std::array<uint8_t, 31> kIdDivisors = {
-    37, 113, 59, 211, 83, 149, 23, 197, 71, 167, 41, 229, 97, 131, 53, 181,
+    37, 113, 59, 211, 83, 149, 23,  197, 71, 167, 41, 229, 97, 131, 53, 181,
     19, 241, 79, 139, 47, 223, 101, 157, 31, 193, 67, 173, 43, 239, 89};
 inline constexpr int32_t kIdOffset = 0x1D2C3B4A;
 

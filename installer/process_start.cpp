@@ -41,10 +41,10 @@ bool StartProgram(const std::filesystem::path& program, const std::vector<std::s
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     pid_t child;
-    int result = program.has_parent_path()
-                     ? posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ)
-                     : posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(),
-                                    environ);
+    int result =
+        program.has_parent_path()
+            ? posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ)
+            : posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     return result == 0;
 }

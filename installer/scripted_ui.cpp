@@ -8,21 +8,30 @@ namespace {
 
 const char* IconName(BoxIcon icon) {
     switch (icon) {
-        case BoxIcon::information: return "information";
-        case BoxIcon::warning: return "warning";
-        case BoxIcon::error: return "error";
-        case BoxIcon::question: return "question";
-        case BoxIcon::none: break;
+        case BoxIcon::information:
+            return "information";
+        case BoxIcon::warning:
+            return "warning";
+        case BoxIcon::error:
+            return "error";
+        case BoxIcon::question:
+            return "question";
+        case BoxIcon::none:
+            break;
     }
     return "none";
 }
 
 const char* AnswerName(BoxAnswer answer) {
     switch (answer) {
-        case BoxAnswer::cancel: return "cancel";
-        case BoxAnswer::yes: return "yes";
-        case BoxAnswer::no: return "no";
-        case BoxAnswer::ok: break;
+        case BoxAnswer::cancel:
+            return "cancel";
+        case BoxAnswer::yes:
+            return "yes";
+        case BoxAnswer::no:
+            return "no";
+        case BoxAnswer::ok:
+            break;
     }
     return "ok";
 }
@@ -71,7 +80,12 @@ BoxAnswer ScriptedUserInterface::MessageBox(const std::string& text, const std::
 }
 
 void ScriptedUserInterface::ShowBackdrop(const Backdrop& backdrop) {
-    transcript_ << "backdrop " << backdrop.title << '\n';
+    transcript_ << "backdrop " << backdrop.title;
+    if (!backdrop.logo_name.empty()) {
+        transcript_ << " (logo " << backdrop.logo_name << ", " << backdrop.logo_bytes.size()
+                    << " bytes)";
+    }
+    transcript_ << '\n';
 }
 
 DestinationAnswer ScriptedUserInterface::AskDestination(const DestinationQuestion& question) {

@@ -21,7 +21,7 @@
 namespace installer {
 
 class ScriptedUserInterface : public UserInterface {
-public:
+  public:
     // An empty answer path gives no answers; the transcript goes to the stream.
     ScriptedUserInterface(const std::filesystem::path& answers, std::ostream& transcript);
 
@@ -34,7 +34,7 @@ public:
     void CloseProgress() override;
     void Wait(int milliseconds) override;
 
-private:
+  private:
     // The next answer of that kind, or empty when none is left.
     std::string Next(const std::string& kind);
 

@@ -34,11 +34,19 @@ void SetStandInRoot(const std::filesystem::path& root) {
     g_root = std::filesystem::absolute(root).lexically_normal();
 }
 
-const std::filesystem::path& StandInRoot() { return g_root; }
+const std::filesystem::path& StandInRoot() {
+    return g_root;
+}
 
-std::string WindowsFolder() { return "C:\\Windows"; }
-std::string SystemFolder() { return "C:\\Windows\\System"; }
-std::string TempFolder() { return "C:\\Windows\\Temp\\"; }
+std::string WindowsFolder() {
+    return "C:\\Windows";
+}
+std::string SystemFolder() {
+    return "C:\\Windows\\System";
+}
+std::string TempFolder() {
+    return "C:\\Windows\\Temp\\";
+}
 
 std::string GetShellFolder(int index) {
     static const std::array<const char*, 17> kFolders = {

@@ -35,7 +35,7 @@ struct DestinationAnswer {
 };
 
 class UserInterface {
-public:
+  public:
     virtual ~UserInterface() = default;
 
     virtual BoxAnswer MessageBox(const std::string& text, const std::string& caption, BoxIcon icon,

@@ -27,12 +27,16 @@ constexpr uint32_t kOtherAcceptedSignature = 0x50000000;
 constexpr uint32_t kReadOnlyAttribute = 0x01;
 constexpr uint32_t kArchiveAttribute = 0x20;
 
-uint16_t Get16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-uint32_t Get32(const uint8_t* p) { return Get16(p) | uint32_t(Get16(p + 2)) << 16; }
+uint16_t Get16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | p[1] << 8);
+}
+uint32_t Get32(const uint8_t* p) {
+    return Get16(p) | uint32_t(Get16(p + 2)) << 16;
+}
 
 // Writes the decoded bytes to the temporary target and keeps their CRC.
 class TargetWriter : public InflateSink {
-public:
+  public:
     explicit TargetWriter(std::ofstream& out) : out_(out) {}
     bool Write(std::span<const uint8_t> bytes) override {
         out_.write(reinterpret_cast<const char*>(bytes.data()),
@@ -43,7 +47,7 @@ public:
     }
     uint32_t Crc() const { return ~crc_; }
 
-private:
+  private:
     std::ofstream& out_;
     uint32_t crc_ = kCrcStart;
 };
@@ -59,7 +63,7 @@ void SetTimeAndAttributes(const std::filesystem::path& file, const TFileItem& it
 }  // namespace
 
 class TZipFile::MemberInput : public InflateSource {
-public:
+  public:
     explicit MemberInput(TZipFile& reader) : reader_(reader) {}
     std::span<const uint8_t> NextBlock() override {
         if (reader_.remaining_ <= 0) return {};
@@ -67,7 +71,7 @@ public:
         return std::span(block_.data(), reader_.ReadMemberData(block_.data(), wanted));
     }
 
-private:
+  private:
     TZipFile& reader_;
     std::array<uint8_t, kBlockSize> block_;
 };
@@ -198,7 +202,8 @@ bool TZipFile::ChangeVolume() {
 size_t TZipFile::ReadMemberData(uint8_t* data, size_t size) {
     size_t got = 0;
     while (got < size) {
-        archive_.read(reinterpret_cast<char*>(data + got), static_cast<std::streamsize>(size - got));
+        archive_.read(reinterpret_cast<char*>(data + got),
+                      static_cast<std::streamsize>(size - got));
         size_t read = static_cast<size_t>(archive_.gcount());
         archive_.clear();
         got += read;
@@ -220,6 +225,22 @@ void TZipFile::ReportProgress() {
     if (OnProgress && TotalCompressed > 0) {
         OnProgress(static_cast<int>(std::min<int64_t>(100, bytes_done_ * 100 / TotalCompressed)));
     }
+}
+
+bool TZipFile::CopyMemberData(const TFileItem& item, InflateSink& target) {
+    remaining_ = item.CompressedSize;
+    if (remaining_ <= 0) return true;
+    if (item.Method == 8) {
+        MemberInput input(*this);
+        return Inflate(input, target) == InflateStatus::ok;
+    }
+    std::array<uint8_t, kBlockSize> block;
+    while (remaining_ > 0) {
+        size_t wanted = static_cast<size_t>(std::min<int64_t>(remaining_, kBlockSize));
+        size_t got = ReadMemberData(block.data(), wanted);
+        if (got < wanted || !target.Write(std::span(block.data(), got))) return false;
+    }
+    return true;
 }
 
 bool TZipFile::ExtractItem(size_t index) {
@@ -252,20 +273,16 @@ bool TZipFile::ExtractItem(size_t index) {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) return false;
     TargetWriter writer(out);
-    remaining_ = item.CompressedSize;
-    bool complete = true;
-    if (remaining_ > 0) {
-        if (item.Method == 0) {
-            std::array<uint8_t, kBlockSize> block;
-            while (complete && remaining_ > 0) {
-                size_t wanted = static_cast<size_t>(std::min<int64_t>(remaining_, kBlockSize));
-                size_t got = ReadMemberData(block.data(), wanted);
-                complete = got == wanted && writer.Write(std::span(block.data(), got));
-            }
-        } else {
-            MemberInput input(*this);
-            complete = Inflate(input, writer) == InflateStatus::ok;
-        }
+    bool complete;
+    try {
+        complete = CopyMemberData(item, writer);
+    } catch (...) {
+        // A volume whose name holds no number: the error goes to the caller, the
+        // half-written temporary file does not stay.
+        out.close();
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        throw;
     }
     out.close();
     std::error_code error;

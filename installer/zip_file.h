@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "installer/inflate.h"
 #include "installer/user_interface.h"
 
 namespace installer {
@@ -35,7 +36,7 @@ struct TFileItem {
 };
 
 class TZipFile {
-public:
+  public:
     // Asks for the next volume: the handler puts its path in the string, or empties it.
     using NextDiskEvent = std::function<void(int disk_number, std::string& file_name)>;
     using ProgressEvent = std::function<void(int percent)>;
@@ -69,7 +70,7 @@ public:
     NextDiskEvent OnNextDisk;
     ProgressEvent OnProgress;
 
-private:
+  private:
     class MemberInput;
 
     bool OpenVolume(const std::filesystem::path& file_name);
@@ -80,6 +81,9 @@ private:
     // this one; fewer bytes come back only when the input failed (Failed is then set).
     size_t ReadMemberData(uint8_t* data, size_t size);
     void ReportProgress();
+    // Stored copy or decoding of the member's data into the target; false when the data
+    // ended early, failed to decode, or could not be written.
+    bool CopyMemberData(const TFileItem& item, InflateSink& target);
 
     UserInterface* ui_;
     std::ifstream archive_;

@@ -182,7 +182,7 @@ TEST_F(EndgameProbes, WorkedIndicesAndScores) {
     };
     for (const CasSonde& c : cas) {
         SCOPED_TRACE(c.position);
-        poser(c.pieces);
+        poser_pieces(c.pieces);
         const uint8_t au_trait = c.ply % 2 == 1 ? c.racine : 1 - c.racine;
         const auto p = position_finale(au_trait);
         ASSERT_TRUE(p.has_value());
@@ -202,7 +202,7 @@ TEST_F(EndgameProbes, MaterialWithoutATable) {
              {{10, DAME_BLANCHE}, {20, PION_NOIR}, {30, DAME_NOIRE}, {40, PION_NOIR}},
              {{1, PION_NOIR}, {2, PION_NOIR}, {3, PION_NOIR}, {4, PION_NOIR}, {5, PION_NOIR}},
          }) {
-        poser(pieces);
+        poser_pieces(pieces);
         EXPECT_EQ(sonder_finale(BLANC, 3), std::nullopt);
     }
 }
@@ -222,16 +222,16 @@ TEST(EndgameLoading, MissingOrShortFilesAreReportedOnceAndNeverProbed) {
     EXPECT_FALSE(finale_lue(FINALE_PDOD));
     EXPECT_TRUE(finale_lue(FINALE_POD));
 
-    poser({{10, DAME_BLANCHE}, {20, DAME_NOIRE}});
+    poser_pieces({{10, DAME_BLANCHE}, {20, DAME_NOIRE}});
     finales_chargees = 1;
     EXPECT_EQ(sonder_finale(BLANC, 3), std::nullopt);
-    poser({{10, PION_BLANC}, {20, DAME_NOIRE}});
+    poser_pieces({{10, PION_BLANC}, {20, DAME_NOIRE}});
     EXPECT_EQ(sonder_finale(BLANC, 3), 0);
 
     // The next game reads the files again, lazily, and says nothing more about the same files.
     ecrire_finale(descriptions_finales[FINALE_DOD], 5256);
     finales_chargees = 0;
-    poser({{10, DAME_BLANCHE}, {20, DAME_NOIRE}});
+    poser_pieces({{10, DAME_BLANCHE}, {20, DAME_NOIRE}});
     EXPECT_EQ(sonder_finale(BLANC, 3), 0);
     EXPECT_EQ(finales_chargees, 1);
     EXPECT_EQ(host.errors.size(), 6u);
@@ -242,15 +242,66 @@ TEST(EndgameLoading, NoReadWithMoreThanFourPieces) {
     RecordingHost host;
     ScratchFolder dossier;
     reinitialiser_finales();
-    poser({{1, PION_NOIR}, {2, PION_NOIR}, {3, PION_NOIR}, {4, PION_NOIR}, {70, PION_BLANC}});
+    poser_pieces(
+        {{1, PION_NOIR}, {2, PION_NOIR}, {3, PION_NOIR}, {4, PION_NOIR}, {70, PION_BLANC}});
     EXPECT_EQ(sonder_finale(BLANC, 3), std::nullopt);
     EXPECT_EQ(finales_chargees, 0);
     EXPECT_TRUE(host.errors.empty());
-    poser({{1, PION_NOIR}, {2, PION_NOIR}, {3, PION_NOIR}, {70, PION_BLANC}});
+    poser_pieces({{1, PION_NOIR}, {2, PION_NOIR}, {3, PION_NOIR}, {70, PION_BLANC}});
     EXPECT_EQ(sonder_finale(BLANC, 3), std::nullopt);
     EXPECT_EQ(finales_chargees, 1);
     EXPECT_EQ(host.errors.size(), 16u);
     reinitialiser_finales();
+}
+
+// The databases the build generates, on positions worked out by hand.
+class GeneratedEndgameDatabases : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        reinitialiser_finales();
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(data_folder());
+        finales_chargees = 1;
+        charger_finales();
+        std::filesystem::current_path(previous_);
+    }
+    void TearDown() override { reinitialiser_finales(); }
+    RecordingHost host_;
+    std::filesystem::path previous_;
+};
+
+TEST_F(GeneratedEndgameDatabases, HandWorkedPositions) {
+    ASSERT_TRUE(host_.errors.empty());
+    const struct {
+        const char* position;
+        std::initializer_list<std::pair<int, uint8_t>> pieces;
+        uint8_t racine;
+        int8_t ply;
+        int8_t v;  // for the side to move
+        int16_t score;
+    } cas[] = {
+        // The king takes the king next to it, landing on 28 (White) or 9 (Black).
+        {"king 15 takes king 22", {{15, DAME_BLANCHE}, {22, DAME_NOIRE}}, BLANC, 3, 1, 31996},
+        {"king 22 takes king 15", {{15, DAME_BLANCHE}, {22, DAME_NOIRE}}, BLANC, 2, 1, -31997},
+        // The man on 8 is crowned on 1; Black's only move, 54-60, steps onto the new king's
+        // diagonal, and the king takes it from the far end.
+        {"crowning on 1, then 1x66", {{8, PION_BLANC}, {54, PION_NOIR}}, BLANC, 3, 3, 31994},
+        {"the same, colours turned", {{65, PION_NOIR}, {19, PION_BLANC}}, NOIR, 1, 3, 31996},
+        // A black man on 72 can neither step nor take: whatever White plays, Black is stuck.
+        {"stuck black man, White to move", {{7, PION_BLANC}, {72, PION_NOIR}}, BLANC, 1, 1, 31998},
+        {"stuck black man, Black to move",
+         {{7, PION_BLANC}, {72, PION_NOIR}},
+         BLANC,
+         2,
+         FINALE_SANS_COUP,
+         31998},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.position);
+        poser_pieces(c.pieces);
+        EXPECT_EQ(valeur_finale(c.ply % 2 == 1 ? c.racine : 1 - c.racine), c.v);
+        EXPECT_EQ(sonder_finale(c.racine, c.ply), c.score);
+    }
 }
 
 }  // namespace

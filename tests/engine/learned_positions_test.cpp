@@ -40,7 +40,7 @@ TEST_F(LearnedPositions, ProbeMatchesOnHalfTwo) {
     table_lecons[5] = {77, 150, {0, 0}};
     ASSERT_NE(sonder_lecons(), nullptr);
     EXPECT_EQ(sonder_lecons()->score, 150);
-    cles_position.moitie2 = 78;
+    cles_position[1] = 78;
     EXPECT_EQ(sonder_lecons(), nullptr);
 }
 

@@ -82,13 +82,7 @@ TEST_P(Regles, ListsExactlyTheLegalMovesInGenerationOrder) {
     for (uint32_t i = 0; i < n; ++i) EXPECT_EQ(liste_coups[1][i].score, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Regles, testing::ValuesIn(cas_regles),
-                         [](const testing::TestParamInfo<CasRegle>& info) {
-                             std::string nom;
-                             for (const char* c = info.param.nom; *c; ++c)
-                                 nom += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             return nom;
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, Regles, testing::ValuesIn(cas_regles), NomDeCas());
 
 TEST(AppliquerCoup, CrownsOnlyOnTheFinalSquare) {
     poser("W:W15:B9,8");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,3 +39,14 @@ inline std::vector<std::string> texte_liste(const TCoup* liste, uint32_t n) {
     for (uint32_t i = 0; i < n; ++i) t.push_back(texte_coup(liste[i]));
     return t;
 }
+
+// A GoogleTest name from the description of a case of a table.
+struct NomDeCas {
+    template <class Info>
+    std::string operator()(const Info& info) const {
+        std::string nom;
+        for (const char* c = info.param.nom; *c; ++c)
+            nom += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return nom;
+    }
+};

@@ -171,6 +171,31 @@ TEST(Generateur, MatchesTheReferenceAlongRandomGames) {
     }
 }
 
+// Far more moves than a byte counts: 7560 routes of kings taking 17 pieces, and 194 simple
+// moves of 22 kings. The root list must survive a deeper ply's generation whole.
+TEST(Generateur, LongListsOfKings) {
+    const struct {
+        const char* position;
+        uint32_t coups;
+    } cas[] = {
+        {"W:WK3,K6,K10,32,K35,45,K69,K71:B4,12,15,16,K17,19,21,K25,26,28,29,37,38,K41,47,K49,K50,"
+         "51,52,K58,K59,61,K62,63,K65,K72",
+         7560},
+        {"W:WK1-4,K6,K7,K11,K18,K19,K30,K31,K42,K43,K53-55,K67-72", 194},
+    };
+    for (const auto& c : cas) {
+        const uint8_t side = poser(c.position);
+        compare_with_reference(side, c.position);
+        EXPECT_EQ(nb_coups[1], c.coups);
+        const std::vector<Coup> racine = generated(nb_coups[1]);
+        appliquer_coup(liste_coups[1][0]);
+        profondeur_noeud = 2;
+        generer_coups(NOIR);
+        profondeur_noeud = 1;
+        EXPECT_EQ(generated(nb_coups[1]), racine);
+    }
+}
+
 uint64_t reference_perft(int depth, bool side_white) {
     if (depth == 0) return 1;
     uint64_t leaves = 0;
@@ -199,6 +224,26 @@ TEST(Perft, StartPositionMatchesHandCountsAndTheReference) {
         EXPECT_EQ(perft(depth, BLANC, false), attendu[depth]) << depth;
         EXPECT_EQ(perft(depth, BLANC, true), attendu[depth]) << depth;
         EXPECT_EQ(reference_perft(depth, true), attendu[depth]) << depth;
+    }
+}
+
+// Both loops of a piece end on its start square with the same four pieces taken: two routes,
+// one result.
+TEST(Perft, UniqueCountsRoutesToTheSameResultOnce) {
+    const struct {
+        const char* position;
+        uint64_t routes, uniques;
+    } cas[] = {
+        {"W:W46:B39,27,28,40", 2, 1},
+        {"W:WK46:B39,27,28,40,13", 11, 10},
+        {"W:WK6:B17,39", 5, 5},
+    };
+    for (const auto& c : cas) {
+        const uint8_t side = poser(c.position);
+        init_listes();
+        profondeur_noeud = 1;
+        EXPECT_EQ(perft(1, side, false), c.routes) << c.position;
+        EXPECT_EQ(perft(1, side, true), c.uniques) << c.position;
     }
 }
 }  // namespace

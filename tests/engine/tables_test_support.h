@@ -40,7 +40,7 @@ inline std::filesystem::path data_folder() {
 }
 
 // An empty board with these (square, content code) pieces, and the piece counts to match.
-inline void poser(std::initializer_list<std::pair<int, uint8_t>> pieces) {
+inline void poser_pieces(std::initializer_list<std::pair<int, uint8_t>> pieces) {
     damier.fill(VIDE);
     damier[0] = BORD;
     nb_pieces.fill(0);

@@ -25,7 +25,7 @@ class TranspositionTable : public ::testing::Test {
         vider_hash();
         coup_courant = 20;
         profondeur_iteration = 7;
-        poser({{30, PION_NOIR}, {31, PION_NOIR}, {43, PION_BLANC}, {44, DAME_BLANCHE}});
+        poser_pieces({{30, PION_NOIR}, {31, PION_NOIR}, {43, PION_BLANC}, {44, DAME_BLANCHE}});
         cles_position = {12345, 678};
     }
     void TearDown() override {
@@ -63,26 +63,26 @@ TEST_F(TranspositionTable, KeysComeFromTheKeyFileLittleEndian) {
 }
 
 TEST_F(TranspositionTable, KeyFromScratch) {
-    poser({});
+    poser_pieces({});
     calculer_cle();
-    EXPECT_EQ(cles_position.moitie1, 0u);
-    EXPECT_EQ(cles_position.moitie2, 0u);
+    EXPECT_EQ(cles_position[0], 0u);
+    EXPECT_EQ(cles_position[1], 0u);
 
-    poser({{1, PION_BLANC}});
+    poser_pieces({{1, PION_BLANC}});
     calculer_cle();
-    EXPECT_EQ(cles_position.moitie1, tables_cles[0][73]);
-    EXPECT_EQ(cles_position.moitie2, tables_cles[1][73]);
+    EXPECT_EQ(cles_position[0], tables_cles[0][73]);
+    EXPECT_EQ(cles_position[1], tables_cles[1][73]);
 
     // Every code on the first and the last square: only entries 73 to 360 take part.
-    poser({{1, DAME_NOIRE}, {72, PION_BLANC}, {2, DAME_BLANCHE}, {71, PION_NOIR}});
+    poser_pieces({{1, DAME_NOIRE}, {72, PION_BLANC}, {2, DAME_BLANCHE}, {71, PION_NOIR}});
     calculer_cle();
     const TClePosition avant = cles_position;
-    EXPECT_EQ(avant.moitie1, tables_cles[0][289] ^ tables_cles[0][144] ^ tables_cles[0][146] ^
-                                 tables_cles[0][287]);
+    EXPECT_EQ(avant[0], tables_cles[0][289] ^ tables_cles[0][144] ^ tables_cles[0][146] ^
+                            tables_cles[0][287]);
     for (int i : {0, 1, 72, 361, 364}) tables_cles[0][i] ^= 0xDEADBEEF;
     calculer_cle();
-    EXPECT_EQ(cles_position.moitie1, avant.moitie1);
-    EXPECT_EQ(cles_position.moitie2, avant.moitie2);
+    EXPECT_EQ(cles_position[0], avant[0]);
+    EXPECT_EQ(cles_position[1], avant[1]);
 }
 
 TEST_F(TranspositionTable, SlotIsHalfOneModuloTheEntriesInUse) {
@@ -141,10 +141,10 @@ TEST_F(TranspositionTable, ReplacementRules) {
 TEST_F(TranspositionTable, RefusedStores) {
     stocker_a(222, DRAPEAU_EXACT_MAX, 255, 25);
     EXPECT_EQ(score_a(25), 0);
-    poser({{30, PION_NOIR}, {43, PION_BLANC}, {44, DAME_BLANCHE}});
+    poser_pieces({{30, PION_NOIR}, {43, PION_BLANC}, {44, DAME_BLANCHE}});
     stocker_a(222, DRAPEAU_EXACT_MAX, 30, 25);
     EXPECT_EQ(score_a(25), 0);
-    poser({{30, PION_NOIR}, {31, PION_NOIR}, {43, PION_BLANC}, {44, DAME_BLANCHE}});
+    poser_pieces({{30, PION_NOIR}, {31, PION_NOIR}, {43, PION_BLANC}, {44, DAME_BLANCHE}});
     stocker_a(222, DRAPEAU_EXACT_MAX, 254, 25);
     EXPECT_EQ(score_a(25), 222);
 }

@@ -17,7 +17,7 @@ using Bytes = std::vector<uint8_t>;
 
 // Hands the input over in blocks of a chosen size, to cross every refill boundary.
 class BlockSource : public InflateSource {
-public:
+  public:
     BlockSource(const Bytes& data, size_t block) : data_(data), block_(block) {}
     std::span<const uint8_t> NextBlock() override {
         size_t n = std::min(block_, data_.size() - at_);
@@ -26,14 +26,14 @@ public:
         return span;
     }
 
-private:
+  private:
     const Bytes& data_;
     size_t block_;
     size_t at_ = 0;
 };
 
 class CollectSink : public InflateSink {
-public:
+  public:
     bool Write(std::span<const uint8_t> bytes) override {
         out.insert(out.end(), bytes.begin(), bytes.end());
         return true;
@@ -94,7 +94,7 @@ Bytes FarRepeats() {
 
 // Bits least significant first, Huffman codes most significant bit first (RFC 1951).
 class BitWriter {
-public:
+  public:
     void Bits(uint32_t value, int count) {
         for (int i = 0; i < count; ++i) Push((value >> i) & 1);
     }
@@ -103,14 +103,18 @@ public:
     }
     // Fixed code of a literal/length symbol.
     void Fixed(int symbol) {
-        if (symbol < 144) Code(0x30 + symbol, 8);
-        else if (symbol < 256) Code(0x190 + symbol - 144, 9);
-        else if (symbol < 280) Code(symbol - 256, 7);
-        else Code(0xC0 + symbol - 280, 8);
+        if (symbol < 144)
+            Code(0x30 + symbol, 8);
+        else if (symbol < 256)
+            Code(0x190 + symbol - 144, 9);
+        else if (symbol < 280)
+            Code(symbol - 256, 7);
+        else
+            Code(0xC0 + symbol - 280, 8);
     }
     Bytes Done() { return bytes_; }
 
-private:
+  private:
     void Push(uint32_t bit) {
         if (used_ == 0) bytes_.push_back(0);
         bytes_.back() |= static_cast<uint8_t>(bit << used_);
@@ -120,7 +124,9 @@ private:
     int used_ = 0;
 };
 
-int FirstBlockType(const Bytes& deflated) { return (deflated[0] >> 1) & 3; }
+int FirstBlockType(const Bytes& deflated) {
+    return (deflated[0] >> 1) & 3;
+}
 
 TEST(Crc32, MatchesTheCheckValueAndZlib) {
     const std::string check = "123456789";

@@ -1,0 +1,145 @@
+#include "platform/basic_controls.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_RGB_Image.H>
+#include <FL/Fl_Round_Button.H>
+#include <FL/fl_draw.H>
+
+#include "platform/bitmap_view.h"
+#include "platform/toolkit_text.h"
+
+namespace {
+
+Control& control_of(Fl_Widget* w) {
+    return *static_cast<Control*>(w->user_data());
+}
+
+// The toolkit insets left-aligned labels by 3 pixels; the original text starts at the edge.
+class LabelBox : public Fl_Box {
+  public:
+    LabelBox() : Fl_Box(0, 0, 1, 1) {}
+    void draw() override {
+        draw_box();
+        draw_label(x(), y(), w(), h(), align());
+    }
+};
+
+}  // namespace
+
+Label::Label(Form& form, Control* parent, std::string name)
+    : Control(form, parent, std::move(name), ControlKind::label) {
+    auto* box = new LabelBox;
+    box->box(FL_FLAT_BOX);
+    box->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
+    set_widget(box);
+}
+
+void Label::set_caption(const std::string& caption) {
+    Control::set_caption(caption);
+    widget()->copy_label(toolkit_label(caption).c_str());
+    fit();
+}
+
+void Label::set_bounds(const Bounds& bounds) {
+    Control::set_bounds(bounds);
+    fit();
+}
+
+void Label::apply_font() {
+    Control::apply_font();
+    fit();
+}
+
+void Label::fit() {
+    if (caption_.empty() || bounds().height == 0) return;
+    fl_font(toolkit_font(font_), font_.pixels);
+    int w = 0;
+    int h = 0;
+    fl_measure(toolkit_label(caption_).c_str(), w, h, 0);
+    if (w == bounds().width) return;
+    Bounds fitted = bounds();
+    fitted.width = w;
+    Control::set_bounds(fitted);
+}
+
+Edit::Edit(Form& form, Control* parent, std::string name)
+    : Control(form, parent, std::move(name), ControlKind::edit) {
+    auto* input = new Fl_Input(0, 0, 1, 1);
+    input->when(FL_WHEN_CHANGED);
+    input->callback([](Fl_Widget* w, void*) {
+        auto& edit = static_cast<Edit&>(control_of(w));
+        edit.fire(edit.on_change);
+    });
+    set_widget(input);
+    set_colour(rgb(255, 255, 255));
+}
+
+std::string Edit::text() const {
+    return static_cast<Fl_Input*>(widget())->value();
+}
+
+void Edit::set_text(const std::string& text) {
+    static_cast<Fl_Input*>(widget())->value(text.c_str());
+}
+
+void Edit::apply_font() {
+    Control::apply_font();
+    auto* input = static_cast<Fl_Input*>(widget());
+    input->textfont(toolkit_font(font_));
+    input->textsize(font_.pixels);
+    input->textcolor(toolkit_colour(font_.colour));
+}
+
+Button::Button(Form& form, Control* parent, std::string name, bool speed)
+    : Control(form, parent, std::move(name), speed ? ControlKind::speed_button : ControlKind::button) {
+    auto* button = new Fl_Button(0, 0, 1, 1);
+    if (speed) button->box(FL_THIN_UP_BOX);
+    button->align(FL_ALIGN_CENTER | FL_ALIGN_IMAGE_NEXT_TO_TEXT);
+    button->callback([](Fl_Widget* w, void*) { control_of(w).click(); });
+    set_widget(button);
+    set_colour(rgb(0xC0, 0xC0, 0xC0));
+}
+
+Button::~Button() {
+    widget()->image(nullptr);
+}
+
+void Button::set_caption(const std::string& caption) {
+    Control::set_caption(caption);
+    widget()->copy_label(toolkit_shortcut_label(caption).c_str());
+}
+
+void Button::set_glyph(const Bitmap& glyph) {
+    glyph_ = glyph;
+    image_ = glyph_image(glyph);
+    widget()->image(image_.get());
+    widget()->redraw();
+}
+
+RadioButton::RadioButton(Form& form, Control* parent, std::string name)
+    : Control(form, parent, std::move(name), ControlKind::radio_button) {
+    auto* button = new Fl_Round_Button(0, 0, 1, 1);
+    button->type(FL_RADIO_BUTTON);
+    button->callback([](Fl_Widget* w, void*) { control_of(w).click(); });
+    set_widget(button);
+}
+
+void RadioButton::set_caption(const std::string& caption) {
+    Control::set_caption(caption);
+    widget()->copy_label(toolkit_shortcut_label(caption).c_str());
+}
+
+bool RadioButton::checked() const {
+    return static_cast<Fl_Button*>(widget())->value() != 0;
+}
+
+void RadioButton::set_checked(bool checked) {
+    auto* button = static_cast<Fl_Button*>(widget());
+    if (checked)
+        button->setonly();
+    else
+        button->value(0);
+}

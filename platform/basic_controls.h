@@ -1,0 +1,57 @@
+// Labels, edit boxes, buttons (with or without a glyph), speed buttons and radio buttons.
+#pragma once
+
+#include <memory>
+
+#include "platform/bitmap.h"
+#include "platform/control.h"
+
+class Fl_RGB_Image;
+
+// A label sizes itself to its text and paints its own background, like the original ones.
+class Label : public Control {
+  public:
+    Label(Form& form, Control* parent, std::string name);
+    void set_caption(const std::string& caption) override;
+    void set_bounds(const Bounds& bounds) override;
+
+  private:
+    void apply_font() override;
+    void fit();
+};
+
+class Edit : public Control {
+  public:
+    Edit(Form& form, Control* parent, std::string name);
+    std::string text() const;
+    void set_text(const std::string& text);
+    // The layout's handler runs when the user changes the text.
+    void bind(Handler handler) override { on_change = std::move(handler); }
+    Handler on_change;
+
+  private:
+    void apply_font() override;
+};
+
+class Button : public Control {
+  public:
+    // A speed button is flat and usually shows only its glyph.
+    Button(Form& form, Control* parent, std::string name, bool speed);
+    ~Button() override;
+    void set_caption(const std::string& caption) override;
+    void set_glyph(const Bitmap& glyph);
+    const Bitmap& glyph() const { return glyph_; }
+
+  private:
+    Bitmap glyph_;
+    std::unique_ptr<Fl_RGB_Image> image_;
+};
+
+// Radio buttons with the same parent form one group: checking one unchecks the others.
+class RadioButton : public Control {
+  public:
+    RadioButton(Form& form, Control* parent, std::string name);
+    void set_caption(const std::string& caption) override;
+    bool checked() const;
+    void set_checked(bool checked);
+};

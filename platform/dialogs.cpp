@@ -1,0 +1,67 @@
+#include "platform/dialogs.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "platform/file_filter.h"
+#include "platform/file_names.h"
+
+namespace {
+
+std::unique_ptr<DialogBackend>& backend() {
+    static std::unique_ptr<DialogBackend> current;
+    return current;
+}
+
+}  // namespace
+
+DialogBackend& dialogs() {
+    if (!backend()) backend() = make_fltk_dialogs();
+    return *backend();
+}
+
+std::unique_ptr<DialogBackend> set_dialog_backend(std::unique_ptr<DialogBackend> replacement) {
+    std::swap(backend(), replacement);
+    return replacement;
+}
+
+MessageResult message_box(const std::string& text, const std::string& title, MessageIcon icon,
+                          MessageButtons buttons) {
+    return dialogs().message_box({text, title, icon, buttons});
+}
+
+bool FileDialog::execute() {
+    const FileDialogRequest request{kind_,           title,          filter,
+                                    default_extension, initial_folder, file_name};
+    const std::optional<std::string> chosen = dialogs().file_dialog(request);
+    if (!chosen) return false;
+    const std::filesystem::path path =
+        std::filesystem::absolute(resolve_path(with_default_extension(*chosen, default_extension)));
+    set_current_folder(path.parent_path().string());
+    file_name = path.string();
+    return true;
+}
+
+MessageResult ScriptedDialogs::message_box(const MessageBoxRequest& request) {
+    transcript_.emplace_back(request);
+    if (answers_.empty())
+        return request.buttons == MessageButtons::ok || request.buttons == MessageButtons::ok_cancel
+                   ? MessageResult::ok
+                   : MessageResult::yes;
+    const Answer next = answers_.front();
+    answers_.pop_front();
+    if (!std::holds_alternative<MessageResult>(next))
+        throw std::logic_error("scripted dialogs: a file was queued for the box \"" +
+                               request.text + "\"");
+    return std::get<MessageResult>(next);
+}
+
+std::optional<std::string> ScriptedDialogs::file_dialog(const FileDialogRequest& request) {
+    transcript_.emplace_back(request);
+    if (answers_.empty()) return std::nullopt;
+    const Answer next = answers_.front();
+    answers_.pop_front();
+    if (!std::holds_alternative<std::optional<std::string>>(next))
+        throw std::logic_error("scripted dialogs: a box answer was queued for a file dialog");
+    return std::get<std::optional<std::string>>(next);
+}

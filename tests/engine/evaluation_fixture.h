@@ -1,0 +1,73 @@
+// Positions and a clean evaluation state for the evaluation tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/board.h"
+#include "engine/evaluation_parameters.h"
+#include "engine/game_phase.h"
+#include "engine/running_terms.h"
+#include "engine/move_lists.h"
+
+// A position as lists of squares: white men, white kings, black men, black kings.
+struct Position {
+    std::vector<int> pb = {}, db = {}, pn = {}, dn = {};
+};
+
+inline void compter_pieces() {
+    nb_pieces.fill(0);
+    for (int s = 1; s <= NB_CASES; ++s)
+        if (damier[s] >= PION_BLANC && damier[s] <= DAME_NOIRE) ++nb_pieces[damier[s]];
+}
+
+inline void installer(const Position& p) {
+    damier.fill(VIDE);
+    damier[0] = BORD;
+    for (int s : p.pb) damier[s] = PION_BLANC;
+    for (int s : p.db) damier[s] = DAME_BLANCHE;
+    for (int s : p.pn) damier[s] = PION_NOIR;
+    for (int s : p.dn) damier[s] = DAME_NOIRE;
+    compter_pieces();
+}
+
+inline void position_depart() {
+    damier.fill(VIDE);
+    damier[0] = BORD;
+    for (int s = 1; s <= 30; ++s) damier[s] = PION_NOIR;
+    for (int s = 43; s <= 72; ++s) damier[s] = PION_BLANC;
+    compter_pieces();
+}
+
+// The half-turn of the board with the colours exchanged.
+inline void retourner_damier() {
+    const TDamier avant = damier;
+    for (int s = 1; s <= NB_CASES; ++s) {
+        const uint8_t c = avant[s];
+        damier[miroir(s)] =
+            c == VIDE ? VIDE : static_cast<uint8_t>(c <= DAME_BLANCHE ? c + 2 : c - 2);
+    }
+    compter_pieces();
+}
+
+class EvaluationTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (auto& t : tables_pions) t.fill(0);
+        seuils_phase.fill(0);
+        cases_structure_a.fill(0);
+        cases_structure_b.fill(0);
+        poids_tempo.fill(0);
+        tampon_parametres.fill(0);
+        phase_jeu = 0;
+        drapeau_structure_a = drapeau_structure_b = 0;
+        table_pions_active.fill(0);
+        termes_courants = {};
+        table_dames.fill(0);
+        derniere_arrivee = 0;
+        piece_racine = 0;
+        profondeur_noeud = 0;
+        installer({});
+    }
+};

@@ -1,0 +1,369 @@
+// End-to-end installations on a stand-in machine: the installed tree, the uninstall log, the
+// transcript of the boxes and what must stay untouched.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "installer/dos_time.h"
+#include "package_fixture.h"
+
+namespace installer {
+namespace {
+
+std::string Program() {
+    std::string bytes;
+    for (int i = 0; bytes.size() < 6000; ++i) bytes += "coup " + std::to_string(i % 97) + "; ";
+    return bytes;
+}
+
+std::string Library() {
+    std::string bytes;
+    uint32_t x = 1;
+    for (int i = 0; i < 3000; ++i) {
+        x = x * 1103515245 + 12345;
+        bytes += static_cast<char>(x >> 16);
+    }
+    return bytes;
+}
+
+const std::map<std::string, std::string> kSources = {
+    {"tool.exe", Program()}, {"readme.txt", "Read me\r\n"},
+    {"lib.dll", Library()},  {"uninstal.exe", "the uninstaller"},
+    {"logo.bmp", "BM logo"},
+};
+
+std::string Description(const std::string& package, const std::string& application = "") {
+    return "[Application]\r\n"
+           "Name=Tool\r\n"
+           "Title=Tool Setup\r\n"
+           "Copyright=(c) Tests\r\n"
+           "DefaultDir=<Program Files>\\Tool\r\n"
+           "DefaultGroup=Tool\r\n"
+           "Uninstall=1\r\n" +
+           application +
+           "[Uninstall Messages]\r\n"
+           "Ask=Remove Tool?\r\n"
+           "Blank=\r\n"
+           "[Package]\r\n" +
+           package +
+           "[Content]\r\n"
+           "tool.exe=tool.exe;<\\>\\<Application>;deflated\r\n"
+           "readme.txt=readme.txt;<\\>\\<Application>\\doc;stored\r\n"
+           "lib.dll=lib.dll;<\\>\\<Windows>\\<System>;deflated;2020-05-17 10:30:00;shared\r\n"
+           "[Archive]\r\n"
+           "uninstal.exe=uninstal.exe;stored\r\n"
+           "logo.bmp=logo.bmp;deflated\r\n";
+}
+
+const std::string kLogHead =
+    "[Application]\r\nName=Tool\r\n\r\n"
+    "[Titles]\r\nUninstall=Uninstall\r\nConfirmation=Confirmation\r\nInformation=Information\r\n"
+    "Warning=Warning\r\n\r\n"
+    "[Messages]\r\nAsk=Remove Tool?\r\n";
+
+const std::string kDestinationLine =
+    "destination [Installation parameters] C:\\Program Files\\Tool | Tool -> "
+    "C:\\Program Files\\Tool | Tool";
+
+const std::string kInterrupted = "box [Information] (information) Installation interrupted -> ok";
+
+class InstallTest : public PackageTest {
+  protected:
+    std::map<std::string, std::string> Installed() { return Tree(machine_); }
+    std::string Log() { return Read(Host("C:\\Program Files\\Tool\\uninstal.dat")); }
+};
+
+TEST_F(InstallTest, PlainPackageInstallsEveryFileAndItsLog) {
+    Build(Description("Layout=volumes\r\n"), kSources);
+    Write(Host("C:\\Windows\\Temp\\install.dat"), "copy of the script");
+    Write(Host("C:\\Windows\\Temp\\other.tmp"), "not ours");
+
+    EXPECT_EQ(Install(), (std::vector<std::string>{"backdrop Tool Setup", kDestinationLine}));
+
+    const std::map<std::string, std::string> expected = {
+        {"C/Program Files/Tool/tool.exe", kSources.at("tool.exe")},
+        {"C/Program Files/Tool/doc/readme.txt", "Read me\r\n"},
+        {"C/Windows/System/lib.dll", kSources.at("lib.dll")},
+        {"C/Windows/Temp/other.tmp", "not ours"},
+        {"C/Program Files/Tool/uninstal.dat", kLogHead +
+                                                  "\r\n[Files]\r\n"
+                                                  "0=C:\\Program Files\\Tool\\tool.exe\r\n"
+                                                  "1=C:\\Program Files\\Tool\\doc\\readme.txt\r\n"
+                                                  "2=C:\\Windows\\System\\lib.dll\r\n\r\n"
+                                                  "[Folders]\r\n"
+                                                  "0=C:\\Program Files\\Tool\\\r\n"
+                                                  "1=C:\\Program Files\\Tool\\doc\\\r\n"
+                                                  "2=C:\\Windows\\System\\\r\n"},
+    };
+    EXPECT_EQ(Installed(), expected);
+    struct stat info;
+    ASSERT_EQ(stat(Host("C:\\Windows\\System\\lib.dll").c_str(), &info), 0);
+    EXPECT_EQ(TimeToDosDateTime(info.st_mtime),
+              (40u << 25) | (5u << 21) | (17u << 16) | (10u << 11) | (30u << 5));
+}
+
+TEST_F(InstallTest, SplitVolumesAreFollowedAcrossMembers) {
+    Build(Description("Layout=volumes\r\nVolumeSize=400\r\n"), kSources);
+    ASSERT_TRUE(std::filesystem::exists(package_ / "disk.d04"));
+    EXPECT_EQ(Install(), (std::vector<std::string>{"backdrop Tool Setup", kDestinationLine}));
+    EXPECT_EQ(Read(Host("C:\\Program Files\\Tool\\tool.exe")), kSources.at("tool.exe"));
+    EXPECT_EQ(Read(Host("C:\\Windows\\System\\lib.dll")), kSources.at("lib.dll"));
+}
+
+TEST_F(InstallTest, MissingVolumeIsAskedForAndRefused) {
+    Build(Description("Layout=volumes\r\nVolumeSize=400\r\n"), kSources);
+    std::filesystem::remove(package_ / "disk.d03");
+    // The read failed: no uncompress error, only the interruption.
+    EXPECT_EQ(Install("box=ok\nbox=cancel\n"),
+              (std::vector<std::string>{"backdrop Tool Setup", kDestinationLine,
+                                        "box [Next disk] (none) Please insert disk #3 -> ok",
+                                        "box [Next disk] (none) Please insert disk #3 -> cancel",
+                                        kInterrupted}));
+    // The library runs across the missing volume; the files before it stay installed.
+    EXPECT_FALSE(std::filesystem::exists(Host("C:\\Windows\\System\\lib.dll")));
+    EXPECT_EQ(Read(Host("C:\\Program Files\\Tool\\tool.exe")), kSources.at("tool.exe"));
+    EXPECT_EQ(Log(), kLogHead +
+                         "\r\n[Files]\r\n"
+                         "0=C:\\Program Files\\Tool\\tool.exe\r\n"
+                         "1=C:\\Program Files\\Tool\\doc\\readme.txt\r\n");
+}
+
+TEST_F(InstallTest, EmbeddedArchiveAlsoGivesUninstallerAndLogo) {
+    Build(Description("Layout=embedded\r\n", "LogoFile=logo.bmp\r\n"), kSources);
+    ASSERT_FALSE(std::filesystem::exists(package_ / "disk.d01"));
+    EXPECT_EQ(Install(), (std::vector<std::string>{"backdrop Tool Setup (logo logo.bmp, 7 bytes)",
+                                                   kDestinationLine}));
+    auto installed = Installed();
+    EXPECT_EQ(installed.size(), 5u);
+    EXPECT_EQ(installed["C/Program Files/Tool/uninstal.exe"], "the uninstaller");
+    EXPECT_EQ(installed["C/Program Files/Tool/doc/readme.txt"], "Read me\r\n");
+    EXPECT_TRUE(std::filesystem::is_empty(Host("C:\\Windows\\Temp")));
+}
+
+TEST_F(InstallTest, FullDiskStopsBeforeAnyFile) {
+    Build(Description("Layout=volumes\r\n", "TotalSize=3000000\r\n"), kSources);
+    Write(machine_ / "C.free", "1048576");
+    EXPECT_EQ(
+        Install(),
+        (std::vector<std::string>{
+            "backdrop Tool Setup", kDestinationLine,
+            "box [Warning] (warning) Espace insuffisant (2930 nécessaires, 1024 libres) -> ok",
+            kInterrupted}));
+    EXPECT_TRUE(std::filesystem::is_directory(Host("C:\\Program Files\\Tool")));
+    EXPECT_EQ(Installed(), (std::map<std::string, std::string>{{"C.free", "1048576"}}));
+}
+
+TEST_F(InstallTest, FileInUseIsPlacedBesideAndRenamedAtNextStart) {
+    Build(Description("Layout=volumes\r\n"), kSources);
+    Write(Host("C:\\Program Files\\Tool\\tool.exe"), "running copy");
+    Write(machine_ / "in_use.dat", "c:\\program files\\TOOL\\tool.exe\n");
+    // A copy newer than the package's is kept and still counts as installed.
+    Write(Host("C:\\Windows\\System\\lib.dll"), "newer library");
+
+    EXPECT_EQ(Install(), (std::vector<std::string>{"backdrop Tool Setup", kDestinationLine}));
+    auto installed = Installed();
+    EXPECT_EQ(installed["C/Program Files/Tool/tool.exe"], "running copy");
+    EXPECT_EQ(installed["C/Program Files/Tool/tool.~ex"], kSources.at("tool.exe"));
+    EXPECT_EQ(installed["C/Windows/System/lib.dll"], "newer library");
+    EXPECT_EQ(
+        installed["C/Windows/WININIT.INI"],
+        "[Rename]\r\nC:\\Program Files\\Tool\\tool.exe=C:\\Program Files\\Tool\\tool.~ex\r\n");
+    EXPECT_EQ(Log(), kLogHead +
+                         "\r\n[Files]\r\n"
+                         "1=C:\\Program Files\\Tool\\doc\\readme.txt\r\n"
+                         "2=C:\\Windows\\System\\lib.dll\r\n\r\n"
+                         "[Folders]\r\n"
+                         "0=C:\\Program Files\\Tool\\doc\\\r\n"
+                         "1=C:\\Windows\\System\\\r\n");
+}
+
+TEST_F(InstallTest, DamagedMemberFailsAndKeepsTheEarlierFile) {
+    Build(Description("Layout=volumes\r\n"), kSources);
+    std::string archive = Read(package_ / "disk.d01");
+    const size_t library = archive.find("lib.dll");
+    ASSERT_NE(library, std::string::npos);
+    archive[library + 7 + 40] ^= 0x55;
+    Write(package_ / "disk.d01", archive);
+    Write(Host("C:\\Windows\\System\\lib.dll"), "old library");
+    std::filesystem::last_write_time(
+        Host("C:\\Windows\\System\\lib.dll"),
+        std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365 * 10));
+
+    EXPECT_EQ(Install(),
+              (std::vector<std::string>{
+                  "backdrop Tool Setup", kDestinationLine,
+                  "box [Warning] (warning) Error uncompressing C:\\Windows\\System\\lib.dll -> ok",
+                  kInterrupted}));
+    auto installed = Installed();
+    EXPECT_EQ(installed.size(), 4u);
+    EXPECT_EQ(installed["C/Windows/System/lib.dll"], "old library");
+    EXPECT_EQ(installed["C/Program Files/Tool/tool.exe"], kSources.at("tool.exe"));
+    EXPECT_EQ(Log(), kLogHead +
+                         "\r\n[Files]\r\n"
+                         "0=C:\\Program Files\\Tool\\tool.exe\r\n"
+                         "1=C:\\Program Files\\Tool\\doc\\readme.txt\r\n");
+}
+
+TEST_F(InstallTest, EmbeddedArchiveCutShortEndsWithTheReadError) {
+    Build(Description("Layout=embedded\r\n"), kSources);
+    std::string source = Read(package_ / "setup.exe");
+    source.resize(source.find("lib.dll") + 200);
+    Write(package_ / "setup.exe", source);
+    // Running off the end of the setup source asks for a next volume that its name cannot
+    // number: the run ends through its end steps, then the error is shown.
+    EXPECT_EQ(Install(), (std::vector<std::string>{
+                             "backdrop Tool Setup", kDestinationLine, kInterrupted,
+                             "box [Vantrel 3] (error) 'xe' is not a valid integer value -> ok"}));
+    EXPECT_TRUE(std::filesystem::is_empty(Host("C:\\Windows\\System")));
+    EXPECT_EQ(Read(Host("C:\\Program Files\\Tool\\tool.exe")), kSources.at("tool.exe"));
+}
+
+TEST_F(InstallTest, HostileNamesNeverLeaveTheDestination) {
+    Build(
+        "[Application]\r\nName=Tool\r\nDefaultDir=Tool\r\n"
+        "[Content]\r\n"
+        "..\\..\\..\\up.txt=readme.txt;<\\>\\<Application>;stored\r\n"
+        "a/../../../slash.txt=readme.txt;<\\>\\<Application>\\sub;stored\r\n"
+        "escape.txt=readme.txt;<\\>\\<Application>\\..\\..\\..\\..;stored\r\n"
+        "after.txt=readme.txt;<\\>\\<Application>;stored\r\n",
+        kSources);
+    EXPECT_EQ(Install(), (std::vector<std::string>{
+                             "backdrop Installation",
+                             "destination [Installation parameters] C:\\Tool |  -> C:\\Tool | ",
+                             "box [Warning] (warning) Error uncompressing "
+                             "C:\\Tool\\..\\..\\..\\..\\escape.txt -> ok",
+                             kInterrupted}));
+    const std::map<std::string, std::string> expected = {
+        {"C/Tool/up.txt", "Read me\r\n"},
+        {"C/Tool/sub/slash.txt", "Read me\r\n"},
+    };
+    EXPECT_EQ(Installed(), expected);
+    for (const auto& [file, bytes] : Tree(root_)) {
+        EXPECT_TRUE(file.rfind("machine/", 0) == 0 || file.rfind("sources/", 0) == 0) << file;
+    }
+    EXPECT_FALSE(std::filesystem::exists(root_.parent_path() / "escape.txt"));
+}
+
+struct StopCase {
+    const char* name;
+    std::string application;  // lines added to [Application]
+    std::string answers;
+    std::vector<std::string> transcript;
+};
+
+TEST_F(InstallTest, StopsBeforeCopyingWithTheirBoxes) {
+    const std::string backdrop = "backdrop Tool Setup";
+    const std::vector<StopCase> cases = {
+        {"ID decoding to 0",
+         "ID=06F0\r\n",
+         "",
+         {"box [Error] (warning) Incomplete data -> ok", kInterrupted}},
+        {"ID of another package",
+         "ID=0720\r\n",
+         "",
+         {"box [Error] (warning) Corrupted data -> ok", kInterrupted}},
+        {"ID missing",
+         "ID=0\r\n",
+         "",
+         {kInterrupted, "box [Vantrel 3] (error) '' is not a valid integer value -> ok"}},
+        {"dialog cancelled",
+         "",
+         "dialog=cancel\n",
+         {backdrop,
+          "destination [Installation parameters] C:\\Program Files\\Tool | Tool -> cancel",
+          kInterrupted}},
+        {"empty destination",
+         "",
+         "destination=\n",
+         {backdrop,
+          "destination [Installation parameters] C:\\Program Files\\Tool | Tool ->  | Tool",
+          kInterrupted}},
+        {"missing drive",
+         "",
+         "destination=Q:\\Tool\n",
+         {backdrop,
+          "destination [Installation parameters] C:\\Program Files\\Tool | Tool -> Q:\\Tool | Tool",
+          "box [Error] (none) Cannot create folder Q:\\Tool -> ok", kInterrupted}},
+    };
+    for (const StopCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(machine_ / "C" / "Program Files" / "Tool");
+        Build(Description("Layout=volumes\r\n", c.application), kSources);
+        EXPECT_EQ(Install(c.answers), c.transcript);
+        EXPECT_FALSE(std::filesystem::exists(Host("C:\\Program Files\\Tool\\tool.exe")));
+        EXPECT_FALSE(std::filesystem::exists(Host("C:\\Windows\\System\\lib.dll")));
+    }
+}
+
+TEST_F(InstallTest, StartErrorsShowOnlyTheirBox) {
+    Build(Description("Layout=embedded\r\n"), kSources);
+    std::filesystem::remove(package_ / "setup.exe");
+    EXPECT_EQ(Install(),
+              (std::vector<std::string>{"backdrop Tool Setup", kDestinationLine,
+                                        "box [Warning] (warning) File " +
+                                            (package_ / "setup.exe").string() + " not found -> ok",
+                                        kInterrupted}));
+    EXPECT_EQ(Log(), kLogHead);
+
+    std::filesystem::remove(package_ / "install.dat");
+    EXPECT_EQ(Install(), (std::vector<std::string>{"box [Install] (error) File INSTALL.DAT not "
+                                                   "found. Please run INSTALL.EXE again -> ok"}));
+}
+
+TEST_F(InstallTest, FinalCommandIsStartedOrReported) {
+    Build(Description("Layout=volumes\r\n", "CommandLine=\"no such program\" -x\r\n"), kSources);
+    EXPECT_EQ(Install(), (std::vector<std::string>{
+                             "backdrop Tool Setup", kDestinationLine,
+                             "box [Error] (warning) Cannot run \"no such program\" -x -> ok"}));
+
+    // The command runs in the destination folder, with its arguments given one by one.
+    Build(Description("Layout=volumes\r\n", "CommandLine=touch \"started here\"\r\n"), kSources);
+    EXPECT_EQ(Install(), (std::vector<std::string>{"backdrop Tool Setup", kDestinationLine}));
+    for (int i = 0;
+         i < 100 && !std::filesystem::exists(Host("C:\\Program Files\\Tool\\started here")); ++i) {
+        usleep(20000);
+    }
+    EXPECT_TRUE(std::filesystem::exists(Host("C:\\Program Files\\Tool\\started here")));
+}
+
+}  // namespace
+}  // namespace installer
+
+namespace installer {
+namespace {
+
+TEST_F(InstallTest, ProgramRunsNonInteractivelyFromItsEnvironment) {
+    Build(Description("Layout=embedded\r\n"), kSources);
+    const std::filesystem::path program = package_ / "_Kelvor";
+    std::filesystem::copy_file(KELVOR_PROGRAM, program);
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    Write(root_ / "answers.txt", "destination=C:\\Apps\\Tool\ngroup=Mine\n");
+    const std::filesystem::path transcript = root_ / "transcript.txt";
+    const std::string environment = "KELVOR_ROOT='" + machine_.string() + "' KELVOR_ANSWERS='" +
+                                    (root_ / "answers.txt").string() + "' KELVOR_TRANSCRIPT='" +
+                                    transcript.string() + "' ";
+
+    ASSERT_EQ(std::system((environment + "'" + program.string() + "' '" +
+                           (package_ / "setup.exe").string() + "' extra arguments")
+                              .c_str()),
+              0);
+    EXPECT_EQ(Read(transcript),
+              "backdrop Tool Setup\n"
+              "destination [Installation parameters] C:\\Program Files\\Tool | Tool -> "
+              "C:\\Apps\\Tool | Mine\n");
+    EXPECT_EQ(Read(Host("C:\\Apps\\Tool\\tool.exe")), kSources.at("tool.exe"));
+    EXPECT_EQ(Read(Host("C:\\Apps\\Tool\\uninstal.exe")), "the uninstaller");
+    EXPECT_NE(Read(Host("C:\\Apps\\Tool\\uninstal.dat")).find("0=C:\\Apps\\Tool\\tool.exe"),
+              std::string::npos);
+
+    std::filesystem::remove(transcript);
+    ASSERT_EQ(std::system((environment + "'" + program.string() + "'").c_str()), 0);
+    EXPECT_EQ(Read(transcript),
+              "box [Erreur] (warning) Ce fichier ne peut pas être exécuté ici. Sa présence est "
+              "nécessaire pour être compressé lors de la génération des supports d'installation "
+              "-> ok\n");
+}
+
+}  // namespace
+}  // namespace installer

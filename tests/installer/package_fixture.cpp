@@ -1,0 +1,82 @@
+#include "package_fixture.h"
+
+#include <stdlib.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "installer/installation.h"
+#include "installer/scripted_ui.h"
+#include "installer/stand_in_system.h"
+
+namespace installer {
+
+void PackageTest::SetUp() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kelvor-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    machine_ = root_ / "machine";
+    package_ = machine_ / "D" / "setup";
+    std::filesystem::create_directories(package_);
+    SetStandInRoot(machine_);
+    PrepareStandInMachine();
+}
+
+void PackageTest::TearDown() {
+    std::filesystem::remove_all(root_);
+}
+
+void PackageTest::Build(const std::string& description,
+                        const std::map<std::string, std::string>& files) {
+    const std::filesystem::path sources = root_ / "sources";
+    std::filesystem::create_directories(sources);
+    for (const auto& [name, bytes] : files) Write(sources / name, bytes);
+    Write(sources / "package.ini", description);
+    const std::string command = std::string("python3 '") + KELVOR_PACKAGE_BUILDER + "' '" +
+                                (sources / "package.ini").string() + "' '" + package_.string() +
+                                "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+std::vector<std::string> PackageTest::Install(const std::string& answers) {
+    std::filesystem::path answer_file;
+    if (!answers.empty()) {
+        answer_file = root_ / "answers.txt";
+        Write(answer_file, answers);
+    }
+    std::ostringstream transcript;
+    ScriptedUserInterface ui(answer_file, transcript);
+    TForm1 form(ui, package_);
+    form.FormCreate({"_Kelvor", (package_ / "setup.exe").string(), "ignored"});
+    std::vector<std::string> lines;
+    std::istringstream in(transcript.str());
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::filesystem::path PackageTest::Host(const std::string& windows_path) const {
+    return *HostPath(windows_path);
+}
+
+std::map<std::string, std::string> PackageTest::Tree(const std::filesystem::path& folder) const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        if (entry.path().string().rfind(package_.string(), 0) == 0) continue;
+        files[entry.path().lexically_relative(folder).string()] = Read(entry.path());
+    }
+    return files;
+}
+
+std::string PackageTest::Read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void PackageTest::Write(const std::filesystem::path& file, const std::string& bytes) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+}  // namespace installer

@@ -1,0 +1,36 @@
+#pragma once
+// A stand-in machine in a temporary folder, packages built there by the test package builder,
+// and installations run on them with the non-interactive interface.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace installer {
+
+class PackageTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Builds the package of the description into Package(), from source files given by name.
+    void Build(const std::string& description, const std::map<std::string, std::string>& files);
+    // Installs from the package with the answers; gives the transcript lines.
+    std::vector<std::string> Install(const std::string& answers = "");
+
+    // Host path of a Windows path of the machine.
+    std::filesystem::path Host(const std::string& windows_path) const;
+    // Every file under the folder (relative path -> contents), the package folder left out.
+    std::map<std::string, std::string> Tree(const std::filesystem::path& folder) const;
+
+    static std::string Read(const std::filesystem::path& file);
+    static void Write(const std::filesystem::path& file, const std::string& bytes);
+
+    std::filesystem::path root_;     // the test's own folder
+    std::filesystem::path machine_;  // the stand-in drives
+    std::filesystem::path package_;  // D:\setup
+};
+
+}  // namespace installer

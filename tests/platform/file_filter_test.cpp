@@ -1,0 +1,46 @@
+#include "platform/file_filter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FileFilter, ParsesPairsAndDropsEntriesWithoutMasks) {
+    const auto game = parse_filter("Fichiers Quorel (*.dam)|*.DAM| ");
+    ASSERT_EQ(game.size(), 1u);
+    EXPECT_EQ(game[0].description, "Fichiers Quorel (*.dam)");
+    EXPECT_EQ(game[0].masks, std::vector<std::string>{"*.DAM"});
+
+    const auto text = parse_filter("Fichiers texte (*.txt)|*.TXT|Fichiers commentaires (*.damt)|*.DAMT");
+    ASSERT_EQ(text.size(), 2u);
+    EXPECT_EQ(text[1].masks, std::vector<std::string>{"*.DAMT"});
+
+    const auto several = parse_filter("Images|*.bmp; *.BMP;|Tout|*.*");
+    ASSERT_EQ(several.size(), 2u);
+    EXPECT_EQ(several[0].masks, (std::vector<std::string>{"*.bmp", "*.BMP"}));
+    EXPECT_TRUE(parse_filter("").empty());
+}
+
+TEST(FileFilter, MasksMatchWithoutRegardToCase) {
+    const struct {
+        const char* mask;
+        const char* name;
+        bool matches;
+    } cases[] = {
+        {"*.DAM", "partie.dam", true},   {"*.DAM", "Partie.Dam", true},
+        {"*.DAM", "partie.damt", false}, {"*.DAMT", "lecon.damt", true},
+        {"*.dam", "dam", false},         {"*.*", "last72.dam", true},
+        {"pv?_1.bmp", "PV3_1.BMP", true}, {"pv?_1.bmp", "pv10_1.bmp", false},
+        {"*", "", true},                 {"*.bmp", ".bmp", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(mask_matches(c.mask, c.name), c.matches) << c.mask << " " << c.name;
+    EXPECT_TRUE(entry_matches(parse_filter("Images|*.bmp;*.dib")[0], "X.DIB"));
+}
+
+TEST(FileFilter, DefaultExtensionOnlyForNamesWithoutOne) {
+    EXPECT_EQ(with_default_extension("/jeux/partie", "dam"), "/jeux/partie.dam");
+    EXPECT_EQ(with_default_extension("/jeux/partie.txt", "dam"), "/jeux/partie.txt");
+    EXPECT_EQ(with_default_extension("/jeux.v2/partie", "dam"), "/jeux.v2/partie.dam");
+    EXPECT_EQ(with_default_extension("/jeux/partie", ""), "/jeux/partie");
+}
+
+}  // namespace

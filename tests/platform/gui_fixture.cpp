@@ -1,0 +1,105 @@
+#include "gui_fixture.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/x.H>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/application.h"
+#include "platform/form.h"
+
+extern char** environ;
+
+void GuiTest::SetUp() {
+    const char* display = std::getenv("DISPLAY");
+    ASSERT_NE(display, nullptr) << "window tests need a display: run them under xvfb-run";
+    const std::string lock_name = "/tmp/platform_gui_tests" + std::string(display) + ".lock";
+    lock_ = ::open(lock_name.c_str(), O_CREAT | O_RDWR, 0666);
+    ASSERT_GE(lock_, 0);
+    ::flock(lock_, LOCK_EX);
+    auto scripted = std::make_unique<ScriptedDialogs>();
+    script_ = scripted.get();
+    previous_ = set_dialog_backend(std::move(scripted));
+}
+
+void GuiTest::TearDown() {
+    set_dialog_backend(std::move(previous_));
+    if (lock_ >= 0) ::close(lock_);
+}
+
+bool GuiTest::pump_until(const std::function<bool()>& done, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        Fl::wait(0.01);
+    }
+    return true;
+}
+
+int GuiTest::run_program(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int status = 0;
+    pump_until([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 30);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void GuiTest::show_and_wait(Form& form) {
+    form.show();
+    form.window()->wait_for_expose();
+    Fl::flush();
+    XSync(fl_display, False);
+    pump_until([] { return false; }, 0.2);
+}
+
+std::string GuiTest::window_id(const Form& form) {
+    return std::to_string(fl_xid(form.window()));
+}
+
+void GuiTest::focus_now(const Fl_Window* window) {
+    const std::string command = "xdotool windowfocus --sync " + std::to_string(fl_xid(window));
+    EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+void GuiTest::click(const Form& form, int x, int y) {
+    ASSERT_EQ(run_program({"xdotool", "mousemove", "--window", window_id(form), std::to_string(x),
+                           std::to_string(y), "click", "1"}),
+              0);
+}
+
+Bitmap GuiTest::screenshot(const Form& form) {
+    Fl::flush();
+    XSync(fl_display, False);
+    const std::string file = std::filesystem::temp_directory_path() /
+                             ("platform_shot_" + std::to_string(::getpid()) + ".ppm");
+    EXPECT_EQ(run_program({"import", "-window", window_id(form), "-depth", "8", file}), 0);
+    std::ifstream in(file, std::ios::binary);
+    std::string magic;
+    int width = 0;
+    int height = 0;
+    int depth = 0;
+    in >> magic >> width >> height >> depth;
+    in.get();
+    Bitmap shot(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            uint8_t rgb_bytes[3] = {};
+            in.read(reinterpret_cast<char*>(rgb_bytes), 3);
+            shot.set_pixel(x, y, rgb(rgb_bytes[0], rgb_bytes[1], rgb_bytes[2]));
+        }
+    std::filesystem::remove(file);
+    EXPECT_EQ(magic, "P6");
+    return shot;
+}

@@ -1,0 +1,12 @@
+# The default evaluation parameters that the game loads at start-up.
+add_executable(default_parameters ${CMAKE_CURRENT_LIST_DIR}/default_parameters.cpp)
+target_link_libraries(default_parameters PRIVATE engine)
+
+set(default_parameters_file ${TRAMDEK_DATA_DIR}/Parametres/defaut_tov.par)
+add_custom_command(
+  OUTPUT ${default_parameters_file}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${TRAMDEK_DATA_DIR}/Parametres
+  COMMAND default_parameters ${default_parameters_file}
+  DEPENDS default_parameters
+  COMMENT "Writing the default evaluation parameters")
+data_file(${default_parameters_file})

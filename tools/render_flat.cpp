@@ -1,0 +1,47 @@
+#include "tools/render_flat.h"
+
+#include "tools/render_scene.h"
+#include "tools/render_tiles.h"
+
+namespace {
+
+constexpr int SAMPLES = 4;
+
+// Cell (col, row) of the board seen from above, `size` pixels to the cell.
+template <typename Trace>
+Bitmap draw_cell(int col, int row, int size, Trace trace) {
+    Bitmap tile(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            Vec3 sum;
+            for (int j = 0; j < SAMPLES; ++j)
+                for (int i = 0; i < SAMPLES; ++i) {
+                    const Vec3 at = {col + (x + (i + 0.5) / SAMPLES) / size, 5,
+                                     row + (y + (j + 0.5) / SAMPLES) / size};
+                    sum += trace(Ray{at, {0, -1, 0}});
+                }
+            tile.set_pixel(x, y, to_pixel(sum * (1.0 / (SAMPLES * SAMPLES))));
+        }
+    return tile;
+}
+
+}  // namespace
+
+FlatTiles render_flat_tiles() {
+    const Scene scene(style(1), board_camera(0));
+    // Cell (1, 0) is dark, cell (0, 0) light.
+    const Vec3 middle = {1.5, 0, 0.5};
+    FlatTiles flat;
+    flat.light = draw_cell(0, 0, FLAT_LIGHT_TILE, [&](const Ray& r) { return scene.trace(r); });
+    flat.squares[VIDE] =
+        draw_cell(1, 0, FLAT_DARK_TILE, [&](const Ray& r) { return scene.trace(r); });
+    for (uint8_t code : {PION_BLANC, DAME_BLANCHE, PION_NOIR, DAME_NOIRE}) {
+        const bool king = code == DAME_BLANCHE || code == DAME_NOIRE;
+        const int colour = code == PION_NOIR || code == DAME_NOIRE ? 1 : 0;
+        const Piece piece{middle, king, 1};
+        flat.squares[code] = draw_cell(1, 0, FLAT_DARK_TILE, [&](const Ray& r) {
+            return scene.trace(r, piece).colour[colour];
+        });
+    }
+    return flat;
+}

@@ -13,6 +13,12 @@ namespace {
 constexpr int DERNIERE_CASE_HAUT = 6;  // White men are crowned on squares 1 to 6
 constexpr int PREMIERE_CASE_BAS = 67;  // Black men on squares 67 to 72
 
+// Adds or removes piece `code` on square s in both key halves (XOR is its own inverse).
+void basculer_cle(uint8_t code, int s) {
+    cles_position[0] ^= tables_cles[0][indice_cle(code, s)];
+    cles_position[1] ^= tables_cles[1][indice_cle(code, s)];
+}
+
 bool est_pion(uint8_t code) {
     return code == PION_BLANC || code == PION_NOIR;
 }

@@ -182,9 +182,9 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
     if (!MAX || ply > 1) {
         // The learned-position slot tells White to move by one more on key half 1.
         const bool blanc_au_trait = G::cote() == BLANC;
-        if (blanc_au_trait) cles_position.moitie1 += 1;
+        if (blanc_au_trait) cles_position[0] += 1;
         const TLecon* lecon = sonder_lecons();
-        if (blanc_au_trait) cles_position.moitie1 -= 1;
+        if (blanc_au_trait) cles_position[0] -= 1;
         if (lecon && lecon->score != 0) return static_cast<int16_t>(G::sens * lecon->score);
     }
 

@@ -69,8 +69,7 @@ class MakeMove : public SearchTest {
     void verifier_invariants() const {
         const TClePosition cles = cles_position;
         calculer_cle();
-        EXPECT_EQ(cles.moitie1, cles_position.moitie1);
-        EXPECT_EQ(cles.moitie2, cles_position.moitie2);
+        EXPECT_EQ(cles, cles_position);
         std::array<uint8_t, 5> compte{};
         for (int s = 1; s <= NB_CASES; ++s) ++compte[damier[s]];
         for (int c = PION_BLANC; c <= DAME_NOIRE; ++c) EXPECT_EQ(nb_pieces[c], compte[c]);

@@ -16,10 +16,11 @@ constexpr int16_t BASE_REFUTATION = 150;
 constexpr int16_t BASE_RANG = 80;
 constexpr int16_t SCORE_VARIANTE = 100;
 
-// base - m, kept inside 16 bits for lists of any length.
+// base - m, kept inside 16 bits for lists of any length and for the 32-bit root scores.
 int16_t score_rang(int base, uint32_t m) {
-    return static_cast<int16_t>(
-        std::max<int64_t>(int64_t{base} - m, std::numeric_limits<int16_t>::min()));
+    return static_cast<int16_t>(std::clamp<int64_t>(int64_t{base} - m,
+                                                    std::numeric_limits<int16_t>::min(),
+                                                    std::numeric_limits<int16_t>::max()));
 }
 
 // Insertion sort: stable and free of allocation; lists are short and often nearly sorted.

@@ -11,11 +11,9 @@ void vider_case(TCoup& c) {
 
 void maj_variante(const TCoup* coup, uint8_t p) {
     auto& ligne = variante[p];
-    // Only the first captured square travels with the head; the rest of the slot stays.
-    ligne[p].depart = coup->depart;
-    ligne[p].arrivee = coup->arrivee;
-    ligne[p].nb_prises = coup->nb_prises;
-    ligne[p].prises[0] = coup->prises[0];
+    // The whole record, so that a capture of the line keeps its own captured squares and the
+    // ordering that follows the line recognises it.
+    ligne[p] = *coup;
     if (p + 1 >= NB_PLIS) return;
     auto& fille = variante[p + 1];
     int i = p + 1;

@@ -13,6 +13,6 @@ extern uint8_t coup_hash_depart, coup_hash_arrivee;
 // The root moves in root-list order with their ordering scores for the next iteration. The
 // root generation keeps them at least as long as the root list.
 extern std::vector<uint8_t> racine_depart, racine_arrivee;
-extern std::vector<int16_t> racine_scores;
+extern std::vector<int32_t> racine_scores;
 // Nodes visited; 64 bits, since a long search passes 2^31 nodes.
 extern uint64_t nb_noeuds;

@@ -1,0 +1,92 @@
+#include "engine/make_move.h"
+
+#include "engine/board.h"
+#include "engine/game_phase.h"
+#include "engine/move_lists.h"
+#include "engine/position_keys.h"
+#include "engine/running_terms.h"
+#include "engine/search_data.h"
+#include "engine/search_state.h"
+
+namespace {
+
+constexpr int DERNIERE_CASE_HAUT = 6;  // White men are crowned on squares 1 to 6
+constexpr int PREMIERE_CASE_BAS = 67;  // Black men on squares 67 to 72
+
+// Adds or removes piece `code` on square s in both key halves (XOR is its own inverse).
+void basculer_cle(uint8_t code, int s) {
+    cles_position[0] ^= tables_cles[0][indice_cle(code, s)];
+    cles_position[1] ^= tables_cles[1][indice_cle(code, s)];
+}
+
+bool est_pion(uint8_t code) {
+    return code == PION_BLANC || code == PION_NOIR;
+}
+// +1 for a piece of the root side, -1 for the opponent's.
+int signe(uint8_t code) {
+    return cote_piece(code) == cote_racine ? 1 : -1;
+}
+
+void retirer_prise(int q) {
+    const uint8_t code = damier[q];
+    basculer_cle(code, q);
+    TTermesCourants& t = termes_courants;
+    if (est_pion(code)) {
+        compter_pion(t, cote_racine, -1, code, q);
+        t.bilan_materiel -= signe(code);
+    } else {
+        compter_dame(t, cote_racine, -1, code, q, table_dames);
+        t.bilan_materiel -= 3 * signe(code);
+    }
+    --nb_pieces[code];
+    damier[q] = VIDE;
+}
+
+bool arrive_promotion(uint8_t code, int t) {
+    return (code == PION_BLANC && t <= DERNIERE_CASE_HAUT) ||
+           (code == PION_NOIR && t >= PREMIERE_CASE_BAS);
+}
+
+// The crowned piece keeps counting as the man that arrived in the tempo, zone and centre terms
+// until the next search recounts them.
+void couronner(uint8_t code, int t) {
+    const bool blanc = code == PION_BLANC;
+    const uint8_t dame = blanc ? DAME_BLANCHE : DAME_NOIRE;
+    TTermesCourants& termes = termes_courants;
+    --nb_pieces[code];
+    // The ranges go with the colour of the man although the balance counts for the root side.
+    const int32_t b = termes.bilan_materiel;
+    const bool bilan_ok = blanc ? b >= 0 && b <= 4 : b >= -4 && b <= 0;
+    if (nb_pieces[dame] == 0 && bilan_ok &&
+        profondeur_noeud - extensions_prises[profondeur_noeud] - ajustement_racine >
+            profondeur_iteration - 2)
+        extension_promotion = 2;
+    termes.score_tables += signe(code) * (table_dames[t] - table_pions_active[indice_pion(code, t)]);
+    damier[t] = dame;
+    termes.bilan_materiel += 2 * signe(code);
+    ++nb_pieces[dame];
+}
+
+}  // namespace
+
+void jouer_coup(uint32_t index) {
+    const TCoup& coup = liste_coups[profondeur_noeud][index];
+    const int f = coup.depart, t = coup.arrivee;
+    const uint8_t code = damier[f];
+    basculer_cle(code, f);
+    if (est_pion(code)) {
+        compter_pion(termes_courants, cote_racine, -1, code, f);
+        compter_pion(termes_courants, cote_racine, 1, code, t);
+    } else {
+        compter_dame(termes_courants, cote_racine, -1, code, f, table_dames);
+        compter_dame(termes_courants, cote_racine, 1, code, t, table_dames);
+    }
+    damier[f] = VIDE;
+    // The jumped pieces leave after the piece has left its square and before it lands.
+    for (int k = 0; k < nb_prises_coup; ++k) retirer_prise(coup.prises[k]);
+    damier[t] = code;
+    damier[0] = BORD;
+    if (arrive_promotion(code, t)) couronner(code, t);
+    basculer_cle(damier[t], t);
+    derniere_arrivee = static_cast<uint8_t>(t);
+}

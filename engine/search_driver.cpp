@@ -1,0 +1,272 @@
+#include "engine/search_driver.h"
+
+#include <vector>
+
+#include "engine/board.h"
+#include "engine/evaluation.h"
+#include "engine/game_phase.h"
+#include "engine/game_settings.h"
+#include "engine/host.h"
+#include "engine/killer_moves.h"
+#include "engine/learned_positions.h"
+#include "engine/move_generation.h"
+#include "engine/move_lists.h"
+#include "engine/opening_book.h"
+#include "engine/position_keys.h"
+#include "engine/principal_variation.h"
+#include "engine/random.h"
+#include "engine/running_terms.h"
+#include "engine/search_clock.h"
+#include "engine/search_data.h"
+#include "engine/search_nodes.h"
+#include "engine/search_pump.h"
+#include "engine/search_readout.h"
+#include "engine/search_state.h"
+#include "engine/time_budget.h"
+#include "engine/transposition_table.h"
+
+bool recherche_en_cours = false;
+
+namespace {
+
+constexpr int PROFONDEUR_MAX = 30;
+constexpr int DEMI_FENETRE = 250;
+constexpr int FENETRE_RESTREINTE = 31000;
+constexpr int LIMITE_TUEURS = 35;
+constexpr int16_t MARQUE_COUP_UNIQUE = 32001;
+constexpr int PROFONDEUR_FIXE_MAX = 5;
+constexpr int PIONS_DEPART = 30;
+constexpr int COUP_FIN_BIBLIOTHEQUE = 42;
+
+std::vector<std::function<void()>> commandes_differees;
+
+// One (candidate, root move) pair per entry; kept from call to call.
+std::vector<uint32_t> indices_bibliotheque;
+
+bool bibliotheque_ouverte() {
+    if (!bibliotheques_actives) return false;
+    const bool depart_complet =
+        nb_pieces[PION_BLANC] == PIONS_DEPART && nb_pieces[PION_NOIR] == PIONS_DEPART;
+    return (coup_courant < 3 && depart_complet) ||
+           (coup_courant > 2 && coup_courant < COUP_FIN_BIBLIOTHEQUE);
+}
+
+// A move of the opening lists, drawn uniformly among the (candidate, root move) pairs; false
+// when the lists propose no legal move.
+bool coup_bibliotheque(uint32_t& indice) {
+    chercher_coups_bibliotheque();
+    indices_bibliotheque.clear();
+    for (uint32_t i = 0; i < nb_coups[1]; ++i)
+        for (int j = 0; j < coups_bibliotheque.nombre; ++j)
+            if (liste_coups[1][i].depart == coups_bibliotheque.depart[j] &&
+                liste_coups[1][i].arrivee == coups_bibliotheque.arrivee[j])
+                indices_bibliotheque.push_back(i);
+    if (indices_bibliotheque.empty()) return false;
+    indice = indices_bibliotheque[nombre_aleatoire() % indices_bibliotheque.size()];
+    return true;
+}
+
+void fixer_cotes(uint8_t side) {
+    const bool blanc = side == BLANC;
+    cote_racine = side;
+    cote_adverse = blanc ? NOIR : BLANC;
+    code_pion_racine = blanc ? PION_BLANC : PION_NOIR;
+    code_dame_racine = blanc ? DAME_BLANCHE : DAME_NOIRE;
+    code_pion_adverse = blanc ? PION_NOIR : PION_BLANC;
+    code_dame_adverse = blanc ? DAME_NOIRE : DAME_BLANCHE;
+}
+
+// The aspiration window of the iterations.
+struct TFenetre {
+    int16_t alpha = -SCORE_GAIN, beta = SCORE_GAIN;
+    bool recherche = false;
+
+    // Returns true when the same depth must run again with the widened window.
+    bool ajuster(int v) {
+        if (recherche && (v <= alpha || v >= beta)) {
+            echecs_fenetre = 1;
+            *this = TFenetre{};
+            return false;
+        }
+        if (alpha < v && v < beta) {
+            echecs_fenetre = 0;
+            recherche = false;
+            if (v > -FENETRE_RESTREINTE) alpha = static_cast<int16_t>(v - DEMI_FENETRE);
+            if (v < FENETRE_RESTREINTE) beta = static_cast<int16_t>(v + DEMI_FENETRE);
+            return false;
+        }
+        const bool bas = v <= alpha;
+        const bool decide = bas ? v <= -SCORE_DECIDE : v >= SCORE_DECIDE;
+        echecs_fenetre = decide ? 0 : echecs_fenetre + 1;
+        recherche = true;
+        alpha = bas ? -SCORE_GAIN : static_cast<int16_t>(v - DEMI_FENETRE);
+        beta = bas ? static_cast<int16_t>(v + DEMI_FENETRE) : SCORE_GAIN;
+        return true;
+    }
+};
+
+// What every iteration starts from.
+struct TEtatRacine {
+    TDamier damier;
+    std::array<uint8_t, 5> nb_pieces;
+    TTermesCourants termes;
+    TClePosition cles;
+    uint8_t prises_max, coups_calmes;
+
+    void restaurer() const {
+        ::damier = damier;
+        ::nb_pieces = nb_pieces;
+        termes_courants = termes;
+        cles_position = cles;
+        ::prises_max = prises_max;
+        ::coups_calmes = coups_calmes;
+    }
+};
+
+TChoixCoup coup(uint32_t i) {
+    return {TIssueReflexion::coup, i};
+}
+
+TChoixCoup iterer(const TEtatRacine& racine) {
+    TFenetre fenetre;
+    int limite_tueurs = LIMITE_TUEURS;
+    for (profondeur_iteration = 1; profondeur_iteration <= PROFONDEUR_MAX; ++profondeur_iteration) {
+        racine.restaurer();
+        ajustement_racine = 0;
+        compteur_controle = 0;
+        indice_meilleur_iteration = 0;
+
+        int v = cherche_max(fenetre.alpha, fenetre.beta, 1);
+
+        suivi_variante = 1;
+        racine.restaurer();
+        if (fenetre.ajuster(v)) --profondeur_iteration;
+        if (arret_calcul) {
+            indice_meilleur = indice_meilleur_iteration;
+            v = calcul_abandonne ? 0 : dernier_score;
+        }
+        dernier_score = static_cast<int16_t>(v);
+        if (reflexion_adverse) afficher_reflexion(dernier_score);
+        limite_tueurs = limite_tueurs - 4 >= profondeur_iteration ? limite_tueurs - 4
+                                                                  : profondeur_iteration;
+        semer_tueurs(static_cast<int16_t>(v), static_cast<uint8_t>(limite_tueurs));
+        pomper_messages_recherche(1);
+
+        const bool fenetre_sure = echecs_fenetre != 1;
+        if (!reflexion_adverse && temps_ecoule - temps_avant_coup > temps_cible && fenetre_sure &&
+            profondeur_iteration > PROFONDEUR_FIXE_MAX)
+            return coup(indice_meilleur);
+        if (arret_calcul && calcul_abandonne) {
+            // Abandoned after a completed iteration too: the same result as inside one.
+            dernier_score = 0;
+            return {TIssueReflexion::abandon, 0};
+        }
+        if (arret_calcul) return coup(indice_meilleur);
+        if (!reflexion_adverse && temps_calcul >= 1 && temps_calcul <= PROFONDEUR_FIXE_MAX &&
+            profondeur_iteration == temps_calcul + 1)
+            return coup(indice_meilleur);
+        if (!reflexion_adverse && v > SCORE_DECIDE && fenetre_sure) return coup(indice_meilleur);
+        if (analyse_en_cours && v < -SCORE_DECIDE && fenetre_sure) return coup(indice_meilleur);
+    }
+    return coup(indice_meilleur);
+}
+
+TChoixCoup chercher(uint8_t side) {
+    damier[0] = BORD;
+    init_listes();
+    if (!reflexion_adverse) {
+        const int32_t u = side == NOIR ? horloges.temps_noir : horloges.temps_blanc;
+        base_horloge = heure_secondes() - u;
+        temps_avant_coup = u;
+    }
+    calculer_cle();
+    init_tueurs();
+    init_refutations();
+    fixer_budget_temps();
+    indice_meilleur = indice_meilleur_iteration = 0;
+    for (auto& ligne : variante)
+        for (TCoup& c : ligne) c.depart = c.arrivee = 0;
+    nb_noeuds = 0;
+    nb_pieces.fill(0);
+    for (int s = 1; s <= NB_CASES; ++s) ++nb_pieces[damier[s]];
+    choisir_table_pions();
+    if (nb_pieces[PION_BLANC] + nb_pieces[DAME_BLANCHE] == 0 ||
+        nb_pieces[PION_NOIR] + nb_pieces[DAME_NOIRE] == 0)
+        return {TIssueReflexion::aucun_coup, 0};
+
+    extensions_prises.fill(0);
+    fixer_cotes(side);
+    arret_calcul = 0;
+    profondeur_noeud = 1;
+    coups_calmes = 0;
+    echecs_fenetre = 0;
+
+    termes_courants.score_tables = somme_tables(side);
+    termes_courants.score_tempo = calculer_tempo(side);
+    compter_zones(side);
+    termes_courants.bilan_materiel = 0;
+    eval_racine = evaluer(side, -SCORE_GAIN, SCORE_GAIN);
+
+    const uint32_t n = generer_coups(side);
+    if (n == 0) return {TIssueReflexion::aucun_coup, 0};
+    if (n == 1 && !(analyse_en_cours && coup_courant == limite_analyse)) {
+        if (analyse_en_cours) dernier_score = MARQUE_COUP_UNIQUE;
+        if (!reflexion_adverse) return {TIssueReflexion::coup_unique, 0};
+    }
+    uint32_t indice;
+    if (bibliotheque_ouverte() && coup_bibliotheque(indice)) return coup(indice);
+
+    const TEtatRacine racine{damier, nb_pieces, termes_courants, cles_position, prises_max,
+                             coups_calmes};
+    host().clear_root_lines();
+    score_coup_joue = static_cast<int16_t>(-dernier_score);
+    return iterer(racine);
+}
+
+}  // namespace
+
+TChoixCoup reflechir(uint8_t side) {
+    recherche_en_cours = true;
+    hash_en_usage = 1;
+    const TChoixCoup choix = chercher(side);
+    recherche_en_cours = false;
+    appliquer_redimensionnement_differe();
+    return choix;
+}
+
+void differer_commande(std::function<void()> commande) {
+    if (!recherche_en_cours) {
+        commande();
+        return;
+    }
+    commandes_differees.push_back(std::move(commande));
+}
+
+void executer_commandes_differees() {
+    auto a_faire = std::move(commandes_differees);
+    commandes_differees.clear();
+    for (auto& c : a_faire) c();
+}
+
+void reinitialiser_moteur() {
+    vider_hash();
+    vider_table_lecons();
+    init_listes();
+    init_tueurs();
+    init_refutations();
+    for (auto& ligne : variante) ligne.fill(TCoup{});
+    racine_depart.clear();
+    racine_arrivee.clear();
+    racine_scores.clear();
+    dernier_score = 0;
+    nb_noeuds = 0;
+    profondeur_iteration = 0;
+    extension_promotion = 0;
+    pion_avance_max = pion_avance_min = 0;
+    piece_racine = 0;
+    derniere_arrivee = 0;
+    drapeau_structure_a = drapeau_structure_b = 0;
+    suivi_variante = 0;
+    arret_calcul = calcul_abandonne = 0;
+    commandes_differees.clear();
+}

@@ -1,0 +1,106 @@
+#include <vector>
+
+#include "board_view/display_state.h"
+#include "engine/apply_move.h"
+#include "engine/game_settings.h"
+#include "engine/host.h"
+#include "engine/move_generation.h"
+#include "engine/move_lists.h"
+#include "game_window/move_entry.h"
+#include "game_window/window_state.h"
+#include "game_window_fixture.h"
+
+namespace {
+
+using CoupOrdinateur = FenetreJeu;
+
+// The boards that each legal move of the side to move leaves.
+std::vector<TDamier> positions_suivantes() {
+    const TDamier depart = damier_affiche;
+    damier = depart;
+    std::vector<TDamier> suites;
+    const uint32_t n = coups_legaux(trait);
+    std::vector<TCoup> coups(liste_coups[1], liste_coups[1] + n);
+    for (const TCoup& coup : coups) {
+        damier = depart;
+        appliquer_coup(coup);
+        suites.push_back(damier);
+    }
+    damier = depart;
+    return suites;
+}
+
+bool contient(const std::vector<TDamier>& suites, const TDamier& board) {
+    for (const auto& s : suites)
+        if (std::equal(s.begin() + 1, s.end(), board.begin() + 1)) return true;
+    return false;
+}
+
+TEST_F(CoupOrdinateur, AnswersTheHumanMoveWithALegalMoveAndMarksIt) {
+    poser_partie("W:W43-72:B1-30");
+    cliquer(43);
+    ASSERT_EQ(calcul_en_cours, 1);
+    const auto suites = positions_suivantes();
+    damier = damier_affiche;
+    jouer_ordinateur(form());
+    EXPECT_TRUE(contient(suites, damier_affiche));
+    EXPECT_EQ(trait, BLANC);
+    EXPECT_EQ(coup_courant, 2);
+    EXPECT_EQ(calcul_en_cours, 0);
+    EXPECT_EQ(ordinateur_noir, 1);
+    EXPECT_NE(marque_depart, 0);
+    EXPECT_EQ(damier_affiche[marque_depart], VIDE);
+    EXPECT_NE(damier_affiche[marque_arrivee], VIDE);
+    EXPECT_EQ(form().liste("ListBox1").line(0).size(), 14u) << "both half-moves on line 1";
+    EXPECT_TRUE(form().menu_item("Fichier1").enabled()) << "commands back on";
+}
+
+TEST_F(CoupOrdinateur, AForcedMultipleCaptureIsPlayedWhole) {
+    // Black's man on 6 must take 12, 24 and 36 (three pieces, one path).
+    poser_partie("B:W12,24,36,70:B6");
+    damier = damier_affiche;
+    jouer_ordinateur(form());
+    EXPECT_EQ(damier_affiche[6], VIDE);
+    for (int s : {12, 24, 36}) EXPECT_EQ(damier_affiche[s], VIDE) << s;
+    EXPECT_EQ(form().liste("ListBox1").line(0).substr(0, 3), " 1.");
+    EXPECT_EQ(trait, BLANC);
+}
+
+// A search that the user abandons (moving in the game record) plays nothing.
+class AbandonPendantRecherche : public Host {
+  public:
+    void pump_messages() override {
+        arret_calcul = 1;
+        calcul_abandonne = 1;
+    }
+};
+
+TEST_F(CoupOrdinateur, AnAbandonedSearchPlaysNothing) {
+    poser_partie("B:W43-72:B1-30");
+    AbandonPendantRecherche hote;
+    set_host(&hote);
+    temps_calcul = 160;
+    damier = damier_affiche;
+    const TDamier avant = damier_affiche;
+    jouer_ordinateur(form());
+    set_host(nullptr);
+    EXPECT_EQ(damier_affiche, avant);
+    EXPECT_EQ(trait, NOIR);
+    EXPECT_EQ(coup_courant, 0);
+    EXPECT_EQ(calcul_en_cours, 0);
+}
+
+TEST_F(CoupOrdinateur, WithoutAMoveForTheSideToMoveTheGameEnds) {
+    // White's last man is taken: Black wins.
+    poser_partie("B:W36:B30");
+    form().label("qui_gagne").set_caption("");
+    damier = damier_affiche;
+    jouer_ordinateur(form());
+    EXPECT_EQ(damier_affiche[36], VIDE);
+    EXPECT_TRUE(form().panel("fin_de_parties").visible());
+    EXPECT_EQ(form().label("qui_gagne").caption(), "Désolé, QUOREL a gagné");
+    EXPECT_EQ(resultat_partie, 0);
+    form().panel("fin_de_parties").set_visible(false);
+}
+
+}  // namespace

@@ -23,6 +23,8 @@ class TForm1 : public Form {
     void FormActivate(Component& sender);
     void Introduction(Component& sender);
     void remplir(Component& sender);
+    // The start position on both boards, as a new game has it.
+    void remplir_damier();
     void clic(Component& sender, const MouseEvent& event);
     void pause(Component& sender);
     void Ordinateur(Component& sender);

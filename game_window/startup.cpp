@@ -14,6 +14,7 @@
 #include "engine/random.h"
 #include "engine/search_clock.h"
 #include "engine/transposition_table.h"
+#include "game_window/engine_commands.h"
 #include "game_window/form1.h"
 #include "game_window/run_time_texts.h"
 #include "game_window/small_forms.h"
@@ -97,7 +98,7 @@ void TForm1::Introduction(Component&) {
         get<Control>(nom).set_visible(true);
     for (const char* nom : MENUS_DE_JEU) menu_item(nom).set_visible(true);
     for (const char* nom : {"Niveau07", "Niveau081", "XSpecial1"}) menu_item(nom).set_enabled(true);
-    remplir(*this);
+    remplir_damier();
     debut_tour_blanc = heure_secondes();
     debut_tour_noir = heure_secondes();
     horloges.temps_blanc = 0;
@@ -128,6 +129,10 @@ void TForm1::Introduction(Component&) {
 }
 
 void TForm1::remplir(Component&) {
+    commande_moteur([this] { remplir_damier(); });
+}
+
+void TForm1::remplir_damier() {
     damier_inverse = 0;
     coup_courant = 0;
     dernier_coup = 0;

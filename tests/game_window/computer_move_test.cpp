@@ -104,3 +104,39 @@ TEST_F(CoupOrdinateur, WithoutAMoveForTheSideToMoveTheGameEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// Presses "Remplir le damier" while the search is suspended in its message pumping.
+class RemplirPendantRecherche : public Host {
+  public:
+    void pump_messages() override {
+        if (presse) return;
+        presse = true;
+        avant = damier_affiche;
+        Form1->get<Control>("remplir1").click();
+        apres = damier_affiche;
+        arret = arret_calcul;
+    }
+    bool presse = false;
+    TDamier avant{}, apres{};
+    uint8_t arret = 0;
+};
+
+TEST_F(CoupOrdinateur, ACommandOnTheEngineWaitsForTheSearchToReturn) {
+    poser_partie("B:W40,50,60:B1,12,20");
+    RemplirPendantRecherche hote;
+    set_host(&hote);
+    temps_calcul = 160;
+    damier = damier_affiche;
+    jouer_ordinateur(form());
+    set_host(nullptr);
+    ASSERT_TRUE(hote.presse);
+    EXPECT_EQ(hote.apres, hote.avant) << "nothing changed under the search";
+    EXPECT_EQ(hote.arret, 1) << "the search was asked to stop";
+    EXPECT_EQ(damier_affiche[1], PION_NOIR) << "then the command ran: the start position";
+    EXPECT_EQ(damier_affiche[72], PION_BLANC);
+    EXPECT_EQ(coup_courant, 0);
+}
+
+}  // namespace

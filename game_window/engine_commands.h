@@ -1,0 +1,7 @@
+// Commands that use the engine (its board, move lists or tables) may be chosen while a search
+// is suspended in its message pumping: they stop the search and run once it has returned.
+#pragma once
+
+#include <functional>
+
+void commande_moteur(std::function<void()> commande);

@@ -39,7 +39,7 @@ case "${1:-}" in
   test)
     install_missing
     build
-    cd build && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$(nproc)"
+    cd build && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j "$(nproc)"
     ;;
   *)
     echo "usage: $0 run|test" >&2

@@ -1,56 +1,71 @@
 // Where the game window reaches the board display and the sound output.
-//
-// Interim: until the board display's painting is in, the window draws the flat board from its
-// 2D tiles itself and every style shows the flat board; sounds stay silent.
-#include "board_view/display_state.h"
-#include "board_view/tile_positions.h"
-#include "engine/game_settings.h"
+#include "board_view/board_styles.h"
+#include "board_view/painting_2d.h"
+#include "board_view/painting_3d.h"
 #include "game_window/form1.h"
-
-namespace {
-
-constexpr const char* STYLES[] = {"Damier2D1", "Damier3D1", "Damier3D2", "Damier3D3", "Damier3D4",
-                                  "Damier3D5", "Damier3D6", "Damier3D7", "Damier3D8"};
-
-}  // namespace
+#include "platform/sound.h"
 
 void TForm1::dessiner_case(int square, int code) {
-    if (square < 1 || square > NB_CASES) return;
-    const Point2 o = origine_case_2d(position_ecran(square, damier_inverse));
-    canvas().draw(o.x, o.y, images2d[code]);
+    ::dessiner_case(*this, square, code);
 }
 
 void TForm1::marquer_case(int square, Colour colour) {
-    const Point2 o = origine_case_2d(position_ecran(square, damier_inverse));
-    Canvas& c = canvas();
-    c.pen_colour = colour;
-    for (int d : {0, 1}) {
-        c.move_to(o.x + d, o.y + d);
-        c.line_to(o.x + 40 - d, o.y + d);
-        c.line_to(o.x + 40 - d, o.y + 40 - d);
-        c.line_to(o.x + d, o.y + 40 - d);
-        c.line_to(o.x + d, o.y + d);
-    }
+    ::marquer_case(*this, square, colour);
 }
 
 void TForm1::placer_pions() {
-    if (tag == 0 || image_cache.empty()) return;
-    for (int t = 1; t <= NB_CASES; ++t) {
-        const Point2 o = origine_case_claire(t);
-        canvas().draw(o.x - 1, o.y - 1, image_cache);
-    }
-    for (int s = 1; s <= NB_CASES; ++s) dessiner_case(s, damier_affiche[s]);
+    ::placer_pions(*this);
 }
 
-void TForm1::charger_fond_damier(int) {}
-
-void TForm1::montrer_style(int) {
-    for (const char* item : STYLES) menu_item(item).set_checked(false);
-    menu_item("Damier2D1").set_checked(true);
-    panel("Panel10").set_visible(false);
-    menu_item("Ouvertures1").set_enabled(true);
-    menu_item("Numroterlescase1").set_enabled(true);
-    placer_pions();
+void TForm1::charger_fond_damier(int style) {
+    ::charger_fond_damier(*this, style);
 }
 
-void jouer_son(const char*) {}
+void TForm1::Damier2D1Click(Component&) {
+    ::Damier2D1Click(*this);
+}
+void TForm1::Damier3D1Click(Component&) {
+    Damier3DClick(*this, 1);
+}
+void TForm1::Damier3D2Click(Component&) {
+    Damier3DClick(*this, 2);
+}
+void TForm1::Damier3D3Click(Component&) {
+    Damier3DClick(*this, 3);
+}
+void TForm1::Damier3D4Click(Component&) {
+    Damier3DClick(*this, 4);
+}
+void TForm1::Damier3D5Click(Component&) {
+    Damier3DClick(*this, 5);
+}
+void TForm1::Damier3D6Click(Component&) {
+    Damier3DClick(*this, 6);
+}
+void TForm1::Damier3D7Click(Component&) {
+    Damier3DClick(*this, 7);
+}
+void TForm1::Damier3D8Click(Component&) {
+    Damier3DClick(*this, 8);
+}
+
+void TForm1::Inverser(Component&) {
+    ::Inverser(*this);
+    compter_pions(*this);
+}
+
+void TForm1::numerotation(Component&) {
+    ::numerotation(*this);
+}
+
+void TForm1::Jeuenaveugle1Click(Component&) {
+    ::Jeuenaveugle1Click(*this);
+}
+
+void TForm1::Editerlimagefichierbmp1Click(Component&) {
+    ::Editerlimagefichierbmp1Click(*this, SaveDialog1);
+}
+
+void jouer_son(const char* fichier) {
+    play_wave(fichier);
+}

@@ -1,6 +1,8 @@
 // The main window as the layout leaves it before the game starts.
 #include "game_window/form1.h"
 
+#include "board_view/painting_3d.h"
+
 #include "platform/timer.h"
 
 TForm1* Form1 = nullptr;
@@ -33,8 +35,6 @@ constexpr const char* INACTIFS[] = {"Arrtercettephase1",  "Terminerlanalyse1", "
                                     "OuvrirunfichierVOG1"};
 constexpr const char* MENUS_CACHES[] = {"OuvrirunfichierVOG1", "Damier3D9", "Alphabeticalnumber1"};
 
-constexpr const char* STYLES[] = {"Damier3D1", "Damier3D2", "Damier3D3", "Damier3D4",
-                                  "Damier3D5", "Damier3D6", "Damier3D7", "Damier3D8"};
 constexpr const char* LANGUES[] = {"Franais1",   "English1", "Nederlands1",
                                    "Portugues1", "Espanol1", "Italiano1"};
 
@@ -78,12 +78,9 @@ void TForm1::declarer_fenetre() {
     on_close_query = [this](Component& sender, bool& allow) { exiter(sender, allow); };
     on_mouse_down = [this](Component& sender, const MouseEvent& e) { clic(sender, e); };
     on_paint = [this](Component&) { placer_pions(); };
-}
-
-int TForm1::style_coche() const {
-    for (int k = 0; k < 8; ++k)
-        if (coche(STYLES[k])) return k + 1;
-    return 0;
+    get<Image>("Image5").on_mouse_down = [this](Component&, const MouseEvent& e) {
+        DamierImage1Click(*this, e.x, e.y);
+    };
 }
 
 int TForm1::langue_cochee() const {

@@ -2,7 +2,6 @@
 // move list and search read-out, the overlay panels of the commands, and the main menu.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -52,6 +51,21 @@ class TForm1 : public Form {
     // Move entry for a stored click at 2D client coordinates.
     void clic1(int x, int y);
 
+    // Board commands of the display menu.
+    void Damier2D1Click(Component& sender);
+    void Damier3D1Click(Component& sender);
+    void Damier3D2Click(Component& sender);
+    void Damier3D3Click(Component& sender);
+    void Damier3D4Click(Component& sender);
+    void Damier3D5Click(Component& sender);
+    void Damier3D6Click(Component& sender);
+    void Damier3D7Click(Component& sender);
+    void Damier3D8Click(Component& sender);
+    void Inverser(Component& sender);
+    void numerotation(Component& sender);
+    void Jeuenaveugle1Click(Component& sender);
+    void Editerlimagefichierbmp1Click(Component& sender);
+
     // The board display, reached from one place.
     void dessiner_case(int square, int code);
     void marquer_case(int square, Colour colour);
@@ -62,14 +76,8 @@ class TForm1 : public Form {
     Label& label(const std::string& name) const { return get<Label>(name); }
     Panel& panel(const std::string& name) const { return get<Panel>(name); }
     ListBox& liste(const std::string& name) const { return get<ListBox>(name); }
-    // The style (1 to 8) whose item is checked, 0 for the 2D board or none.
-    int style_coche() const;
     // The index of the checked language item (0 French to 5 Italian), or -1.
     int langue_cochee() const;
-
-    // The 2D tiles by content code, and the light square.
-    std::array<Bitmap, 5> images2d;
-    Bitmap image_cache;
 
     FileDialog SaveDialog1{FileDialogKind::save};
     FileDialog OpenDialog1{FileDialogKind::open};
@@ -81,8 +89,6 @@ class TForm1 : public Form {
 
   private:
     void choisir_plateau(int style);
-    // Shows the 2D board (0) or a 3D style with its image set.
-    void montrer_style(int style);
     void declarer_fenetre();
     void lire_derniere_partie();
 

@@ -33,7 +33,7 @@ constexpr C CONTROLS[] = {
     {"SpeedButton2", K::speed_button, "Liste", {168, 64, 41, 41}},
     {"SpeedButton4", K::speed_button, "Liste", {224, 16, 41, 41}},
     {"SpeedButton5", K::speed_button, "Liste", {224, 64, 41, 41}},
-    {"SpeedButton3", K::speed_button, "Liste", {168, 232, 41, 41}},
+    {"SpeedButton3", K::speed_button, "Liste", {168, 232, 41, 41}, "", &TForm1::Inverser},
     {"Abandon1", K::button, "Liste", {152, 120, 113, 25}, "Abandonner"},
     {"Calcul", K::tab_sheet, "Onglet", {}, "Calcul"},
     {"ListBox2", K::list_box, "Calcul", {0, 0, 137, 281}},

@@ -1,14 +1,13 @@
 // The intro screen's board buttons. A button runs the start-up and puts up its board, then
 // hands over to the program entry, which frees the intro screen outside any handler (a button
 // cannot free itself while its own click runs) and enters the game loop.
+#include "board_view/intro_boards.h"
 #include "game_window/form1.h"
 #include "platform/application.h"
 
 void TForm1::choisir_plateau(int style) {
     Introduction(*this);
-    // A style whose picture is missing has its item disabled; its button then shows style 1.
-    if (style >= 3 && !menu_item("Damier3D" + std::to_string(style)).enabled()) style = 1;
-    montrer_style(style);
+    charger_damier_intro(*this, style);
     plateau_choisi_ = style;
     application().terminate();
 }

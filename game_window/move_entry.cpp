@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "board_view/board_styles.h"
 #include "board_view/display_state.h"
 #include "engine/evaluation.h"
 #include "engine/game_history.h"
@@ -244,7 +245,7 @@ void TForm1::clic1(int x, int y) {
     case_arrivee = static_cast<uint8_t>(colonne / 2 + 6 * ligne + 1);
     if (damier_inverse) case_arrivee = static_cast<uint8_t>(TAILLE_DAMIER - case_arrivee);
     if (case_arrivee < 1 || case_arrivee > NB_CASES) return;
-    if (coche("Jeuenaveugle1") && style_coche() != 0) charger_fond_damier(style_coche());
+    if (coche("Jeuenaveugle1") && style_coche(*this) != 0) charger_fond_damier(style_coche(*this));
     const bool hors_damier = (colonne + ligne) % 2 == 0 || colonne > 11 || ligne > 11;
     if (saisie_position == 1 && colonne < 13 && ligne < 13) {
         if (!hors_damier) placer_piece(*this);

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "board_view/start_folder.h"
 #include "board_view/tile_positions.h"
-#include "game_window/form1.h"
-#include "game_window/window_state.h"
 #include "platform/dialogs.h"
 #include "platform/file_names.h"
 #include "platform/list_box.h"
@@ -47,10 +46,4 @@ void charger_ouvertures(ListBox& liste, const std::string& fichier) {
     } catch (const std::runtime_error&) {
         signaler_manquant(fichier);
     }
-}
-
-void charger_tuiles_2d(TForm1& form) {
-    for (int code = 0; code < NB_CODES; ++code)
-        form.images2d[code] = Bitmap::load_bmp(chemin_tuile(tuiles_2d[code]));
-    form.image_cache = Bitmap::load_bmp(chemin_tuile(TUILE_CASE_CLAIRE));
 }

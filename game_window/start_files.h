@@ -4,12 +4,9 @@
 #include <string>
 
 class ListBox;
-class TForm1;
 
 // The files no game can run without (the position keys and the 2D tiles). When one is missing
 // it says which in the error box and ends the program.
 void exiger_fichiers_depart();
 // An opening list of the start folder; one that cannot be read is reported and left empty.
 void charger_ouvertures(ListBox& liste, const std::string& fichier);
-// The 2D tiles of the folder "Images1c" of the start folder.
-void charger_tuiles_2d(TForm1& form);

@@ -4,7 +4,10 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "board_view/board_images.h"
 #include "board_view/display_state.h"
+#include "board_view/intro_boards.h"
+#include "board_view/start_folder.h"
 #include "engine/endgame_databases.h"
 #include "engine/evaluation_parameters.h"
 #include "engine/game_file.h"
@@ -39,6 +42,8 @@ constexpr const char* MENUS_DE_JEU[] = {"Fichier1", "Edition1",       "Affichage
 
 void TForm1::FormActivate(Component&) {
     if (tag == 0) lire_derniere_partie();
+    // The names of the styles, and on the intro screen its thumbnails.
+    styles_edition(*this);
     for (const char* nom : LANGUES) menu_item(nom).set_checked(false);
     menu_item(LANGUES[langue < 6 ? langue : 0]).set_checked(true);
 }
@@ -60,7 +65,7 @@ void TForm1::Introduction(Component&) {
     label("Label6").set_caption("Version 7.00");
     panel("Panel10").set_visible(true);
     get<PageControl>("Nouvelle_partie").set_active_page(get<TabSheet>("Entrainement"));
-    repertoire_depart = current_folder();
+    repertoire_courant(repertoire_depart);
     for (int style = 3; style <= 8; ++style) {
         const std::string image = "damier" + std::to_string(style) + "c.bmp";
         std::FILE* f = std::fopen(resolve_path(image).c_str(), "rb");
@@ -92,7 +97,8 @@ void TForm1::Introduction(Component&) {
         set_current_folder(resolve_path(chemin_travail));
         charger_parametres("defaut_tov.par");
     }
-    charger_tuiles_2d(*this);
+    chemin_travail = repertoire_depart + "/Images1c";
+    charger_tuiles_2d();
     style_damier = 0;
     for (const char* nom : {"Panel6", "Panel7", "ListBox1", "ListBox2", "Joue", "Onglet"})
         get<Control>(nom).set_visible(true);

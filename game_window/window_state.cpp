@@ -24,7 +24,6 @@ int32_t debut_tour_blanc = 0, debut_tour_noir = 0;
 int32_t temps_tour = 0;
 int32_t cumul_blanc = 0, cumul_noir = 0;
 
-std::string repertoire_depart;
 std::string chemin_travail;
 
 uint8_t marque_depart = 0, marque_arrivee = 0;

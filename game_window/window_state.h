@@ -37,8 +37,7 @@ extern int32_t debut_tour_blanc, debut_tour_noir;
 extern int32_t temps_tour;
 extern int32_t cumul_blanc, cumul_noir;
 
-// The start folder, and a sub-folder of it made current or offered by a dialog.
-extern std::string repertoire_depart;
+// A sub-folder of the start folder made current or offered by a dialog.
 extern std::string chemin_travail;
 
 // The computer's last move, framed on the board until its next one.

@@ -11,10 +11,11 @@ namespace {
 
 using SaisieCoup = FenetreJeu;
 
-// The colour of the frame drawn on the cell of a square.
+// The colour of the frame drawn on the cell of a square, read on the inner line of its left
+// side (a neighbour's frame may cover the outer one).
 Colour cadre(int square) {
     const Point2 o = origine_case_2d(position_ecran(square, damier_inverse));
-    return Form1->canvas().pixel(o.x, o.y);
+    return Form1->canvas().pixel(o.x + 1, o.y + 20);
 }
 
 // A white man on 50 steps to 44 or 45.

@@ -50,9 +50,7 @@ struct Genre {
     static bool bande_hash(int ply) {
         return MAX ? ply > 3 && ply - decalage_hash < 14 : ply > 2 && ply - decalage_hash < 13;
     }
-    static bool bande_coupure(int ply) {
-        return ply > 3 && ply - decalage_hash < (MAX ? 14 : 13);
-    }
+    static bool bande_coupure(int ply) { return ply > 3 && ply - decalage_hash < (MAX ? 14 : 13); }
     static int16_t fils(int16_t alpha, int16_t beta, uint8_t ply) {
         return MAX ? cherche_min(alpha, beta, ply) : cherche_max(alpha, beta, ply);
     }
@@ -234,14 +232,15 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
 
         // Selective pruning of quiet lines in which the side to move is behind in material.
         if (nb_pieces_total() >= 13 && coups_calmes >= 2) {
-            const int b = G::sens * termes_courants.bilan_materiel;  // material from this node's side
+            const int b =
+                G::sens * termes_courants.bilan_materiel;  // material from this node's side
             const int d = profondeur_iteration;
             bool elaguer = false;
             if (b < 0 && pion_avance_max == 0 && pion_avance_min == 0 && coups_calmes > d / 2) {
                 elaguer = true;
             } else {
-                const int e = ply - extensions_prises[ply] - ajustement_racine - avance -
-                              extension_promotion;
+                const int e =
+                    ply - extensions_prises[ply] - ajustement_racine - avance - extension_promotion;
                 if (e > d - 4) {
                     if (b <= -4) return evaluation(alpha, beta);
                     elaguer = b == -3 || (b == -2 && e > d - 2) || (e > d - 1 && b < 0);
@@ -279,7 +278,9 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
 
         if (racine) {
             if (v > -SCORE_DECIDE && v < SCORE_DECIDE && repete_cycle(coup)) v = 0;
-            racine_scores[i] = v > best ? v + 2 * static_cast<int>(i) + 200 : v < best ? v - 300 : v - 200;
+            racine_scores[i] = v > best   ? v + 2 * static_cast<int>(i) + 200
+                               : v < best ? v - 300
+                                          : v - 200;
         }
 
         sauvegarde.restaurer();
@@ -306,15 +307,18 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
         const bool ameliore = MAX ? v > alpha : v < beta;
         if (ameliore) {
             if (racine) indice_meilleur = i;
-            const bool coupure = MAX ? v >= beta && v > -SCORE_DECIDE : v <= alpha && v < SCORE_DECIDE;
+            const bool coupure =
+                MAX ? v >= beta && v > -SCORE_DECIDE : v <= alpha && v < SCORE_DECIDE;
             if (coupure && !arret_calcul) {
                 if (n > 1 && !prises) maj_tueurs(&coup, static_cast<int16_t>(v), ply);
                 if (racine) {
                     prises_max = prises;
                 } else if (G::bande_coupure(ply)) {
                     const bool decisif = MAX ? v > SCORE_DECIDE : v < -SCORE_DECIDE;
-                    stocker(v, ply, decisif ? G::drapeaux.decisif
-                                  : MAX ? G::drapeaux.borne_inf : G::drapeaux.borne_sup,
+                    stocker(v, ply,
+                            decisif ? G::drapeaux.decisif
+                            : MAX   ? G::drapeaux.borne_inf
+                                    : G::drapeaux.borne_sup,
                             best_depart, best_arrivee);
                 }
                 return static_cast<int16_t>(v);

@@ -2,6 +2,8 @@
 // the depth levels, a forced capture sequence, and repeatability.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "engine/board.h"
@@ -49,6 +51,10 @@ struct SansRecherche {
     TIssueReflexion issue;
     int16_t score;  // dernier_score afterwards, 123 before the call
 };
+
+void PrintTo(const SansRecherche& c, std::ostream* os) {
+    *os << c.position << (c.analyse ? " analysis" : "");
+}
 
 class ResultsWithoutSearch : public SearchTest,
                              public ::testing::WithParamInterface<SansRecherche> {};

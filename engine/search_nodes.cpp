@@ -147,11 +147,6 @@ void ajuster_racine(const TCoup& coup, int best) {
         ajustement_racine = -2;
 }
 
-void racine_meilleure(uint32_t i, const TCoup& coup) {
-    indice_meilleur = indice_meilleur_iteration = i;
-    variante[1][1] = coup;
-}
-
 template <bool MAX>
 int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
     using G = Genre<MAX>;
@@ -232,8 +227,8 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
 
         // Selective pruning of quiet lines in which the side to move is behind in material.
         if (nb_pieces_total() >= 13 && coups_calmes >= 2) {
-            const int b =
-                G::sens * termes_courants.bilan_materiel;  // material from this node's side
+            // Material from the view of the side that moves at this node.
+            const int b = G::sens * termes_courants.bilan_materiel;
             const int d = profondeur_iteration;
             bool elaguer = false;
             if (b < 0 && pion_avance_max == 0 && pion_avance_min == 0 && coups_calmes > d / 2) {
@@ -291,7 +286,7 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
             best_depart = coup.depart;
             best_arrivee = coup.arrivee;
             maj_variante(&coup, ply);
-            if (racine) racine_meilleure(i, coup);
+            if (racine) indice_meilleur = indice_meilleur_iteration = i;
         }
 
         if (racine && !arret_calcul) {

@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libfltk1.3-dev libcairo2-dev libfreetype-dev fonts-dejavu-core
+  libfltk1.3-dev libcairo2-dev libfreetype-dev fonts-dejavu-core libasound2-dev
   zlib1g-dev zip python3
   xvfb xauth xdotool x11-apps imagemagick
 )
@@ -39,7 +39,7 @@ case "${1:-}" in
   test)
     install_missing
     build
-    cd build && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$(nproc)"
+    cd build && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j "$(nproc)"
     ;;
   *)
     echo "usage: $0 run|test" >&2

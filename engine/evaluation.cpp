@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "engine/game_phase.h"
+#include "engine/move_lists.h"
 #include "engine/pattern_formations.h"
 #include "engine/pattern_structures.h"
-#include "engine/move_lists.h"
 
 namespace {
 constexpr int MARGE_PARESSEUSE = 185;

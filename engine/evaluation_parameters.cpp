@@ -2,9 +2,9 @@
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 #include "engine/error_box.h"
+#include "engine/file_writing.h"
 
 std::array<TTableCases, NB_TABLES_PIONS> tables_pions{};
 std::array<int8_t, NB_SEUILS> seuils_phase{};
@@ -24,22 +24,6 @@ void lire_octets(std::array<int8_t, N>& cible, int offset) {
 template <std::size_t N>
 void ecrire_octets(const std::array<int8_t, N>& source, int offset) {
     std::memcpy(tampon_parametres.data() + offset, source.data(), N);
-}
-
-bool ecrire_fichier(const std::string& chemin) {
-    const std::string temporaire = chemin + ".tmp";
-    std::FILE* f = std::fopen(temporaire.c_str(), "wb");
-    if (!f) return false;
-    const bool ecrit = std::fwrite(tampon_parametres.data(), 1, tampon_parametres.size(), f) ==
-                       tampon_parametres.size();
-    const bool ferme = std::fclose(f) == 0;
-    std::error_code erreur;
-    if (ecrit && ferme) {
-        std::filesystem::rename(temporaire, chemin, erreur);
-        if (!erreur) return true;
-    }
-    std::filesystem::remove(temporaire, erreur);
-    return false;
 }
 }  // namespace
 
@@ -71,5 +55,6 @@ void sauver_parametres(const std::string& chemin) {
     ecrire_octets(cases_structure_b, OFFSET_STRUCTURE_B);
     ecrire_octets(poids_tempo, OFFSET_POIDS_TEMPO);
 
-    if (!ecrire_fichier(chemin)) message_erreur(TEXTE_OUVERTURE_IMPOSSIBLE);
+    if (!ecrire_fichier_entier(chemin, tampon_parametres.data(), tampon_parametres.size()))
+        message_erreur(TEXTE_OUVERTURE_IMPOSSIBLE);
 }

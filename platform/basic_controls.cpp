@@ -25,6 +25,8 @@ class LabelBox : public Fl_Box {
         draw_box();
         draw_label(x(), y(), w(), h(), align());
     }
+    // Like every control, a label takes the presses that fall on it.
+    int handle(int event) override { return event == FL_PUSH ? 1 : Fl_Box::handle(event); }
 };
 
 }  // namespace
@@ -94,7 +96,8 @@ void Edit::apply_font() {
 }
 
 Button::Button(Form& form, Control* parent, std::string name, bool speed)
-    : Control(form, parent, std::move(name), speed ? ControlKind::speed_button : ControlKind::button) {
+    : Control(form, parent, std::move(name),
+              speed ? ControlKind::speed_button : ControlKind::button) {
     auto* button = new Fl_Button(0, 0, 1, 1);
     if (speed) button->box(FL_THIN_UP_BOX);
     button->align(FL_ALIGN_CENTER | FL_ALIGN_IMAGE_NEXT_TO_TEXT);

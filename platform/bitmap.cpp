@@ -53,9 +53,11 @@ void Bitmap::set_pixel(int x, int y, Colour c) {
 
 Bitmap Bitmap::load_bmp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw BitmapError("cannot open bitmap " + path);
+    if (!in) throw BitmapError("Impossible d'ouvrir le fichier " + path);
     const std::vector<uint8_t> file{std::istreambuf_iterator<char>(in), {}};
-    auto fail = [&](const char* why) { return BitmapError(path + ": " + why); };
+    auto fail = [&](const char* why) {
+        return BitmapError("Image bitmap incorrecte", path + ": " + why);
+    };
 
     if (file.size() < FILE_HEADER + INFO_HEADER || file[0] != 'B' || file[1] != 'M')
         throw fail("not a bitmap file");
@@ -133,15 +135,16 @@ void Bitmap::save_bmp(const std::string& path) const {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(file.data()),
                   static_cast<std::streamsize>(file.size()));
+        out.close();  // a full disk may only show when the last bytes are flushed
         if (!out) {
             std::remove(temporary.c_str());
-            throw BitmapError("cannot write bitmap " + path);
+            throw BitmapError("Impossible de créer le fichier " + path);
         }
     }
     std::error_code ec;
     std::filesystem::rename(temporary, path, ec);
     if (ec) {
         std::remove(temporary.c_str());
-        throw BitmapError("cannot write bitmap " + path);
+        throw BitmapError("Impossible de créer le fichier " + path);
     }
 }

@@ -8,10 +8,16 @@
 
 #include "platform/colour.h"
 
-// A bitmap file that cannot be read, or whose header is not one we accept.
+// A bitmap file that cannot be read or written, or whose header is not one we accept. The
+// message is the one the user sees in the error box; `detail` says what was wrong.
 class BitmapError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit BitmapError(const std::string& message, std::string detail = "")
+        : std::runtime_error(message), detail_(std::move(detail)) {}
+    const std::string& detail() const { return detail_; }
+
+  private:
+    std::string detail_;
 };
 
 class Bitmap {

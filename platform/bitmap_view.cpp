@@ -33,8 +33,8 @@ class OwnedImage : public Fl_RGB_Image {
 
 void draw_bitmap(const Bitmap& picture, int x, int y) {
     if (picture.empty()) return;
-    fl_draw_image(bgr_line, const_cast<Bitmap*>(&picture), x, y, picture.width(),
-                  picture.height(), 3);
+    fl_draw_image(bgr_line, const_cast<Bitmap*>(&picture), x, y, picture.width(), picture.height(),
+                  3);
 }
 
 std::unique_ptr<Fl_RGB_Image> glyph_image(const Bitmap& picture) {

@@ -22,13 +22,12 @@ class PanelWidget : public Fl_Group {
         align(framed ? FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE : FL_ALIGN_CENTER | FL_ALIGN_INSIDE);
     }
 
+    // A press on the panel's free area belongs to the panel, never to what lies beneath it.
     int handle(int event) override {
         if (const int used = Fl_Group::handle(event)) return used;
-        auto* panel = static_cast<Control*>(user_data());
-        if (!panel || !panel->on_click) return 0;
         if (event == FL_PUSH) return 1;
         if (event == FL_RELEASE && Fl::event_inside(this)) {
-            panel->click();
+            static_cast<Control*>(user_data())->click();
             return 1;
         }
         return 0;

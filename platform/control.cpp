@@ -24,9 +24,16 @@ Control::Control(Form& form, Control* parent, std::string name, ControlKind kind
       kind_(kind),
       colour_(parent ? parent->colour() : form.colour()) {}
 
+// The widget may be the one whose callback is running (a button that frees its own panel), so
+// the toolkit deletes it once the event is over.
 Control::~Control() {
-    if (widget_ && widget_->parent()) widget_->parent()->remove(widget_);
-    delete widget_;
+    if (!widget_) return;
+    if (Fl_Group* holder = widget_->parent()) {
+        holder->remove(widget_);
+        holder->redraw();
+    }
+    widget_->user_data(nullptr);
+    Fl::delete_widget(widget_);
 }
 
 void Control::set_widget(Fl_Widget* widget) {

@@ -31,8 +31,8 @@ MessageResult message_box(const std::string& text, const std::string& title, Mes
 }
 
 bool FileDialog::execute() {
-    const FileDialogRequest request{kind_,           title,          filter,
-                                    default_extension, initial_folder, file_name};
+    const FileDialogRequest request{kind_,          title,    filter, default_extension,
+                                    initial_folder, file_name};
     const std::optional<std::string> chosen = dialogs().file_dialog(request);
     if (!chosen) return false;
     const std::filesystem::path path =
@@ -51,8 +51,8 @@ MessageResult ScriptedDialogs::message_box(const MessageBoxRequest& request) {
     const Answer next = answers_.front();
     answers_.pop_front();
     if (!std::holds_alternative<MessageResult>(next))
-        throw std::logic_error("scripted dialogs: a file was queued for the box \"" +
-                               request.text + "\"");
+        throw std::logic_error("scripted dialogs: a file was queued for the box \"" + request.text +
+                               "\"");
     return std::get<MessageResult>(next);
 }
 

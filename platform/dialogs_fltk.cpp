@@ -9,7 +9,6 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include "platform/dialogs.h"
@@ -25,10 +24,12 @@ struct ButtonSpec {
 
 std::vector<ButtonSpec> buttons_of(MessageButtons set) {
     switch (set) {
-        case MessageButtons::ok: return {{"OK", MessageResult::ok}};
+        case MessageButtons::ok:
+            return {{"OK", MessageResult::ok}};
         case MessageButtons::ok_cancel:
             return {{"OK", MessageResult::ok}, {"Annuler", MessageResult::cancel}};
-        case MessageButtons::yes_no: return {{"Oui", MessageResult::yes}, {"Non", MessageResult::no}};
+        case MessageButtons::yes_no:
+            return {{"Oui", MessageResult::yes}, {"Non", MessageResult::no}};
         case MessageButtons::yes_no_cancel:
             return {{"Oui", MessageResult::yes},
                     {"Non", MessageResult::no},
@@ -40,60 +41,33 @@ std::vector<ButtonSpec> buttons_of(MessageButtons set) {
 // Closing the box without a button (Escape, the title bar) gives what Windows gives.
 MessageResult dismissed(MessageButtons set) {
     switch (set) {
-        case MessageButtons::ok: return MessageResult::ok;
-        case MessageButtons::yes_no: return MessageResult::no;
-        default: return MessageResult::cancel;
+        case MessageButtons::ok:
+            return MessageResult::ok;
+        case MessageButtons::yes_no:
+            return MessageResult::no;
+        default:
+            return MessageResult::cancel;
     }
 }
 
 const char* icon_symbol(MessageIcon icon) {
     switch (icon) {
-        case MessageIcon::error: return "X";
-        case MessageIcon::warning: return "!";
-        case MessageIcon::information: return "i";
-        case MessageIcon::question: return "?";
-        case MessageIcon::none: break;
+        case MessageIcon::error:
+            return "X";
+        case MessageIcon::warning:
+            return "!";
+        case MessageIcon::information:
+            return "i";
+        case MessageIcon::question:
+            return "?";
+        case MessageIcon::none:
+            break;
     }
     return nullptr;
 }
 
 Fl_Color icon_colour(MessageIcon icon) {
-    return icon == MessageIcon::error     ? FL_RED
-           : icon == MessageIcon::warning ? FL_YELLOW
-                                          : FL_BLUE;
-}
-
-// "*.DAM" becomes "*.[dD][aA][mM]": the chooser compares letters with their case.
-std::string caseless_mask(const std::string& mask) {
-    std::string out;
-    for (char c : mask) {
-        if (std::isalpha(static_cast<unsigned char>(c))) {
-            out += '[';
-            out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            out += ']';
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-std::string chooser_filter(const std::string& filter) {
-    std::string out;
-    for (const FilterEntry& entry : parse_filter(filter)) {
-        std::string description = entry.description.substr(0, entry.description.find('('));
-        while (!description.empty() && description.back() == ' ') description.pop_back();
-        std::string masks;
-        for (const auto& mask : entry.masks) {
-            if (!masks.empty()) masks += ',';
-            masks += caseless_mask(mask);
-        }
-        if (entry.masks.size() > 1) masks = '{' + masks + '}';
-        if (!out.empty()) out += '\t';
-        out += description + " (" + masks + ")";
-    }
-    return out;
+    return icon == MessageIcon::error ? FL_RED : icon == MessageIcon::warning ? FL_YELLOW : FL_BLUE;
 }
 
 class FltkDialogs : public DialogBackend {
@@ -146,7 +120,7 @@ class FltkDialogs : public DialogBackend {
     }
 
     std::optional<std::string> file_dialog(const FileDialogRequest& request) override {
-        const std::string filter = chooser_filter(request.filter);
+        const std::string filter = toolkit_filter(request.filter);
         const int type = request.kind == FileDialogKind::save ? Fl_File_Chooser::CREATE
                                                               : Fl_File_Chooser::SINGLE;
         const std::string folder = request.initial_folder.empty() ? "." : request.initial_folder;

@@ -29,6 +29,22 @@ bool matches_from(const std::string& mask, size_t m, const std::string& name, si
     return n == name.size();
 }
 
+// "*.DAM" becomes "*.[dD][aA][mM]": the chooser compares letters with their case.
+std::string caseless_mask(const std::string& mask) {
+    std::string out;
+    for (char c : mask) {
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            out += '[';
+            out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            out += ']';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::vector<FilterEntry> parse_filter(const std::string& filter) {
@@ -61,4 +77,21 @@ std::string with_default_extension(const std::string& file_name, const std::stri
     if (extension.empty() || file_name.empty()) return file_name;
     if (std::filesystem::path(file_name).has_extension()) return file_name;
     return file_name + "." + extension;
+}
+
+std::string toolkit_filter(const std::string& filter) {
+    std::string out;
+    for (const FilterEntry& entry : parse_filter(filter)) {
+        std::string description = entry.description.substr(0, entry.description.find('('));
+        while (!description.empty() && description.back() == ' ') description.pop_back();
+        std::string masks;
+        for (const auto& mask : entry.masks) {
+            if (!masks.empty()) masks += ',';
+            masks += caseless_mask(mask);
+        }
+        if (entry.masks.size() > 1) masks = '{' + masks + '}';
+        if (!out.empty()) out += '\t';
+        out += description + " (" + masks + ")";
+    }
+    return out;
 }

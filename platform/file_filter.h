@@ -19,3 +19,7 @@ bool entry_matches(const FilterEntry& entry, const std::string& file_name);
 
 // "dam" added to "partie" gives "partie.dam"; a name that has an extension keeps it.
 std::string with_default_extension(const std::string& file_name, const std::string& extension);
+
+// The same filter for the toolkit's file chooser: "description (masks)" entries joined by tabs,
+// each mask spelt to match either letter case ("*.DAM" becomes "*.[dD][aA][mM]").
+std::string toolkit_filter(const std::string& filter);

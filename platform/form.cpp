@@ -21,8 +21,12 @@ namespace {
 constexpr int MENU_HEIGHT = 25;
 
 MouseEvent mouse_event(int x, int y) {
-    return {Fl::event_button(), Fl::event_shift() != 0, Fl::event_ctrl() != 0,
-            Fl::event_alt() != 0, x, y};
+    return {Fl::event_button(),
+            Fl::event_shift() != 0,
+            Fl::event_ctrl() != 0,
+            Fl::event_alt() != 0,
+            x,
+            y};
 }
 
 class ClientArea : public Fl_Group {
@@ -82,7 +86,9 @@ void deferred_paint(void* form) {
 }  // namespace
 
 Form::Form(std::string name, int width, int height, std::string caption)
-    : Component(std::move(name)), caption_(std::move(caption)), colour_(rgb(0xC0, 0xC0, 0xC0)),
+    : Component(std::move(name)),
+      caption_(std::move(caption)),
+      colour_(rgb(0xC0, 0xC0, 0xC0)),
       picture_(width, height, colour_) {
     Fl_Group::current(nullptr);
     window_ = new FormWindow(*this, width, height);
@@ -176,8 +182,8 @@ void Form::client_resized() {
     if (menu_) menu_->bar()->size(window_->w(), MENU_HEIGHT);
     client_->resize(0, top, window_->w(), window_->h() - top);
     if (client_->w() <= picture_.width() && client_->h() <= picture_.height()) return;
-    Bitmap larger(std::max(client_->w(), picture_.width()), std::max(client_->h(), picture_.height()),
-                  colour_);
+    Bitmap larger(std::max(client_->w(), picture_.width()),
+                  std::max(client_->h(), picture_.height()), colour_);
     Canvas(larger).draw(0, 0, picture_);
     picture_ = std::move(larger);
     Fl::add_timeout(0.0, deferred_paint, this);
@@ -187,6 +193,10 @@ void Form::paint() {
     application().run_handler([this] {
         if (on_paint) on_paint(*this);
     });
+    client_->redraw();
+}
+
+void Form::repaint() {
     client_->redraw();
 }
 
@@ -228,16 +238,26 @@ Control& Form::add(ControlKind kind, const std::string& name, const std::string&
     Fl_Group::current(nullptr);
     std::unique_ptr<Control> control;
     switch (kind) {
-        case ControlKind::label: control = std::make_unique<Label>(*this, parent, name); break;
-        case ControlKind::edit: control = std::make_unique<Edit>(*this, parent, name); break;
+        case ControlKind::label:
+            control = std::make_unique<Label>(*this, parent, name);
+            break;
+        case ControlKind::edit:
+            control = std::make_unique<Edit>(*this, parent, name);
+            break;
         case ControlKind::button:
         case ControlKind::speed_button:
-            control = std::make_unique<Button>(*this, parent, name,
-                                               kind == ControlKind::speed_button);
+            control =
+                std::make_unique<Button>(*this, parent, name, kind == ControlKind::speed_button);
             break;
-        case ControlKind::list_box: control = std::make_unique<ListBox>(*this, parent, name); break;
-        case ControlKind::panel: control = std::make_unique<Panel>(*this, parent, name); break;
-        case ControlKind::group_box: control = std::make_unique<GroupBox>(*this, parent, name); break;
+        case ControlKind::list_box:
+            control = std::make_unique<ListBox>(*this, parent, name);
+            break;
+        case ControlKind::panel:
+            control = std::make_unique<Panel>(*this, parent, name);
+            break;
+        case ControlKind::group_box:
+            control = std::make_unique<GroupBox>(*this, parent, name);
+            break;
         case ControlKind::radio_button:
             control = std::make_unique<RadioButton>(*this, parent, name);
             break;
@@ -250,11 +270,18 @@ Control& Form::add(ControlKind kind, const std::string& name, const std::string&
             control = std::make_unique<TabSheet>(*this, *owner, name);
             break;
         }
-        case ControlKind::image: control = std::make_unique<Image>(*this, parent, name); break;
-        case ControlKind::timer: control = std::make_unique<Timer>(*this, name); break;
+        case ControlKind::image:
+            control = std::make_unique<Image>(*this, parent, name);
+            break;
+        case ControlKind::timer:
+            control = std::make_unique<Timer>(*this, name);
+            break;
     }
     control->set_bounds(bounds);
-    control->set_caption(caption);
+    if (auto* edit = dynamic_cast<Edit*>(control.get()))
+        edit->set_text(caption);  // an edit's caption column is its starting text
+    else
+        control->set_caption(caption);
     by_name_[name] = control.get();
     controls_.push_back(std::move(control));
     return *controls_.back();

@@ -49,6 +49,8 @@ class Form : public Component {
     void maximize();
 
     Canvas& canvas() { return canvas_; }
+    // Copies the canvas and the controls to the screen again; runs no paint handler.
+    void repaint();
 
     MainMenu& menu();
     bool has_menu() const { return menu_ != nullptr; }

@@ -34,7 +34,8 @@ void declare_controls(F& form, std::span<const ControlRow<F>> rows) {
     for (const auto& row : rows) {
         Control& control = form.add(row.kind, row.name, row.parent, row.bounds, row.caption);
         if (row.handler)
-            control.bind([&form, handler = row.handler](Component& sender) { (form.*handler)(sender); });
+            control.bind(
+                [&form, handler = row.handler](Component& sender) { (form.*handler)(sender); });
     }
 }
 
@@ -43,6 +44,8 @@ void declare_menu(F& form, std::span<const MenuRow<F>> rows) {
     for (const auto& row : rows) {
         MenuItem& item = form.menu().add(row.name, row.parent, row.caption, row.shortcut);
         if (row.handler)
-            item.on_click = [&form, handler = row.handler](Component& sender) { (form.*handler)(sender); };
+            item.on_click = [&form, handler = row.handler](Component& sender) {
+                (form.*handler)(sender);
+            };
     }
 }

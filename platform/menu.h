@@ -16,8 +16,7 @@ class MainMenu;
 
 class MenuItem : public Component {
   public:
-    MenuItem(MainMenu& menu, MenuItem* parent, std::string name, std::string caption,
-             int shortcut);
+    MenuItem(MainMenu& menu, MenuItem* parent, std::string name, std::string caption, int shortcut);
 
     MenuItem* parent() const { return parent_; }
     const std::vector<MenuItem*>& items() const { return items_; }

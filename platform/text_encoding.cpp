@@ -8,10 +8,9 @@ namespace {
 // Code points of 0x80..0x9F. The five codes the code page leaves unassigned keep the C1 control
 // of the same number, so every byte survives a round trip.
 constexpr std::array<char32_t, 32> HIGH_CONTROLS = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char32_t code_point_of(uint8_t byte) {
     return byte >= 0x80 && byte < 0xA0 ? HIGH_CONTROLS[byte - 0x80] : byte;
@@ -40,7 +39,11 @@ char byte_of(char32_t c) {
 // Decodes one UTF-8 sequence at text[at]; returns its length, or 0 when it is malformed.
 size_t decode(std::string_view text, size_t at, char32_t& c) {
     const auto lead = static_cast<uint8_t>(text[at]);
-    size_t length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : lead >> 3 == 0x1E ? 4 : 0;
+    size_t length = lead < 0x80         ? 1
+                    : lead >> 5 == 0x6  ? 2
+                    : lead >> 4 == 0xE  ? 3
+                    : lead >> 3 == 0x1E ? 4
+                                        : 0;
     if (length == 0 || at + length > text.size()) return 0;
     c = length == 1 ? lead : lead & (0x7F >> length);
     for (size_t i = 1; i < length; ++i) {

@@ -28,7 +28,7 @@ Bitmap draw_cell(int col, int row, int size, Trace trace) {
 }  // namespace
 
 FlatTiles render_flat_tiles() {
-    const Scene scene(style(1), board_camera(0));
+    const Scene scene(style(1), board_camera(0), Scene::Shadows::overhead);
     // Cell (1, 0) is dark, cell (0, 0) light.
     const Vec3 middle = {1.5, 0, 0.5};
     FlatTiles flat;

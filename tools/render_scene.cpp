@@ -2,12 +2,9 @@
 
 namespace {
 
-// The key light comes from the front left and above; the shadows are cast by a broad light
-// just in front of the board, so that a piece's shadow falls behind it and stays on its own
-// square.
+// The key light comes from the front left and above.
 const Vec3 KEY = normalize({-0.45, 1.0, 0.6});
 const Vec3 FILL = normalize({0.9, 0.5, 0.25});
-const Vec3 CAST = normalize({0.0, 1.0, 0.3});
 const Vec3 SOFTBOX = normalize({-0.35, 0.8, -0.5});
 constexpr double BOARD_SIZE = 12;
 constexpr double CONTACT = 0.05;  // reach of the darkening round a piece's foot
@@ -69,7 +66,10 @@ bool in_crown(double a, double b) {
 
 }  // namespace
 
-Scene::Scene(const Style& style, const Camera& camera) : style_(style), camera_(camera) {}
+Scene::Scene(const Style& style, const Camera& camera, Shadows shadows)
+    : style_(style),
+      camera_(camera),
+      cast_(shadows == Shadows::front ? normalize({0.0, 1.0, 0.3}) : Vec3{0, 1, 0}) {}
 
 double Scene::radius(const Piece&) const {
     return PIECE_RADIUS;
@@ -87,7 +87,7 @@ double Scene::contact_reach(const Piece& piece) const {
 
 Vec3 Scene::shadow_end(const Piece& piece) const {
     const double h = height(piece);
-    return piece.base - Vec3{CAST.x / CAST.y, 0, CAST.z / CAST.y} * h;
+    return piece.base - Vec3{cast_.x / cast_.y, 0, cast_.z / cast_.y} * h;
 }
 
 double Scene::shadow_reach(const Piece& piece) const {
@@ -135,7 +135,7 @@ Vec3 Scene::shade_board(const Ray& ray, Vec3 p, double shade) const {
     }
     const bool dark = (row + col) % 2 == 1;
     const Surface& m = dark ? s.dark_square : s.light_square;
-    const uint32_t seed = hash3(col, row, s.number, 77);
+    const uint32_t seed = hash3(col, row, s.image_set, 77);
     // Each square is cut from its own part of the material.
     const Vec3 local = {fx + 40 * unit(seed), 0, fz + 40 * unit(hash32(seed))};
     return lit(sample_surface(m, local, seed), m, ray.direction, spread * shade);
@@ -197,8 +197,9 @@ double Scene::shade_from_piece(const Piece& piece, Vec3 p) const {
     const double near = std::hypot(dx, dz);
     if (near > reach(piece)) return 1.0;
     // Closest approach to the piece's axis of the path from p towards the casting light.
-    const double kx = CAST.x / CAST.y, kz = CAST.z / CAST.y;
-    const double t = std::clamp(-(dx * kx + dz * kz) / (kx * kx + kz * kz), 0.0, height(piece));
+    const double kx = cast_.x / cast_.y, kz = cast_.z / cast_.y;
+    const double kk = kx * kx + kz * kz;
+    const double t = kk > 0 ? std::clamp(-(dx * kx + dz * kz) / kk, 0.0, height(piece)) : 0.0;
     const double dist = std::hypot(dx + t * kx, dz + t * kz);
     const double w = penumbra(t);
     const double cast = 1 - smoothstep(r - w, r + w, dist);

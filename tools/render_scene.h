@@ -29,7 +29,11 @@ struct PieceView {
 
 class Scene {
   public:
-    Scene(const Style& style, const Camera& camera);
+    // Shadows are cast by a broad light just in front of the board, so that a piece's shadow
+    // falls behind it and stays on its own square; seen from straight above they may come
+    // from overhead instead.
+    enum class Shadows { front, overhead };
+    Scene(const Style& style, const Camera& camera, Shadows shadows = Shadows::front);
 
     const Camera& camera() const { return camera_; }
     const Style& style() const { return style_; }
@@ -63,4 +67,5 @@ class Scene {
 
     const Style& style_;
     Camera camera_;
+    Vec3 cast_;
 };

@@ -19,6 +19,7 @@ const Vec3 SKY = {0.55, 0.58, 0.65};
 Style classic() {
     Style s{};
     s.number = 1;
+    s.image_set = 1;
     s.light_square = wood(srgb(228, 196, 146), srgb(200, 160, 108), 0.55);
     s.dark_square = wood(srgb(104, 62, 36), srgb(60, 33, 18), 0.55);
     s.frame = wood(srgb(124, 52, 30), srgb(78, 30, 16), 0.8, 0.4);
@@ -47,6 +48,7 @@ Style night() {
 Style marble() {
     Style s = classic();
     s.number = 3;
+    s.image_set = 3;
     s.light_square = surface(Pattern::marble, srgb(236, 234, 228), srgb(120, 122, 130), 1.1, 0.7, 0.45);
     s.dark_square = surface(Pattern::marble, srgb(28, 74, 58), srgb(150, 196, 176), 1.1, 0.7, 0.45);
     s.frame = surface(Pattern::marble, srgb(26, 26, 30), srgb(196, 156, 80), 1.6, 0.7, 0.45);
@@ -60,6 +62,7 @@ Style marble() {
 Style mosaic() {
     Style s = classic();
     s.number = 4;
+    s.image_set = 4;
     s.light_square = surface(Pattern::glaze, srgb(238, 226, 198), srgb(214, 198, 166), 0.7, 0.9, 0.4);
     s.dark_square = surface(Pattern::glaze, srgb(28, 62, 132), srgb(14, 36, 92), 0.7, 0.9, 0.4);
     s.joint = 0.05;
@@ -75,6 +78,7 @@ Style mosaic() {
 Style glass() {
     Style s = classic();
     s.number = 5;
+    s.image_set = 5;
     s.light_square = surface(Pattern::glass, srgb(196, 220, 234), srgb(166, 200, 224), 0.9, 1.0, 0.7);
     s.dark_square = surface(Pattern::glass, srgb(22, 54, 100), srgb(12, 32, 72), 0.9, 1.0, 0.7);
     s.joint = 0.02;
@@ -94,6 +98,7 @@ Style glass() {
 Style fire() {
     Style s = classic();
     s.number = 6;
+    s.image_set = 6;
     s.light_square = wood(srgb(196, 124, 78), srgb(150, 84, 48), 0.55);
     s.dark_square = surface(Pattern::granite, srgb(50, 44, 42), srgb(26, 22, 20), 0.7, 0.4, 0.3);
     s.frame = wood(srgb(74, 36, 20), srgb(36, 16, 8), 0.8, 0.4);
@@ -111,6 +116,7 @@ Style fire() {
 Style grand_luxury() {
     Style s = classic();
     s.number = 7;
+    s.image_set = 7;
     s.light_square = surface(Pattern::nacre, srgb(238, 232, 226), {}, 0.8, 1.0, 0.6);
     s.dark_square = surface(Pattern::lacquer, srgb(20, 15, 15), srgb(40, 28, 24), 0.8, 1.0, 0.7);
     s.joint = 0.025;
@@ -127,6 +133,7 @@ Style grand_luxury() {
 Style pebbles() {
     Style s = classic();
     s.number = 8;
+    s.image_set = 8;
     s.light_square = surface(Pattern::granite, srgb(204, 198, 188), srgb(152, 146, 140), 0.8, 0.3, 0.2);
     s.dark_square = surface(Pattern::granite, srgb(70, 76, 82), srgb(42, 46, 52), 0.8, 0.3, 0.2);
     s.frame = surface(Pattern::granite, srgb(104, 98, 92), srgb(72, 66, 60), 1.0, 0.2, 0.1);

@@ -42,6 +42,7 @@ struct PieceLook {
 
 struct Style {
     int number;
+    int image_set;  // the set of tiles drawn for it; the board's pattern follows the set
     Surface light_square;
     Surface dark_square;
     Surface frame;

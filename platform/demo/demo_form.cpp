@@ -108,12 +108,15 @@ class DemoForm : public Form {
             }
         c.brush_colour = rgb(0xC0, 0xC0, 0xC0);
         c.font.colour = 0;
-        for (int k = 0; k < 8; k += 2) c.text_out(9 + 41 * k + 41, 9 + 41 * 7 + 30, std::string("0").append(std::to_string(k / 2 + 1)));
+        for (int k = 0; k < 8; k += 2)
+            c.text_out(9 + 41 * k + 41, 9 + 41 * 7 + 30,
+                       std::string("0").append(std::to_string(k / 2 + 1)));
         c.pen_colour = rgb(255, 0, 0);
         const int x = 41 * 3;
         const int y = 41 * 2;
         c.move_to(x + 9, y + 9);
-        for (auto [px, py] : {std::pair{49, 9}, {49, 49}, {10, 49}, {10, 10}, {50, 10}, {50, 50}, {9, 50}, {9, 9}})
+        for (auto [px, py] :
+             {std::pair{49, 9}, {49, 49}, {10, 49}, {10, 10}, {50, 10}, {50, 50}, {9, 50}, {9, 9}})
             c.line_to(x + px, y + py);
     }
 

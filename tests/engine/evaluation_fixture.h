@@ -8,8 +8,8 @@
 #include "engine/board.h"
 #include "engine/evaluation_parameters.h"
 #include "engine/game_phase.h"
-#include "engine/running_terms.h"
 #include "engine/move_lists.h"
+#include "engine/running_terms.h"
 
 // A position as lists of squares: white men, white kings, black men, black kings.
 struct Position {

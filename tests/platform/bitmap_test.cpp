@@ -35,7 +35,8 @@ void put32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
 }
 
 // A bottom-up palette bitmap: header, palette (blue, green, red, 0), rows padded to 4 bytes.
-std::vector<uint8_t> palette_file(int width, int height, int bits, const std::vector<Colour>& palette,
+std::vector<uint8_t> palette_file(int width, int height, int bits,
+                                  const std::vector<Colour>& palette,
                                   const std::vector<std::vector<uint8_t>>& rows_bottom_up) {
     std::vector<uint8_t> b(54, 0);
     b[0] = 'B';
@@ -134,6 +135,25 @@ TEST_F(BitmapFiles, RejectsBadFiles) {
     truncated.resize(truncated.size() - 3);
     EXPECT_THROW(Bitmap::load_bmp(write("short.bmp", truncated)), BitmapError);
     EXPECT_THROW(Bitmap::load_bmp((folder_ / "missing.bmp").string()), BitmapError);
+}
+
+TEST_F(BitmapFiles, ErrorsCarryTheTextsOfTheErrorBox) {
+    const auto message = [](const std::string& path) {
+        try {
+            Bitmap::load_bmp(path);
+        } catch (const BitmapError& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(message("Images4c/pn4_30.bmp"), "Impossible d'ouvrir le fichier Images4c/pn4_30.bmp");
+    EXPECT_EQ(message(write("text.bmp", {'h', 'e', 'l', 'l', 'o'})), "Image bitmap incorrecte");
+    try {
+        Bitmap(1, 1).save_bmp("/no/such/folder/image.bmp");
+        ADD_FAILURE();
+    } catch (const BitmapError& e) {
+        EXPECT_STREQ(e.what(), "Impossible de créer le fichier /no/such/folder/image.bmp");
+    }
 }
 
 TEST_F(BitmapFiles, SaveIntoAMissingFolderThrowsAndLeavesNothing) {

@@ -94,8 +94,8 @@ TEST(CanvasDraw, CopiesUnscaledAndClipsOnEverySide) {
 
     Bitmap b(4, 4, WHITE);
     Canvas canvas(b);
-    canvas.draw(2, 3, tile);   // right and bottom cut off
-    canvas.draw(-2, -1, tile); // left and top cut off
+    canvas.draw(2, 3, tile);    // right and bottom cut off
+    canvas.draw(-2, -1, tile);  // left and top cut off
     EXPECT_EQ(b.pixel(2, 3), tile.pixel(0, 0));
     EXPECT_EQ(b.pixel(3, 3), tile.pixel(1, 0));
     EXPECT_EQ(b.pixel(0, 0), tile.pixel(2, 1));

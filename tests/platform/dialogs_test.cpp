@@ -30,8 +30,9 @@ TEST_F(ScriptedDialogsTest, BoxesTakeQueuedAnswersInOrderAndAreRecorded) {
     script_->answer(MessageResult::cancel);
     EXPECT_EQ(message_box("Quitter ?", "Quorel", MessageIcon::question, MessageButtons::yes_no),
               MessageResult::no);
-    EXPECT_EQ(message_box("Sauver ?", "Quorel", MessageIcon::warning, MessageButtons::yes_no_cancel),
-              MessageResult::cancel);
+    EXPECT_EQ(
+        message_box("Sauver ?", "Quorel", MessageIcon::warning, MessageButtons::yes_no_cancel),
+        MessageResult::cancel);
     // Nothing queued: the first button.
     EXPECT_EQ(message_box("Impossible d'ouvrir ce fichier", "Erreur", MessageIcon::error),
               MessageResult::ok);

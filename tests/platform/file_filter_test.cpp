@@ -1,5 +1,6 @@
 #include "platform/file_filter.h"
 
+#include <FL/filename.H>
 #include <gtest/gtest.h>
 
 namespace {
@@ -10,7 +11,8 @@ TEST(FileFilter, ParsesPairsAndDropsEntriesWithoutMasks) {
     EXPECT_EQ(game[0].description, "Fichiers Quorel (*.dam)");
     EXPECT_EQ(game[0].masks, std::vector<std::string>{"*.DAM"});
 
-    const auto text = parse_filter("Fichiers texte (*.txt)|*.TXT|Fichiers commentaires (*.damt)|*.DAMT");
+    const auto text =
+        parse_filter("Fichiers texte (*.txt)|*.TXT|Fichiers commentaires (*.damt)|*.DAMT");
     ASSERT_EQ(text.size(), 2u);
     EXPECT_EQ(text[1].masks, std::vector<std::string>{"*.DAMT"});
 
@@ -26,14 +28,32 @@ TEST(FileFilter, MasksMatchWithoutRegardToCase) {
         const char* name;
         bool matches;
     } cases[] = {
-        {"*.DAM", "partie.dam", true},   {"*.DAM", "Partie.Dam", true},
-        {"*.DAM", "partie.damt", false}, {"*.DAMT", "lecon.damt", true},
-        {"*.dam", "dam", false},         {"*.*", "last72.dam", true},
-        {"pv?_1.bmp", "PV3_1.BMP", true}, {"pv?_1.bmp", "pv10_1.bmp", false},
-        {"*", "", true},                 {"*.bmp", ".bmp", true},
+        {"*.DAM", "partie.dam", true},
+        {"*.DAM", "Partie.Dam", true},
+        {"*.DAM", "partie.damt", false},
+        {"*.DAMT", "lecon.damt", true},
+        {"*.dam", "dam", false},
+        {"*.*", "last72.dam", true},
+        {"pv?_1.bmp", "PV3_1.BMP", true},
+        {"pv?_1.bmp", "pv10_1.bmp", false},
+        {"*", "", true},
+        {"*.bmp", ".bmp", true},
     };
-    for (const auto& c : cases) EXPECT_EQ(mask_matches(c.mask, c.name), c.matches) << c.mask << " " << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(mask_matches(c.mask, c.name), c.matches) << c.mask << " " << c.name;
     EXPECT_TRUE(entry_matches(parse_filter("Images|*.bmp;*.dib")[0], "X.DIB"));
+}
+
+TEST(FileFilter, ToolkitFilterMatchesEitherLetterCase) {
+    EXPECT_EQ(toolkit_filter("Fichiers Quorel (*.dam)|*.DAM| "),
+              "Fichiers Quorel (*.[dD][aA][mM])");
+    EXPECT_EQ(toolkit_filter("Picture (*.bmp)|*.BMP|Texte|*.txt;*.doc"),
+              "Picture (*.[bB][mM][pP])\tTexte ({*.[tT][xX][tT],*.[dD][oO][cC]})");
+    EXPECT_EQ(toolkit_filter(""), "");
+    // The toolkit's own matcher reads the masks that way.
+    EXPECT_TRUE(fl_filename_match("Partie.Dam", "*.[dD][aA][mM]"));
+    EXPECT_TRUE(fl_filename_match("LECON.DOC", "{*.[tT][xX][tT],*.[dD][oO][cC]}"));
+    EXPECT_FALSE(fl_filename_match("lecon.damt", "*.[dD][aA][mM]"));
 }
 
 TEST(FileFilter, DefaultExtensionOnlyForNamesWithoutOne) {

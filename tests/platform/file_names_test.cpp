@@ -41,7 +41,7 @@ TEST_F(StartFolder, ResolvesNamesWithoutRegardToCase) {
         {"\\parametres\\DEFAUT_TOV.PAR", "/Parametres/defaut_tov.par"},
         {"Images1c\\1pba.bmp", "Images1c/1pba.BMP"},
         {"IMAGES1C/1PBA.BMP", "Images1c/1pba.BMP"},
-        {"Parametres\\nouveau.dal", "Parametres/nouveau.dal"},   // new file keeps its spelling
+        {"Parametres\\nouveau.dal", "Parametres/nouveau.dal"},  // new file keeps its spelling
         {"Absent\\Sub\\File.txt", "Absent/Sub/File.txt"},
         {"./parametres/../images1c", "./Parametres/../Images1c"},
     };
@@ -57,7 +57,8 @@ TEST_F(StartFolder, ResolvesNamesWithoutRegardToCase) {
 }
 
 TEST_F(StartFolder, DropsTheDriveLetterAndPrefersTheExactSpelling) {
-    EXPECT_EQ(resolve_path("C:" + start_.string() + "\\PARAMETRES"), (start_ / "Parametres").string());
+    EXPECT_EQ(resolve_path("C:" + start_.string() + "\\PARAMETRES"),
+              (start_ / "Parametres").string());
     std::ofstream(start_ / "Parametres" / "DEFAUT_TOV.PAR") << "y";
     EXPECT_EQ(resolve_path("parametres/DEFAUT_TOV.PAR"), "Parametres/DEFAUT_TOV.PAR");
     EXPECT_EQ(resolve_path("parametres/defaut_tov.par"), "Parametres/defaut_tov.par");

@@ -5,16 +5,16 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <string>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "gui_fixture.h"
 #include "platform/application.h"
 #include "platform/basic_controls.h"
 #include "platform/containers.h"
-#include "platform/image_control.h"
 #include "platform/form.h"
+#include "platform/image_control.h"
 #include "platform/timer.h"
 
 namespace {
@@ -175,7 +175,8 @@ TEST_F(FormEvents, ScreenShowsTheCanvasControlsAndImagePictures) {
     auto& cover = static_cast<Panel&>(form.add(ControlKind::panel, "Cover", "", {100, 0, 80, 80}));
     cover.set_colour(rgb(0, 0x80, 0));
     cover.set_bevel(Bevel::none);
-    auto& picture = static_cast<Image&>(form.add(ControlKind::image, "Image5", "Cover", {10, -8, 40, 40}));
+    auto& picture =
+        static_cast<Image&>(form.add(ControlKind::image, "Image5", "Cover", {10, -8, 40, 40}));
     picture.canvas().brush_colour = rgb(255, 255, 0);
     picture.canvas().fill_rect(0, 0, 40, 40);
     show_and_wait(form);

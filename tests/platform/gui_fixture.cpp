@@ -26,6 +26,17 @@ void GuiTest::SetUp() {
     lock_ = ::open(lock_name.c_str(), O_CREAT | O_RDWR, 0666);
     ASSERT_GE(lock_, 0);
     ::flock(lock_, LOCK_EX);
+    // The X server resets when its last client leaves and refuses connections meanwhile, which
+    // happens between two test programs: try again for a while.
+    if (!fl_display) {
+        Display* connection = nullptr;
+        for (int attempt = 0; attempt < 100 && !connection; ++attempt) {
+            connection = XOpenDisplay(nullptr);
+            if (!connection) ::usleep(50'000);
+        }
+        ASSERT_NE(connection, nullptr) << "cannot open display " << display;
+        fl_open_display(connection);
+    }
     auto scripted = std::make_unique<ScriptedDialogs>();
     script_ = scripted.get();
     previous_ = set_dialog_backend(std::move(scripted));
@@ -71,6 +82,16 @@ std::string GuiTest::window_id(const Form& form) {
 void GuiTest::focus_now(const Fl_Window* window) {
     const std::string command = "xdotool windowfocus --sync " + std::to_string(fl_xid(window));
     EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+void GuiTest::press_now(const Fl_Window* window, int x, int y) {
+    const std::string command = "xdotool mousemove --window " + std::to_string(fl_xid(window)) +
+                                " " + std::to_string(x) + " " + std::to_string(y) + " click 1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+void GuiTest::key_now(const std::string& key) {
+    EXPECT_EQ(std::system(("xdotool key " + key).c_str()), 0);
 }
 
 void GuiTest::click(const Form& form, int x, int y) {

@@ -16,7 +16,7 @@ class Fl_Window;
 class Form;
 
 class GuiTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override;
     void TearDown() override;
 
@@ -30,6 +30,9 @@ class GuiTest : public ::testing::Test {
     static std::string window_id(const Form& form);
     // Gives a window the keyboard focus at once, without running the message loop.
     static void focus_now(const Fl_Window* window);
+    // Clicks at a point of a window, or presses a key, at once, without running the loop.
+    static void press_now(const Fl_Window* window, int x, int y);
+    static void key_now(const std::string& key);
     // Clicks with xdotool at a point of the form's window (window coordinates).
     static void click(const Form& form, int x, int y);
     // The form's window as it is on the screen.

@@ -18,10 +18,10 @@ TEST(Cp1252, MapsTheCodesThatDifferFromLatin1) {
         unsigned char byte;
         const char* utf8;
     } cases[] = {
-        {0x41, "A"},          {0x80, "\u20AC"},  {0x85, "\u2026"}, {0x8A, "\u0160"},
-        {0x92, "\u2019"},     {0x96, "\u2013"},  {0x99, "\u2122"}, {0x9F, "\u0178"},
-        {0x81, "\xC2\x81"},   {0x9D, "\xC2\x9D"}, {0xA0, "\u00A0"}, {0xE7, "\u00E7"},
-        {0xE9, "\u00E9"},     {0xFF, "\u00FF"},
+        {0x41, "A"},        {0x80, "\u20AC"},   {0x85, "\u2026"}, {0x8A, "\u0160"},
+        {0x92, "\u2019"},   {0x96, "\u2013"},   {0x99, "\u2122"}, {0x9F, "\u0178"},
+        {0x81, "\xC2\x81"}, {0x9D, "\xC2\x9D"}, {0xA0, "\u00A0"}, {0xE7, "\u00E7"},
+        {0xE9, "\u00E9"},   {0xFF, "\u00FF"},
     };
     for (const auto& c : cases) {
         const std::string byte(1, static_cast<char>(c.byte));
@@ -36,12 +36,14 @@ TEST(Cp1252, UnmappableAndMalformedTextBecomesQuestionMarks) {
         const char* utf8;
         const char* bytes;
     } cases[] = {
-        {"\u2192", "?"},               // an arrow has no byte
-        {"a\xF0\x9F\x98\x80" "b", "a?b"},  // neither has a character beyond 16 bits
-        {"\xC3", "?"},                 // cut short
-        {"\xC3(", "?("},               // bad continuation byte
-        {"\xC0\xA9", "??"},            // overlong
-        {"\x80x", "?x"},               // stray continuation byte
+        {"\u2192", "?"},  // an arrow has no byte
+        {"a\xF0\x9F\x98\x80"
+         "b",
+         "a?b"},             // neither has a character beyond 16 bits
+        {"\xC3", "?"},       // cut short
+        {"\xC3(", "?("},     // bad continuation byte
+        {"\xC0\xA9", "??"},  // overlong
+        {"\x80x", "?x"},     // stray continuation byte
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(utf8_to_cp1252(c.utf8), c.bytes) << c.utf8;

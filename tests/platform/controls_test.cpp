@@ -1,0 +1,300 @@
+#include <FL/Fl_Browser.H>
+#include <FL/Fl_Tabs.H>
+#include <FL/Fl_Widget.H>
+
+#include <unistd.h>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include <string>
+#include <vector>
+
+#include "gui_fixture.h"
+#include "platform/basic_controls.h"
+#include "platform/containers.h"
+#include "platform/form_layout.h"
+#include "platform/image_control.h"
+#include "platform/list_box.h"
+#include "platform/timer.h"
+
+namespace {
+
+// A small form declared the way the game's forms are, recording which handler ran.
+class TestForm : public Form {
+  public:
+    TestForm() : Form("Form1", 400, 300, "Test") {
+        declare_menu<TestForm>(*this, MENU);
+        declare_controls<TestForm>(*this, CONTROLS);
+    }
+    void note(Component& sender) { events.push_back(sender.name()); }
+
+    std::vector<std::string> events;
+
+  private:
+    static constexpr MenuRow<TestForm> MENU[] = {
+        {"Fichier1", "", "Fichier"},
+        {"Nouveau2", "Fichier1", "Nouveau", "Ctrl+N", &TestForm::note},
+    };
+    static constexpr ControlRow<TestForm> CONTROLS[] = {
+        {"Panel6", ControlKind::panel, "", {200, 8, 180, 80}, "", &TestForm::note},
+        {"minnoir", ControlKind::label, "Panel6", {10, 10, 30, 20}, "3"},
+        {"Zut", ControlKind::button, "Panel6", {60, 40, 100, 25}, "Zut", &TestForm::note},
+        {"Onglet", ControlKind::page_control, "", {200, 96, 180, 150}, "", &TestForm::note},
+        {"Liste", ControlKind::tab_sheet, "Onglet", {}, "Coups joués"},
+        {"ListBox1", ControlKind::list_box, "Liste", {0, 0, 120, 100}, "", &TestForm::note},
+        {"Calcul", ControlKind::tab_sheet, "Onglet", {}, "Calcul"},
+        {"Joue", ControlKind::button, "Calcul", {10, 10, 100, 25}, "Arrêter le calcul"},
+        {"RadioGroup3", ControlKind::group_box, "", {8, 8, 150, 90}, "Capital points"},
+        {"K1600", ControlKind::radio_button, "RadioGroup3", {10, 20, 100, 20}, "1600"},
+        {"K1800", ControlKind::radio_button, "RadioGroup3", {10, 45, 100, 20}, "1800"},
+        {"Joueur", ControlKind::edit, "", {8, 110, 150, 24}, "3", &TestForm::note},
+        {"Panel10", ControlKind::panel, "", {6, 150, 180, 120}},
+        {"Image5", ControlKind::image, "Panel10", {0, -8, 170, 120}},
+        {"Timer1", ControlKind::timer, "", {}, "", &TestForm::note},
+    };
+};
+
+using Controls = GuiTest;
+
+TEST_F(Controls, LayoutPlacesControlsInsideTheirParentsBelowTheMenu) {
+    TestForm form;
+    const int top = form.client_y();
+    EXPECT_GT(top, 0);
+    const Fl_Widget* zut = form.get<Button>("Zut").widget();
+    EXPECT_EQ(zut->x(), 200 + 60);
+    EXPECT_EQ(zut->y(), top + 8 + 40);
+    EXPECT_EQ(form.get<Control>("Zut").parent(), &form.get<Control>("Panel6"));
+
+    form.get<Panel>("Panel6").set_top(428);  // the flip moves a clock panel with its contents
+    EXPECT_EQ(zut->y(), top + 428 + 40);
+    EXPECT_EQ(form.get<Button>("Zut").bounds(), (Bounds{60, 40, 100, 25}));
+
+    const Fl_Widget* list = form.get<ListBox>("ListBox1").widget();
+    const Fl_Widget* page = form.get<TabSheet>("Liste").widget();
+    EXPECT_EQ(list->x(), page->x());
+    EXPECT_GT(page->y(), top + 96);  // below the tabs
+    EXPECT_THROW(form.get<ListBox>("Zut"), std::invalid_argument);
+    EXPECT_THROW(form.add(ControlKind::label, "Zut", "", {}), std::invalid_argument);
+    EXPECT_THROW(form.add(ControlKind::label, "X", "minnoir", {}), std::invalid_argument);
+}
+
+TEST_F(Controls, LayoutHandlersBindToEachKindsMainEvent) {
+    TestForm form;
+    EXPECT_EQ(form.get<Edit>("Joueur").text(), "3");
+    show_and_wait(form);
+    click(form, 200 + 60 + 50, form.client_y() + 8 + 40 + 12);  // Zut
+    click(form, 200 + 5, form.client_y() + 8 + 5);              // the free area of Panel6
+    ASSERT_TRUE(pump_until([&] { return form.events.size() >= 2; }));
+    EXPECT_EQ(form.events[0], "Zut");
+    EXPECT_EQ(form.events[1], "Panel6");
+
+    form.events.clear();
+    run_program({"xdotool", "mousemove", "--window", window_id(form), "50",
+                 std::to_string(form.client_y() + 120), "click", "1", "type", "ab"});
+    EXPECT_TRUE(pump_until([&] { return form.events.size() >= 2; }));
+    EXPECT_EQ(form.events, (std::vector<std::string>{"Joueur", "Joueur"}));
+    EXPECT_EQ(form.get<Edit>("Joueur").text(), "3ab");
+
+    form.events.clear();
+    form.get<Timer>("Timer1").set_interval(10);
+    EXPECT_TRUE(pump_until([&] { return !form.events.empty(); }));
+    EXPECT_EQ(form.events[0], "Timer1");
+}
+
+TEST_F(Controls, PageChangesByTheUserFireBeforeAndAfterAndMayBeRefused) {
+    TestForm form;
+    auto& onglet = form.get<PageControl>("Onglet");
+    std::vector<std::string> order;
+    bool allow = false;
+    onglet.on_changing = [&](Component&, bool& may_change) {
+        order.push_back("changing " + onglet.active_page()->name());
+        may_change = allow;
+    };
+    onglet.on_change = [&](Component&) {
+        order.push_back("change " + onglet.active_page()->name());
+    };
+    show_and_wait(form);
+
+    // Find a point of the second tab on the screen and click it.
+    auto* tabs = static_cast<Fl_Tabs*>(onglet.widget());
+    int x = tabs->x();
+    while (x < tabs->x() + tabs->w() && tabs->which(x, tabs->y() + 8) != onglet.page(1).widget())
+        ++x;
+    click(form, x + 3, tabs->y() + 8);
+    pump_until([&] { return !order.empty(); });
+    EXPECT_EQ(order, (std::vector<std::string>{"changing Liste"}));
+    EXPECT_EQ(onglet.active_page_index(), 0);
+
+    allow = true;
+    click(form, x + 3, tabs->y() + 8);
+    pump_until([&] { return order.size() == 3; });
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"changing Liste", "changing Liste", "change Calcul"}));
+
+    order.clear();
+    onglet.set_active_page_index(0);  // set by code: no events
+    EXPECT_EQ(onglet.active_page()->name(), "Liste");
+    EXPECT_TRUE(order.empty());
+}
+
+TEST_F(Controls, DisablingOrHidingAContainerReachesItsChildren) {
+    TestForm form;
+    auto& group = form.get<GroupBox>("RadioGroup3");
+    auto& k1600 = form.get<RadioButton>("K1600");
+    group.set_enabled(false);
+    EXPECT_FALSE(k1600.widget()->active_r());
+    EXPECT_TRUE(k1600.enabled());
+    group.set_enabled(true);
+    EXPECT_TRUE(k1600.widget()->active_r());
+
+    show_and_wait(form);
+    form.get<Panel>("Panel6").set_visible(false);
+    EXPECT_FALSE(form.get<Label>("minnoir").widget()->visible_r());
+    EXPECT_TRUE(form.get<Label>("minnoir").visible());
+}
+
+TEST_F(Controls, RadioButtonsOfOneGroupExcludeEachOther) {
+    TestForm form;
+    form.add(ControlKind::radio_button, "Other", "", {170, 110, 20, 20});
+    auto& k1600 = form.get<RadioButton>("K1600");
+    auto& k1800 = form.get<RadioButton>("K1800");
+    auto& other = form.get<RadioButton>("Other");
+    k1800.set_checked(true);
+    other.set_checked(true);
+    k1600.set_checked(true);
+    EXPECT_TRUE(k1600.checked());
+    EXPECT_FALSE(k1800.checked());
+    EXPECT_TRUE(other.checked());
+}
+
+TEST_F(Controls, ListBoxKeepsItsLinesSortedOrInOrder) {
+    TestForm form;
+    auto& list = form.get<ListBox>("ListBox1");
+    EXPECT_EQ(list.item_index(), -1);
+    list.add(" 1.09-14 32-27");
+    list.add(" 2.14-19 27-22");
+    list.insert(0, "Quorel101");
+    list.insert(5, "ignored");
+    list.remove(7);
+    list.remove(-1);
+    EXPECT_EQ(list.lines(),
+              (std::vector<std::string>{"Quorel101", " 1.09-14 32-27", " 2.14-19 27-22"}));
+    list.remove(0);
+    EXPECT_EQ(list.count(), 2);
+    EXPECT_EQ(list.line(1), " 2.14-19 27-22");
+    EXPECT_EQ(list.line(2), "");
+    list.set_item_index(1);
+    EXPECT_EQ(list.item_index(), 1);
+    list.set_item_index(9);
+    EXPECT_EQ(list.item_index(), -1);
+    list.add("@C1 not a format");  // shown as written
+    EXPECT_STREQ(static_cast<Fl_Browser*>(list.widget())->text(3), "@C1 not a format");
+    list.clear();
+    EXPECT_EQ(list.count(), 0);
+
+    list.set_sorted(true);
+    for (const char* line : {"Zoé", "alain", "Bruno", "bruno"}) list.add(line);
+    list.insert(0, "Marc");
+    EXPECT_EQ(list.lines(), (std::vector<std::string>{"alain", "Bruno", "bruno", "Marc", "Zoé"}));
+}
+
+TEST_F(Controls, ListBoxClickSelectsAndDoubleClickRunsItsOwnHandler) {
+    TestForm form;
+    auto& list = form.get<ListBox>("ListBox1");
+    for (const char* line : {" 1.09-14 32-27", " 2.14-19 27-22", " 3.19-23 28x19"}) list.add(line);
+    int double_clicks = 0;
+    list.on_double_click = [&](Component&) { ++double_clicks; };
+    show_and_wait(form);
+    auto* browser = static_cast<Fl_Browser*>(list.widget());
+    const int x = browser->x() + 20;
+    const int second_line = browser->y() + 4 + browser->textsize() + browser->textsize() / 2 + 2;
+    click(form, x, second_line);
+    EXPECT_TRUE(pump_until([&] { return !form.events.empty(); }));
+    EXPECT_EQ(form.events[0], "ListBox1");
+    EXPECT_EQ(list.item_index(), 1);
+    pump_until([] { return false; }, 1.0);  // so the next press does not pair with that one
+    run_program({"xdotool", "mousemove", "--window", window_id(form), std::to_string(x),
+                 std::to_string(second_line), "click", "--repeat", "2", "--delay", "80", "1"});
+    pump_until([] { return false; }, 0.3);
+    EXPECT_EQ(double_clicks, 1);
+    EXPECT_EQ(list.item_index(), 1);
+}
+
+TEST_F(Controls, ListBoxFilesAreWindows1252WithCrLf) {
+    TestForm form;
+    auto& list = form.get<ListBox>("ListBox1");
+    const std::string path = testing::TempDir() + "joueurs_" + std::to_string(::getpid()) + ".dat";
+    list.add("Quorel");
+    list.add("Hélène");
+    list.save_to_file(path);
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(bytes, "Quorel\r\nH\xE9l\xE8ne\r\n");
+    list.clear();
+    list.load_from_file(path);
+    EXPECT_EQ(list.lines(), (std::vector<std::string>{"Quorel", "Hélène"}));
+    std::remove(path.c_str());
+    EXPECT_THROW(list.load_from_file(path), std::runtime_error);
+    EXPECT_EQ(list.count(), 2);
+    EXPECT_THROW(list.save_to_file("/no/such/folder/x.dat"), std::runtime_error);
+}
+
+TEST_F(Controls, PressesArriveInTheCoordinatesOfTheSurfacePressed) {
+    TestForm form;
+    std::vector<std::pair<int, int>> image_presses;
+    std::vector<std::pair<int, int>> form_presses;
+    form.get<Image>("Image5").on_mouse_down = [&](Component&, const MouseEvent& e) {
+        image_presses.push_back({e.x, e.y});
+    };
+    form.on_mouse_down = [&](Component&, const MouseEvent& e) {
+        form_presses.push_back({e.x, e.y});
+    };
+    show_and_wait(form);
+    const int top = form.client_y();
+    click(form, 6 + 150, top + 150 - 8 + 90);  // Image5 lies at (0, -8) in Panel10 at (6, 150)
+    click(form, 6 + 175, top + 150 + 20);      // Panel10 beside the image takes the press
+    click(form, 170, top + 280);               // the bare client area
+    pump_until([&] { return image_presses.size() + form_presses.size() == 2; });
+    EXPECT_EQ(image_presses, (std::vector<std::pair<int, int>>{{150, 90}}));
+    EXPECT_EQ(form_presses, (std::vector<std::pair<int, int>>{{170, 280}}));
+}
+
+TEST_F(Controls, DestroyingAPanelFreesEverythingInsideIt) {
+    TestForm form;
+    form.destroy("Panel10");
+    EXPECT_EQ(form.find("Panel10"), nullptr);
+    EXPECT_EQ(form.find("Image5"), nullptr);
+    EXPECT_NE(form.find("Panel6"), nullptr);
+    form.destroy("Onglet");
+    EXPECT_EQ(form.find("ListBox1"), nullptr);
+    EXPECT_EQ(form.find("Liste"), nullptr);
+}
+
+TEST_F(Controls, AButtonMayFreeThePanelItLiesOn) {
+    TestForm form;
+    form.add(ControlKind::panel, "Intro", "", {8, 8, 150, 100});
+    form.add(ControlKind::speed_button, "SpeedButton7", "Intro", {10, 10, 60, 40}).on_click =
+        [&](Component&) { form.destroy("Intro"); };
+    show_and_wait(form);
+    click(form, 8 + 30, form.client_y() + 8 + 30);
+    EXPECT_TRUE(pump_until([&] { return form.find("Intro") == nullptr; }));
+    click(form, 200 + 80, form.client_y() + 8 + 52);  // the form goes on working
+    EXPECT_TRUE(pump_until([&] { return !form.events.empty(); }));
+}
+
+TEST_F(Controls, LabelsFitTheirTextAndKeepSpecialCharacters) {
+    TestForm form;
+    auto& label = form.get<Label>("minnoir");
+    const int narrow = label.bounds().width;
+    label.set_caption("Joueur @ 1 & 2");
+    EXPECT_GT(label.bounds().width, narrow);
+    EXPECT_STREQ(label.widget()->label(), "Joueur @@ 1 & 2");
+    auto& button = form.get<Button>("Zut");
+    button.set_caption("Oui & non");
+    EXPECT_STREQ(button.widget()->label(), "Oui && non");
+    EXPECT_EQ(button.caption(), "Oui & non");
+}
+
+}  // namespace

@@ -17,19 +17,25 @@ double penumbra(double h) {
 double sq(double v) {
     return v * v;
 }
+double pow5(double v) {
+    return sq(sq(v)) * v;
+}
 
 // A man: a short cylinder with rounded edges, a ridged rim and two rings on its top.
 double disc_distance(Vec3 q) {
-    const double rho = std::hypot(q.x, q.z);
+    const double rho = distance2d(q.x, q.z);
     const double edge = 0.045;
-    const double side = smoothstep(0.04, 0.08, q.y) * (1 - smoothstep(0.11, 0.15, q.y));
-    const double ridge = side * 0.004 * std::cos(std::atan2(q.z, q.x) * 36);
-    const double groove = 0.010 * std::exp(-sq((rho - 0.25) / 0.018)) +
-                          0.007 * std::exp(-sq((rho - 0.14) / 0.015));
-    const double y = q.y > DISC_HEIGHT / 2 ? q.y + groove : q.y;
+    double ridge = 0;
+    if (rho > PIECE_RADIUS - 0.03 && q.y > 0.04 && q.y < 0.15) {
+        const double side = smoothstep(0.04, 0.08, q.y) * (1 - smoothstep(0.11, 0.15, q.y));
+        ridge = side * 0.004 * std::cos(std::atan2(q.z, q.x) * 36);
+    }
+    double y = q.y;
+    if (q.y > DISC_HEIGHT / 2 && rho < 0.3)
+        y += 0.010 * std::exp(-sq((rho - 0.25) / 0.018)) + 0.007 * std::exp(-sq((rho - 0.14) / 0.015));
     const double dx = rho + ridge - (PIECE_RADIUS - edge);
     const double dy = std::abs(y - DISC_HEIGHT / 2) - (DISC_HEIGHT / 2 - edge);
-    return std::min(std::max(dx, dy), 0.0) + std::hypot(std::max(dx, 0.0), std::max(dy, 0.0)) -
+    return std::min(std::max(dx, dy), 0.0) + distance2d(std::max(dx, 0.0), std::max(dy, 0.0)) -
            edge;
 }
 
@@ -61,7 +67,7 @@ bool in_crown(double a, double b) {
     if (std::abs(a) > 0.8 || b < -0.55) return false;
     const double d = std::min({std::abs(a + 0.72), std::abs(a), std::abs(a - 0.72)});
     if (b <= -0.2 || b < 0.5 - 1.9 * d) return true;
-    return std::hypot(d, b - 0.6) < 0.12;
+    return distance2d(d, b - 0.6) < 0.12;
 }
 
 }  // namespace
@@ -111,16 +117,19 @@ Vec3 Scene::lit(const SurfaceSample& s, const Surface& m, Vec3 d, double shade) 
     const Vec3 half = normalize(KEY - d);
     const double spec = m.gloss * std::pow(std::max(0.0, dot(n, half)), m.shininess);
     const double facing = std::max(0.0, -dot(d, n));
-    const double fresnel = m.reflection * (0.12 + 0.88 * std::pow(1 - facing, 5));
-    const Vec3 colour = s.albedo * direct + style_.key * spec +
-                        environment(reflect(d, n)) * fresnel;
+    const Vec3 colour = m.pattern == Pattern::metal
+                            ? s.albedo * (direct * 0.35 + style_.key * spec +
+                                          environment(reflect(d, n)) * m.reflection)
+                            : s.albedo * direct + style_.key * spec +
+                                  environment(reflect(d, n)) *
+                                      (m.reflection * (0.12 + 0.88 * pow5(1 - facing)));
     return colour * shade + s.emission;
 }
 
 Vec3 Scene::shade_board(const Ray& ray, Vec3 p, double shade) const {
     const Style& s = style_;
     // A broad light in front of the board lights it a little more near the front left.
-    const double spread = 1.06 - 0.012 * std::hypot(p.x - 3.5, p.z - 8.0);
+    const double spread = 1.06 - 0.012 * distance2d(p.x - 3.5, p.z - 8.0);
     const bool inside = p.x >= 0 && p.x < BOARD_SIZE && p.z >= 0 && p.z < BOARD_SIZE;
     if (!inside) {
         const double out = std::max({-p.x, p.x - BOARD_SIZE, -p.z, p.z - BOARD_SIZE});
@@ -194,13 +203,13 @@ Vec3 Scene::trace(const Ray& ray) const {
 double Scene::shade_from_piece(const Piece& piece, Vec3 p) const {
     const double dx = p.x - piece.base.x, dz = p.z - piece.base.z;
     const double r = radius(piece);
-    const double near = std::hypot(dx, dz);
+    const double near = distance2d(dx, dz);
     if (near > reach(piece)) return 1.0;
     // Closest approach to the piece's axis of the path from p towards the casting light.
     const double kx = cast_.x / cast_.y, kz = cast_.z / cast_.y;
     const double kk = kx * kx + kz * kz;
     const double t = kk > 0 ? std::clamp(-(dx * kx + dz * kz) / kk, 0.0, height(piece)) : 0.0;
-    const double dist = std::hypot(dx + t * kx, dz + t * kz);
+    const double dist = distance2d(dx + t * kx, dz + t * kz);
     const double w = penumbra(t);
     const double cast = 1 - smoothstep(r - w, r + w, dist);
     const double contact = 1 - smoothstep(r - 0.02, r + CONTACT, near);
@@ -262,10 +271,22 @@ Vec3 Scene::shade_piece(const Piece& piece, const PieceLook& look, Vec3 q, Vec3 
     const Vec3 half = normalize(KEY - d);
     const double spec = m.gloss * std::pow(std::max(0.0, dot(n, half)), m.shininess);
     const double facing = std::max(0.0, -dot(d, n));
-    const double fresnel = m.reflection * (0.15 + 0.85 * std::pow(1 - facing, 5));
-    const double rim = 0.12 * std::pow(1 - facing, 3);
-    return s.albedo * direct + style_.key * (spec + rim) * occlusion +
-           environment(reflect(d, n)) * (fresnel * occlusion) + s.emission;
+    const double fresnel = m.reflection * (0.15 + 0.85 * pow5(1 - facing));
+    const double rim = 0.12 * (1 - facing) * (1 - facing) * (1 - facing);
+    const Vec3 mirrored = environment(reflect(d, n)) * occlusion;
+    if (m.pattern == Pattern::metal)
+        return s.albedo * (direct * 0.35 + style_.key * (spec + rim) * occlusion +
+                           mirrored * m.reflection);
+    return s.albedo * direct + style_.key * (spec + rim) * occlusion + mirrored * fresnel +
+           s.emission;
+}
+
+bool Scene::touches(const Ray& ray, const Piece& piece) const {
+    Vec3 q;
+    if (hit_piece(ray, piece, q)) return true;
+    if (ray.direction.y >= 0) return false;
+    const Vec3 p = ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
+    return shade_from_piece(piece, p) < 1.0;
 }
 
 PieceView Scene::trace(const Ray& ray, const Piece& piece) const {

@@ -103,8 +103,9 @@ SurfaceSample ice(const Surface& s, Vec3 q, uint32_t seed) {
 }
 
 SurfaceSample nacre(const Surface& s, Vec3 q, uint32_t seed) {
-    const double t = fbm(q * 2.2, 4, seed);
-    return {mix(s.a, s.a * rainbow(t * 2.5) * 1.3, 0.25) * (0.92 + 0.1 * t), {}};
+    const double t = fbm(q * 1.4, 4, seed);
+    const double sheen = smoothstep(0.35, 0.75, fbm(q * 3.0, 3, seed + 1));
+    return {mix(s.a, s.a * rainbow(0.55 + 0.35 * t) * 1.4, 0.12 * sheen) * (0.9 + 0.12 * t), {}};
 }
 
 SurfaceSample lacquer(const Surface& s, Vec3 q, uint32_t seed) {

@@ -9,7 +9,10 @@
 
 namespace {
 
-constexpr int PICTURE_SAMPLES = 3;  // per side of a pixel
+// Samples per side of a pixel: a few first, many where they disagree.
+constexpr int FIRST_SAMPLES = 2;
+constexpr int PICTURE_SAMPLES = 4;
+constexpr double AGREEMENT = 0.05;
 constexpr int PIECE_SAMPLES = 4;
 constexpr int MIN_TILE = FIN_MARQUE_3D;  // a repaint must cover the move marker
 
@@ -91,18 +94,22 @@ Patch render_patch(const Scene& scene, const Piece& piece) {
     patch.colour[1].assign(n, 0);
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
-            std::array<Vec3, 2> sum{};
+            auto ray = [&](int i, int j) {
+                return scene.camera().ray(x + (i + 0.5) / PIECE_SAMPLES,
+                                          y + (j + 0.5) / PIECE_SAMPLES);
+            };
             bool touched = false;
+            for (int j = 0; j < PIECE_SAMPLES && !touched; ++j)
+                for (int i = 0; i < PIECE_SAMPLES && !touched; ++i)
+                    touched = scene.touches(ray(i, j), piece);
+            if (!touched) continue;
+            std::array<Vec3, 2> sum{};
             for (int j = 0; j < PIECE_SAMPLES; ++j)
                 for (int i = 0; i < PIECE_SAMPLES; ++i) {
-                    const Ray ray = scene.camera().ray(x + (i + 0.5) / PIECE_SAMPLES,
-                                                       y + (j + 0.5) / PIECE_SAMPLES);
-                    const PieceView v = scene.trace(ray, piece);
-                    touched = touched || v.touched;
+                    const PieceView v = scene.trace(ray(i, j), piece);
                     sum[0] += v.colour[0];
                     sum[1] += v.colour[1];
                 }
-            if (!touched) continue;
             const size_t k = static_cast<size_t>(y - y0) * patch.area.w + (x - x0);
             const double w = 1.0 / (PIECE_SAMPLES * PIECE_SAMPLES);
             patch.touched[k] = 1;
@@ -170,12 +177,22 @@ Bitmap render_picture(const Scene& scene) {
     Bitmap picture(LARGEUR_IMAGE_3D, HAUTEUR_IMAGE_3D);
     parallel_for(HAUTEUR_IMAGE_3D, [&](int y) {
         for (int x = 0; x < LARGEUR_IMAGE_3D; ++x) {
-            Vec3 sum;
-            for (int j = 0; j < PICTURE_SAMPLES; ++j)
-                for (int i = 0; i < PICTURE_SAMPLES; ++i)
-                    sum += scene.trace(scene.camera().ray(x + (i + 0.5) / PICTURE_SAMPLES,
-                                                          y + (j + 0.5) / PICTURE_SAMPLES));
-            picture.set_pixel(x, y, to_pixel(sum * (1.0 / (PICTURE_SAMPLES * PICTURE_SAMPLES))));
+            auto average = [&](int n) {
+                Vec3 sum, lo{1e9, 1e9, 1e9}, hi{-1e9, -1e9, -1e9};
+                for (int j = 0; j < n; ++j)
+                    for (int i = 0; i < n; ++i) {
+                        const Vec3 c =
+                            scene.trace(scene.camera().ray(x + (i + 0.5) / n, y + (j + 0.5) / n));
+                        sum += c;
+                        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y), std::min(lo.z, c.z)};
+                        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y), std::max(hi.z, c.z)};
+                    }
+                const double spread = std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z});
+                return std::pair{sum * (1.0 / (n * n)), spread};
+            };
+            auto [colour, spread] = average(FIRST_SAMPLES);
+            if (spread > AGREEMENT) colour = average(PICTURE_SAMPLES).first;
+            picture.set_pixel(x, y, to_pixel(colour));
         }
     });
     return picture;

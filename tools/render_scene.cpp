@@ -275,7 +275,7 @@ Vec3 Scene::shade_piece(const Piece& piece, const PieceLook& look, Vec3 q, Vec3 
     const double rim = 0.12 * (1 - facing) * (1 - facing) * (1 - facing);
     const Vec3 mirrored = environment(reflect(d, n)) * occlusion;
     if (m.pattern == Pattern::metal)
-        return s.albedo * (direct * 0.35 + style_.key * (spec + rim) * occlusion +
+        return s.albedo * (direct * 0.5 + style_.key * (spec + rim) * occlusion +
                            mirrored * m.reflection);
     return s.albedo * direct + style_.key * (spec + rim) * occlusion + mirrored * fresnel +
            s.emission;

@@ -104,7 +104,7 @@ Style fire() {
     s.frame = wood(srgb(74, 36, 20), srgb(36, 16, 8), 0.8, 0.4);
     s.table = surface(Pattern::embers, srgb(34, 24, 22), Vec3{1.0, 0.32, 0.05} * 1.3, 0.8, 0.0, 0.0);
     s.inlay = srgb(226, 120, 40);
-    s.white = {surface(Pattern::metal, srgb(236, 166, 106), srgb(206, 134, 84), 0.5, 1.2, 0.7), GOLD};
+    s.white = {surface(Pattern::metal, srgb(248, 184, 124), srgb(226, 152, 98), 0.5, 1.2, 0.8), GOLD};
     s.black = {surface(Pattern::lacquer, srgb(28, 22, 24), srgb(50, 40, 40), 0.5, 1.2, 0.8), GOLD};
     s.key = {1.0, 0.72, 0.48};
     s.ambient = {0.16, 0.08, 0.05};

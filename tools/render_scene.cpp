@@ -236,9 +236,15 @@ bool Scene::hit_piece(const Ray& ray, const Piece& piece, Vec3& q) const {
     const Vec3 o = ray.origin - piece.base, d = ray.direction;
     const double a = d.x * d.x + d.z * d.z, b = o.x * d.x + o.z * d.z;
     const double c = o.x * o.x + o.z * o.z - rb * rb;
-    const double disc = b * b - a * c;
-    if (disc <= 0) return false;
-    double t0 = (-b - std::sqrt(disc)) / a, t1 = (-b + std::sqrt(disc)) / a;
+    double t0 = -1e9, t1 = 1e9;
+    if (a > 1e-12) {
+        const double disc = b * b - a * c;
+        if (disc <= 0) return false;
+        t0 = (-b - std::sqrt(disc)) / a;
+        t1 = (-b + std::sqrt(disc)) / a;
+    } else if (c > 0) {
+        return false;  // a vertical ray beside the piece
+    }
     const double ty0 = (top - o.y) / d.y, ty1 = -o.y / d.y;
     t0 = std::max(t0, std::min(ty0, ty1));
     t1 = std::min(t1, std::max(ty0, ty1));

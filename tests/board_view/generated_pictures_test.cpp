@@ -177,6 +177,14 @@ TEST(GeneratedFlatTiles, DarkTilesCoverTheSquareOutline) {
     // A light tile fits between the dark tiles one pixel right of and below its cell origin.
     EXPECT_EQ(light.width(), PAS_2D - 1);
     EXPECT_EQ(light.height(), PAS_2D - 1);
+    // The middle of a man: white or black.
+    auto middle = [&](uint8_t code) {
+        const Bitmap piece = Bitmap::load_bmp(data(dossier_jeu(1) + "/" + tuiles_2d[code]));
+        const Colour c = piece.pixel(piece.width() / 2, piece.height() / 2);
+        return red_of(c) + green_of(c) + blue_of(c);
+    };
+    EXPECT_GT(middle(PION_BLANC), 3 * 170);
+    EXPECT_LT(middle(PION_NOIR), 3 * 90);
     for (int code = 1; code < NB_CODES; ++code) {
         const Bitmap piece = Bitmap::load_bmp(data(dossier_jeu(1) + "/" + tuiles_2d[code]));
         EXPECT_EQ(piece.width(), empty.width());

@@ -32,7 +32,8 @@ double disc_distance(Vec3 q) {
     }
     double y = q.y;
     if (q.y > DISC_HEIGHT / 2 && rho < 0.3)
-        y += 0.010 * std::exp(-sq((rho - 0.25) / 0.018)) + 0.007 * std::exp(-sq((rho - 0.14) / 0.015));
+        y += 0.010 * std::exp(-sq((rho - 0.25) / 0.018)) +
+             0.007 * std::exp(-sq((rho - 0.14) / 0.015));
     const double dx = rho + ridge - (PIECE_RADIUS - edge);
     const double dy = std::abs(y - DISC_HEIGHT / 2) - (DISC_HEIGHT / 2 - edge);
     return std::min(std::max(dx, dy), 0.0) + distance2d(std::max(dx, 0.0), std::max(dy, 0.0)) -
@@ -101,7 +102,8 @@ double Scene::shadow_reach(const Piece& piece) const {
 }
 
 double Scene::reach(const Piece& piece) const {
-    return std::max(contact_reach(piece), length(shadow_end(piece) - piece.base) + shadow_reach(piece));
+    return std::max(contact_reach(piece),
+                    length(shadow_end(piece) - piece.base) + shadow_reach(piece));
 }
 
 Vec3 Scene::environment(Vec3 d) const {
@@ -117,12 +119,12 @@ Vec3 Scene::lit(const SurfaceSample& s, const Surface& m, Vec3 d, double shade) 
     const Vec3 half = normalize(KEY - d);
     const double spec = m.gloss * std::pow(std::max(0.0, dot(n, half)), m.shininess);
     const double facing = std::max(0.0, -dot(d, n));
-    const Vec3 colour = m.pattern == Pattern::metal
-                            ? s.albedo * (direct * 0.35 + style_.key * spec +
-                                          environment(reflect(d, n)) * m.reflection)
-                            : s.albedo * direct + style_.key * spec +
-                                  environment(reflect(d, n)) *
-                                      (m.reflection * (0.12 + 0.88 * pow5(1 - facing)));
+    const Vec3 colour =
+        m.pattern == Pattern::metal
+            ? s.albedo *
+                  (direct * 0.35 + style_.key * spec + environment(reflect(d, n)) * m.reflection)
+            : s.albedo * direct + style_.key * spec +
+                  environment(reflect(d, n)) * (m.reflection * (0.12 + 0.88 * pow5(1 - facing)));
     return colour * shade + s.emission;
 }
 
@@ -140,7 +142,8 @@ Vec3 Scene::shade_board(const Ray& ray, Vec3 p, double shade) const {
     const double fx = p.x - col, fz = p.z - row;
     if (s.joint > 0) {
         const double e = std::min({fx, 1 - fx, fz, 1 - fz});
-        if (e < s.joint / 2) return lit({s.joint_colour, {}}, s.frame, ray.direction, spread * shade);
+        if (e < s.joint / 2)
+            return lit({s.joint_colour, {}}, s.frame, ray.direction, spread * shade);
     }
     const bool dark = (row + col) % 2 == 1;
     const Surface& m = dark ? s.dark_square : s.light_square;
@@ -189,7 +192,8 @@ Vec3 Scene::background(const Ray& ray, const Piece* piece, bool& touched) const 
     if (d.z < 0) {
         const double t = (hi - o.z) / d.z;
         const Vec3 p = o + d * t;
-        if (p.y <= 0 && p.y >= -BOARD_THICKNESS && p.x >= lo && p.x <= hi) return shade_side(ray, p);
+        if (p.y <= 0 && p.y >= -BOARD_THICKNESS && p.x >= lo && p.x <= hi)
+            return shade_side(ray, p);
     }
     const double t = (-BOARD_THICKNESS - o.y) / d.y;
     return shade_table(ray, o + d * t);
@@ -281,8 +285,8 @@ Vec3 Scene::shade_piece(const Piece& piece, const PieceLook& look, Vec3 q, Vec3 
     const double rim = 0.12 * (1 - facing) * (1 - facing) * (1 - facing);
     const Vec3 mirrored = environment(reflect(d, n)) * occlusion;
     if (m.pattern == Pattern::metal)
-        return s.albedo * (direct * 0.5 + style_.key * (spec + rim) * occlusion +
-                           mirrored * m.reflection);
+        return s.albedo *
+               (direct * 0.5 + style_.key * (spec + rim) * occlusion + mirrored * m.reflection);
     return s.albedo * direct + style_.key * (spec + rim) * occlusion + mirrored * fresnel +
            s.emission;
 }
@@ -301,10 +305,9 @@ PieceView Scene::trace(const Ray& ray, const Piece& piece) const {
     if (hit_piece(ray, piece, q)) {
         const double e = 4e-4;
         auto f = [&](Vec3 v) { return piece_distance(piece, v); };
-        const Vec3 n = normalize(Vec3{1, -1, -1} * f(q + Vec3{e, -e, -e}) +
-                                 Vec3{-1, -1, 1} * f(q + Vec3{-e, -e, e}) +
-                                 Vec3{-1, 1, -1} * f(q + Vec3{-e, e, -e}) +
-                                 Vec3{1, 1, 1} * f(q + Vec3{e, e, e}));
+        const Vec3 n = normalize(
+            Vec3{1, -1, -1} * f(q + Vec3{e, -e, -e}) + Vec3{-1, -1, 1} * f(q + Vec3{-e, -e, e}) +
+            Vec3{-1, 1, -1} * f(q + Vec3{-e, e, -e}) + Vec3{1, 1, 1} * f(q + Vec3{e, e, e}));
         const double occlusion = clamp01(0.35 + 0.65 * f(q + n * 0.05) / 0.05);
         view.touched = true;
         view.colour[0] = shade_piece(piece, style_.white, q, n, ray.direction, occlusion);

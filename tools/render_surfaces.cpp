@@ -24,8 +24,8 @@ SurfaceSample marble(const Surface& s, Vec3 q, uint32_t seed) {
     const double turbulence = fbm(q * 1.3, 5, seed);
     const double v = std::abs(std::sin(q.x * 1.7 + q.z * 0.9 + turbulence * 9.0));
     const double vein = 1 - smoothstep(0.0, 0.16, v);
-    const double fine = 1 - smoothstep(0.0, 0.05, std::abs(std::sin(q.x * 4.1 - q.z * 2.3 +
-                                                                      turbulence * 14.0)));
+    const double fine =
+        1 - smoothstep(0.0, 0.05, std::abs(std::sin(q.x * 4.1 - q.z * 2.3 + turbulence * 14.0)));
     const Vec3 base = s.a * (0.9 + 0.16 * fbm(q * 3.0, 3, seed + 7));
     return {mix(base, s.b, clamp01(0.85 * vein + 0.35 * fine)), {}};
 }
@@ -125,20 +125,34 @@ SurfaceSample stars(const Surface& s, Vec3 q, uint32_t seed) {
 SurfaceSample sample_surface(const Surface& s, Vec3 p, uint32_t seed) {
     const Vec3 q = p * (1.0 / s.scale);
     switch (s.pattern) {
-        case Pattern::wood: return wood(s, q, seed);
-        case Pattern::marble: return marble(s, q, seed);
-        case Pattern::granite: return granite(s, q, seed);
-        case Pattern::glaze: return glaze(s, q, seed);
-        case Pattern::glass: return glass(s, q, seed);
-        case Pattern::cloth: return cloth(s, q, seed);
-        case Pattern::metal: return metal(s, q, seed);
-        case Pattern::pebbles: return pebbles(s, q, seed);
-        case Pattern::embers: return embers(s, q, seed);
-        case Pattern::waves: return waves(s, q, seed);
-        case Pattern::ice: return ice(s, q, seed);
-        case Pattern::nacre: return nacre(s, q, seed);
-        case Pattern::lacquer: return lacquer(s, q, seed);
-        case Pattern::stars: return stars(s, q, seed);
+        case Pattern::wood:
+            return wood(s, q, seed);
+        case Pattern::marble:
+            return marble(s, q, seed);
+        case Pattern::granite:
+            return granite(s, q, seed);
+        case Pattern::glaze:
+            return glaze(s, q, seed);
+        case Pattern::glass:
+            return glass(s, q, seed);
+        case Pattern::cloth:
+            return cloth(s, q, seed);
+        case Pattern::metal:
+            return metal(s, q, seed);
+        case Pattern::pebbles:
+            return pebbles(s, q, seed);
+        case Pattern::embers:
+            return embers(s, q, seed);
+        case Pattern::waves:
+            return waves(s, q, seed);
+        case Pattern::ice:
+            return ice(s, q, seed);
+        case Pattern::nacre:
+            return nacre(s, q, seed);
+        case Pattern::lacquer:
+            return lacquer(s, q, seed);
+        case Pattern::stars:
+            return stars(s, q, seed);
     }
     return {s.a, {}};
 }

@@ -55,10 +55,10 @@ Piece place_piece(const Scene& scene, int position, bool king) {
     const double left = coord3d_x[position] + 1.0;
     double right = 1e9;
     for (int direction : {1, 3})
-        if (const int q = voisins[direction][position]) right = std::min<double>(right, coord3d_x[q] - 1.0);
+        if (const int q = voisins[direction][position])
+            right = std::min<double>(right, coord3d_x[q] - 1.0);
     double dx = 0;
-    if (right < 1e9)
-        dx = (left + right) / 2 - (box.x0 + box.x1) / 2;
+    if (right < 1e9) dx = (left + right) / 2 - (box.x0 + box.x1) / 2;
     dx = std::max(dx, left - box.x0);
     const double dy = std::max(0.0, coord3d_y[position] + 1.0 - box.y0);
     // Picture pixels to board cells near the piece.
@@ -231,7 +231,10 @@ ImageSet render_image_set(const Scene& scene, const Bitmap& picture) {
                     if (q != p && tiles[q].contains(x, y)) ++inside;
                 });
             if (inside > 0)
-                faults.append(" ").append(std::to_string(p)).append(" into ").append(std::to_string(q));
+                faults.append(" ")
+                    .append(std::to_string(p))
+                    .append(" into ")
+                    .append(std::to_string(q));
         }
     if (!faults.empty())
         throw std::runtime_error("style " + std::to_string(scene.style().number) +
@@ -241,7 +244,10 @@ ImageSet render_image_set(const Scene& scene, const Bitmap& picture) {
     for (int p = 1; p <= NB_POSITIONS; ++p) {
         set[VIDE][p] = crop(picture, tiles[p]);
         const std::array<std::pair<uint8_t, std::pair<int, int>>, 4> kinds = {
-            {{PION_BLANC, {0, 0}}, {DAME_BLANCHE, {1, 0}}, {PION_NOIR, {0, 1}}, {DAME_NOIRE, {1, 1}}}};
+            {{PION_BLANC, {0, 0}},
+             {DAME_BLANCHE, {1, 0}},
+             {PION_NOIR, {0, 1}},
+             {DAME_NOIRE, {1, 1}}}};
         for (const auto& [code, kind] : kinds) {
             const auto [king, colour] = kind;
             Bitmap tile = set[VIDE][p];

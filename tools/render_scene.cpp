@@ -6,7 +6,6 @@ namespace {
 const Vec3 KEY = normalize({-0.45, 1.0, 0.6});
 const Vec3 FILL = normalize({0.9, 0.5, 0.25});
 const Vec3 SOFTBOX = normalize({-0.35, 0.8, -0.5});
-constexpr double BOARD_SIZE = 12;
 constexpr double CONTACT = 0.05;  // reach of the darkening round a piece's foot
 
 // Half width of the soft edge of a shadow cast from height h.

@@ -9,6 +9,7 @@
 #include "tools/render_styles.h"
 
 // Sizes in cells.
+constexpr double BOARD_SIZE = 12;
 constexpr double PIECE_RADIUS = 0.38;
 constexpr double DISC_HEIGHT = 0.19;
 constexpr double FRAME_WIDTH = 0.6;

@@ -145,7 +145,7 @@ Style pebbles() {
         surface(Pattern::granite, srgb(204, 198, 188), srgb(152, 146, 140), 0.8, 0.3, 0.2);
     s.dark_square = surface(Pattern::granite, srgb(70, 76, 82), srgb(42, 46, 52), 0.8, 0.3, 0.2);
     s.frame = surface(Pattern::granite, srgb(104, 98, 92), srgb(72, 66, 60), 1.0, 0.2, 0.1);
-    s.table = surface(Pattern::pebbles, srgb(176, 164, 148), srgb(88, 84, 80), 0.45, 0.3, 0.15);
+    s.table = surface(Pattern::pebbles, srgb(182, 170, 152), srgb(92, 88, 84), 0.6, 0.3, 0.15);
     s.inlay = srgb(40, 40, 44);
     s.white = {surface(Pattern::granite, srgb(238, 232, 222), srgb(206, 198, 188), 0.6, 0.4, 0.25),
                GOLD};

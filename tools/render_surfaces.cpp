@@ -63,16 +63,19 @@ SurfaceSample metal(const Surface& s, Vec3 q, uint32_t seed) {
 
 SurfaceSample pebbles(const Surface& s, Vec3 q, uint32_t seed) {
     const Cells c = cells(q.x, q.z, seed);
-    const double edge = c.f2 - c.f1;
-    const double stone = smoothstep(0.03, 0.12, edge);
+    // Round stones of different sizes, their gaps filled with dark sand.
+    const double size = 0.5 + 0.15 * unit(hash32(c.id + 1));
+    const double round = 1 - smoothstep(size - 0.05, size, c.f1);
+    const double stone = std::min(round, smoothstep(0.02, 0.08, c.f2 - c.f1));
     const double tone = unit(c.id);
     Vec3 colour = mix(s.a, s.b, tone) * (0.75 + 0.45 * unit(hash32(c.id)));
-    colour = colour * (0.85 + 0.25 * value_noise(q * 6, seed + 2));
-    const Vec3 sand = mix(s.a, s.b, 0.5) * 0.35;
+    colour = colour * (0.88 + 0.2 * value_noise(q * 6, seed + 2));
+    const Vec3 sand = mix(s.a, s.b, 0.6) * 0.45;
     // Domed stones: the normal leans away from the middle of the stone towards its rim.
-    const double lean = (1 - stone) * 0.8 + 0.25;
+    const double lean = 0.9 * std::min(1.0, c.f1 / size);
     SurfaceSample out{mix(sand, colour, stone), {}};
-    out.normal = normalize(Vec3{(q.x - c.fx) * lean, 1, (q.z - c.fy) * lean});
+    out.normal =
+        normalize(Vec3{(q.x - c.fx) / c.f1 * lean * stone, 1, (q.z - c.fy) / c.f1 * lean * stone});
     return out;
 }
 

@@ -143,6 +143,30 @@ Rect tile_area(int position, const Patch& man, const Patch& king) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Any painting order must give the same picture: no piece may change a pixel of another
+// position's tile.
+void check_apart(const Scene& scene,
+                 const std::array<std::array<Patch, 2>, NB_POSITIONS + 1>& patches,
+                 const std::array<Rect, NB_POSITIONS + 1>& tiles) {
+    std::string faults;
+    for (int p = 1; p <= NB_POSITIONS; ++p)
+        for (int q = 1; q <= NB_POSITIONS; ++q) {
+            bool inside = false;
+            for (const Patch& patch : patches[p])
+                for_each_touched(patch, [&](int x, int y, size_t) {
+                    inside = inside || (q != p && tiles[q].contains(x, y));
+                });
+            if (inside)
+                faults.append(" ")
+                    .append(std::to_string(p))
+                    .append(" into ")
+                    .append(std::to_string(q));
+        }
+    if (!faults.empty())
+        throw std::runtime_error("style " + std::to_string(scene.style().number) +
+                                 ": pieces reach into other tiles:" + faults);
+}
+
 }  // namespace
 
 void parallel_for(int n, const std::function<void(int)>& fn) {
@@ -200,7 +224,7 @@ Bitmap render_picture(const Scene& scene) {
 
 Rect bare_board_area(const Scene& scene) {
     Box box;
-    const double lo = -FRAME_WIDTH, hi = 12 + FRAME_WIDTH;
+    const double lo = -FRAME_WIDTH, hi = BOARD_SIZE + FRAME_WIDTH;
     for (double x : {lo, hi})
         for (double z : {lo, hi})
             for (double y : {0.0, -BOARD_THICKNESS}) {
@@ -213,49 +237,35 @@ Rect bare_board_area(const Scene& scene) {
 }
 
 ImageSet render_image_set(const Scene& scene, const Bitmap& picture) {
-    std::array<std::array<Patch, 2>, NB_POSITIONS + 1> patches;
+    std::array<std::array<Patch, 2>, NB_POSITIONS + 1> patches;  // man, king
     parallel_for(2 * NB_POSITIONS, [&](int i) {
         const int position = i / 2 + 1;
         const bool king = i % 2 == 1;
         patches[position][king] = render_patch(scene, place_piece(scene, position, king));
     });
-
     std::array<Rect, NB_POSITIONS + 1> tiles{};
     for (int p = 1; p <= NB_POSITIONS; ++p) tiles[p] = tile_area(p, patches[p][0], patches[p][1]);
-    std::string faults;
-    for (int p = 1; p <= NB_POSITIONS; ++p)
-        for (int q = 1; q <= NB_POSITIONS; ++q) {
-            int inside = 0;
-            for (const Patch& patch : patches[p])
-                for_each_touched(patch, [&](int x, int y, size_t) {
-                    if (q != p && tiles[q].contains(x, y)) ++inside;
-                });
-            if (inside > 0)
-                faults.append(" ")
-                    .append(std::to_string(p))
-                    .append(" into ")
-                    .append(std::to_string(q));
-        }
-    if (!faults.empty())
-        throw std::runtime_error("style " + std::to_string(scene.style().number) +
-                                 ": pieces reach into other tiles:" + faults);
+    check_apart(scene, patches, tiles);
 
+    struct Kind {
+        uint8_t code;
+        bool king;
+        int colour;
+    };
+    constexpr Kind kinds[] = {{PION_BLANC, false, 0},
+                              {DAME_BLANCHE, true, 0},
+                              {PION_NOIR, false, 1},
+                              {DAME_NOIRE, true, 1}};
     ImageSet set;
     for (int p = 1; p <= NB_POSITIONS; ++p) {
         set[VIDE][p] = crop(picture, tiles[p]);
-        const std::array<std::pair<uint8_t, std::pair<int, int>>, 4> kinds = {
-            {{PION_BLANC, {0, 0}},
-             {DAME_BLANCHE, {1, 0}},
-             {PION_NOIR, {0, 1}},
-             {DAME_NOIRE, {1, 1}}}};
-        for (const auto& [code, kind] : kinds) {
-            const auto [king, colour] = kind;
+        for (const Kind& kind : kinds) {
             Bitmap tile = set[VIDE][p];
-            const Patch& patch = patches[p][king];
+            const Patch& patch = patches[p][kind.king];
             for_each_touched(patch, [&](int x, int y, size_t k) {
-                tile.set_pixel(x - tiles[p].x, y - tiles[p].y, patch.colour[colour][k]);
+                tile.set_pixel(x - tiles[p].x, y - tiles[p].y, patch.colour[kind.colour][k]);
             });
-            set[code][p] = std::move(tile);
+            set[kind.code][p] = std::move(tile);
         }
     }
     return set;

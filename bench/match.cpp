@@ -47,9 +47,12 @@ bool lire_reglage(const std::string& texte, Reglage& r) {
     if (deux_points == std::string::npos) return false;
     const std::string genre = tete.substr(0, deux_points);
     const int n = std::atoi(tete.c_str() + deux_points + 1);
-    if (genre == "depth" && n >= 2 && n <= 6) r.budget = n - 1;
-    else if (genre == "budget" && n > 5) r.budget = n;
-    else return false;
+    if (genre == "depth" && n >= 2 && n <= 6)
+        r.budget = n - 1;
+    else if (genre == "budget" && n > 5)
+        r.budget = n;
+    else
+        return false;
     return true;
 }
 
@@ -109,8 +112,9 @@ int main(int argc, char** argv) {
     Reglage a, b;
     if (argc < 4 || std::atoi(argv[1]) < 1 || !lire_reglage(argv[2], a) ||
         !lire_reglage(argv[3], b)) {
-        std::fprintf(stderr, "usage: match <games> <depth:N|budget:S>[,par:FILE] <settings B> "
-                             "[data folder]\n");
+        std::fprintf(stderr,
+                     "usage: match <games> <depth:N|budget:S>[,par:FILE] <settings B> "
+                     "[data folder]\n");
         return 2;
     }
     const int parties = std::atoi(argv[1]);
@@ -122,7 +126,7 @@ int main(int argc, char** argv) {
         std::mt19937 ouverture(static_cast<uint32_t>(1000 + g / 2));
         const int longueur = DEMI_COUPS_OUVERTURE_MIN +
                              static_cast<int>(ouverture() % (DEMI_COUPS_OUVERTURE_MAX -
-                                                              DEMI_COUPS_OUVERTURE_MIN + 1));
+                                                             DEMI_COUPS_OUVERTURE_MIN + 1));
         nouvelle_partie(ouverture, longueur);
         const bool a_blanc = g % 2 == 0;
         const double r = partie(a_blanc ? a : b, a_blanc ? b : a);
@@ -130,7 +134,10 @@ int main(int argc, char** argv) {
         points_a += pour_a;
         (pour_a == 1.0 ? gains : pour_a == 0.0 ? pertes : nulles)++;
         std::printf("game %3d  A %s  %s  after %d half-moves\n", g + 1, a_blanc ? "White" : "Black",
-                    pour_a == 1.0 ? "wins" : pour_a == 0.0 ? "loses" : "draws", coup_courant);
+                    pour_a == 1.0   ? "wins"
+                    : pour_a == 0.0 ? "loses"
+                                    : "draws",
+                    coup_courant);
         std::fflush(stdout);
     }
     std::printf("A = %s  B = %s\n", a.texte.c_str(), b.texte.c_str());

@@ -71,9 +71,9 @@ std::string nom_damier_nu(int style) {
     return "damier" + std::to_string(style) + "wc.bmp";
 }
 
-const std::array<const char*, NB_CODES> tuiles_2d = {"1pva.bmp", "1pba.BMP", "1dba.bmp",
-                                                     "1pna.bmp", "1dna.bmp"};
+const std::array<const char*, NB_CODES> tuiles_2d = {"1pva.bmp", "1pba.BMP", "1dba.bmp", "1pna.bmp",
+                                                     "1dna.bmp"};
 
 const std::array<const char*, NB_STYLES + 1> vignettes = {
-    "mini2dc.bmp",   "miniclassicc.bmp", "mininuitc.bmp", "minimarbrec.bmp", "minicopac.bmp",
-    "miniverrec.bmp", "minifeuc.bmp",    "miniluxec.bmp", "minigaletsc.bmp"};
+    "mini2dc.bmp",    "miniclassicc.bmp", "mininuitc.bmp", "minimarbrec.bmp", "minicopac.bmp",
+    "miniverrec.bmp", "minifeuc.bmp",     "miniluxec.bmp", "minigaletsc.bmp"};

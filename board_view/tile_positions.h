@@ -65,10 +65,10 @@ constexpr int NB_CODES = 5;
 constexpr int jeu_du_style(int style) {
     return style == 2 ? 1 : style;
 }
-std::string dossier_jeu(int jeu);                        // "Images1c"
+std::string dossier_jeu(int jeu);                           // "Images1c"
 std::string nom_tuile_3d(int jeu, int code, int position);  // "pv1_1.bmp", "dn8_72.bmp"
-std::string nom_fond_damier(int style);                  // "damier1c.bmp": the picture
-std::string nom_damier_nu(int style);                    // "damier1wc.bmp": the bare board
+std::string nom_fond_damier(int style);                     // "damier1c.bmp": the picture
+std::string nom_damier_nu(int style);                       // "damier1wc.bmp": the bare board
 
 // 2D tiles, in the folder of set 1, by content code; and the light square.
 extern const std::array<const char*, NB_CODES> tuiles_2d;

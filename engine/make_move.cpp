@@ -61,7 +61,8 @@ void couronner(uint8_t code, int t) {
         profondeur_noeud - extensions_prises[profondeur_noeud] - ajustement_racine >
             profondeur_iteration - 2)
         extension_promotion = 2;
-    termes.score_tables += signe(code) * (table_dames[t] - table_pions_active[indice_pion(code, t)]);
+    termes.score_tables +=
+        signe(code) * (table_dames[t] - table_pions_active[indice_pion(code, t)]);
     damier[t] = dame;
     termes.bilan_materiel += 2 * signe(code);
     ++nb_pieces[dame];

@@ -147,8 +147,8 @@ TChoixCoup iterer(const TEtatRacine& racine) {
         }
         dernier_score = static_cast<int16_t>(v);
         if (reflexion_adverse) afficher_reflexion(dernier_score);
-        limite_tueurs = limite_tueurs - 4 >= profondeur_iteration ? limite_tueurs - 4
-                                                                  : profondeur_iteration;
+        limite_tueurs =
+            limite_tueurs - 4 >= profondeur_iteration ? limite_tueurs - 4 : profondeur_iteration;
         semer_tueurs(static_cast<int16_t>(v), static_cast<uint8_t>(limite_tueurs));
         pomper_messages_recherche(1);
 
@@ -216,8 +216,8 @@ TChoixCoup chercher(uint8_t side) {
     uint32_t indice;
     if (bibliotheque_ouverte() && coup_bibliotheque(indice)) return coup(indice);
 
-    const TEtatRacine racine{damier, nb_pieces, termes_courants, cles_position, prises_max,
-                             coups_calmes};
+    const TEtatRacine racine{damier,        nb_pieces,  termes_courants,
+                             cles_position, prises_max, coups_calmes};
     host().clear_root_lines();
     score_coup_joue = static_cast<int16_t>(-dernier_score);
     return iterer(racine);

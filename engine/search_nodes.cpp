@@ -50,9 +50,7 @@ struct Genre {
     static bool bande_hash(int ply) {
         return MAX ? ply > 3 && ply - decalage_hash < 14 : ply > 2 && ply - decalage_hash < 13;
     }
-    static bool bande_coupure(int ply) {
-        return ply > 3 && ply - decalage_hash < (MAX ? 14 : 13);
-    }
+    static bool bande_coupure(int ply) { return ply > 3 && ply - decalage_hash < (MAX ? 14 : 13); }
     static int16_t fils(int16_t alpha, int16_t beta, uint8_t ply) {
         return MAX ? cherche_min(alpha, beta, ply) : cherche_max(alpha, beta, ply);
     }
@@ -149,11 +147,6 @@ void ajuster_racine(const TCoup& coup, int best) {
         ajustement_racine = -2;
 }
 
-void racine_meilleure(uint32_t i, const TCoup& coup) {
-    indice_meilleur = indice_meilleur_iteration = i;
-    variante[1][1] = coup;
-}
-
 template <bool MAX>
 int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
     using G = Genre<MAX>;
@@ -234,14 +227,15 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
 
         // Selective pruning of quiet lines in which the side to move is behind in material.
         if (nb_pieces_total() >= 13 && coups_calmes >= 2) {
-            const int b = G::sens * termes_courants.bilan_materiel;  // material from this node's side
+            // Material from the view of the side that moves at this node.
+            const int b = G::sens * termes_courants.bilan_materiel;
             const int d = profondeur_iteration;
             bool elaguer = false;
             if (b < 0 && pion_avance_max == 0 && pion_avance_min == 0 && coups_calmes > d / 2) {
                 elaguer = true;
             } else {
-                const int e = ply - extensions_prises[ply] - ajustement_racine - avance -
-                              extension_promotion;
+                const int e =
+                    ply - extensions_prises[ply] - ajustement_racine - avance - extension_promotion;
                 if (e > d - 4) {
                     if (b <= -4) return evaluation(alpha, beta);
                     elaguer = b == -3 || (b == -2 && e > d - 2) || (e > d - 1 && b < 0);
@@ -279,7 +273,9 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
 
         if (racine) {
             if (v > -SCORE_DECIDE && v < SCORE_DECIDE && repete_cycle(coup)) v = 0;
-            racine_scores[i] = v > best ? v + 2 * static_cast<int>(i) + 200 : v < best ? v - 300 : v - 200;
+            racine_scores[i] = v > best   ? v + 2 * static_cast<int>(i) + 200
+                               : v < best ? v - 300
+                                          : v - 200;
         }
 
         sauvegarde.restaurer();
@@ -290,7 +286,7 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
             best_depart = coup.depart;
             best_arrivee = coup.arrivee;
             maj_variante(&coup, ply);
-            if (racine) racine_meilleure(i, coup);
+            if (racine) indice_meilleur = indice_meilleur_iteration = i;
         }
 
         if (racine && !arret_calcul) {
@@ -306,15 +302,18 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
         const bool ameliore = MAX ? v > alpha : v < beta;
         if (ameliore) {
             if (racine) indice_meilleur = i;
-            const bool coupure = MAX ? v >= beta && v > -SCORE_DECIDE : v <= alpha && v < SCORE_DECIDE;
+            const bool coupure =
+                MAX ? v >= beta && v > -SCORE_DECIDE : v <= alpha && v < SCORE_DECIDE;
             if (coupure && !arret_calcul) {
                 if (n > 1 && !prises) maj_tueurs(&coup, static_cast<int16_t>(v), ply);
                 if (racine) {
                     prises_max = prises;
                 } else if (G::bande_coupure(ply)) {
                     const bool decisif = MAX ? v > SCORE_DECIDE : v < -SCORE_DECIDE;
-                    stocker(v, ply, decisif ? G::drapeaux.decisif
-                                  : MAX ? G::drapeaux.borne_inf : G::drapeaux.borne_sup,
+                    stocker(v, ply,
+                            decisif ? G::drapeaux.decisif
+                            : MAX   ? G::drapeaux.borne_inf
+                                    : G::drapeaux.borne_sup,
                             best_depart, best_arrivee);
                 }
                 return static_cast<int16_t>(v);

@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
         }
         const FlatTiles flat = render_flat_tiles();
         const fs::path folder = out / dossier_jeu(1);
-        for (int code = 0; code < NB_CODES; ++code) save(flat.squares[code], folder / tuiles_2d[code]);
+        for (int code = 0; code < NB_CODES; ++code)
+            save(flat.squares[code], folder / tuiles_2d[code]);
         save(flat.light, folder / TUILE_CASE_CLAIRE);
         save(thumbnail_2d(flat), out / vignettes[0]);
     } catch (const std::exception& e) {

@@ -43,7 +43,7 @@ Cells cells(double x, double y, uint32_t seed) {
             const uint32_t h = hash3(cx + i, cy + j, 0, seed);
             const double px = cx + i + 0.15 + 0.7 * unit(h);
             const double py = cy + j + 0.15 + 0.7 * unit(hash32(h));
-            const double d = std::hypot(px - x, py - y);
+            const double d = distance2d(px - x, py - y);
             if (d < best.f1) {
                 best.f2 = best.f1;
                 best.f1 = d;

@@ -33,6 +33,10 @@ constexpr double dot(Vec3 a, Vec3 b) {
 inline double length(Vec3 a) {
     return std::sqrt(dot(a, a));
 }
+// Length of a plane vector; std::hypot's care for overflow costs more than it brings here.
+inline double distance2d(double x, double y) {
+    return std::sqrt(x * x + y * y);
+}
 inline Vec3 normalize(Vec3 a) {
     return a * (1.0 / length(a));
 }

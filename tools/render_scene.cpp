@@ -6,7 +6,6 @@ namespace {
 const Vec3 KEY = normalize({-0.45, 1.0, 0.6});
 const Vec3 FILL = normalize({0.9, 0.5, 0.25});
 const Vec3 SOFTBOX = normalize({-0.35, 0.8, -0.5});
-constexpr double BOARD_SIZE = 12;
 constexpr double CONTACT = 0.05;  // reach of the darkening round a piece's foot
 
 // Half width of the soft edge of a shadow cast from height h.
@@ -17,19 +16,26 @@ double penumbra(double h) {
 double sq(double v) {
     return v * v;
 }
+double pow5(double v) {
+    return sq(sq(v)) * v;
+}
 
 // A man: a short cylinder with rounded edges, a ridged rim and two rings on its top.
 double disc_distance(Vec3 q) {
-    const double rho = std::hypot(q.x, q.z);
+    const double rho = distance2d(q.x, q.z);
     const double edge = 0.045;
-    const double side = smoothstep(0.04, 0.08, q.y) * (1 - smoothstep(0.11, 0.15, q.y));
-    const double ridge = side * 0.004 * std::cos(std::atan2(q.z, q.x) * 36);
-    const double groove = 0.010 * std::exp(-sq((rho - 0.25) / 0.018)) +
-                          0.007 * std::exp(-sq((rho - 0.14) / 0.015));
-    const double y = q.y > DISC_HEIGHT / 2 ? q.y + groove : q.y;
+    double ridge = 0;
+    if (rho > PIECE_RADIUS - 0.03 && q.y > 0.04 && q.y < 0.15) {
+        const double side = smoothstep(0.04, 0.08, q.y) * (1 - smoothstep(0.11, 0.15, q.y));
+        ridge = side * 0.004 * std::cos(std::atan2(q.z, q.x) * 36);
+    }
+    double y = q.y;
+    if (q.y > DISC_HEIGHT / 2 && rho < 0.3)
+        y += 0.010 * std::exp(-sq((rho - 0.25) / 0.018)) +
+             0.007 * std::exp(-sq((rho - 0.14) / 0.015));
     const double dx = rho + ridge - (PIECE_RADIUS - edge);
     const double dy = std::abs(y - DISC_HEIGHT / 2) - (DISC_HEIGHT / 2 - edge);
-    return std::min(std::max(dx, dy), 0.0) + std::hypot(std::max(dx, 0.0), std::max(dy, 0.0)) -
+    return std::min(std::max(dx, dy), 0.0) + distance2d(std::max(dx, 0.0), std::max(dy, 0.0)) -
            edge;
 }
 
@@ -61,7 +67,7 @@ bool in_crown(double a, double b) {
     if (std::abs(a) > 0.8 || b < -0.55) return false;
     const double d = std::min({std::abs(a + 0.72), std::abs(a), std::abs(a - 0.72)});
     if (b <= -0.2 || b < 0.5 - 1.9 * d) return true;
-    return std::hypot(d, b - 0.6) < 0.12;
+    return distance2d(d, b - 0.6) < 0.12;
 }
 
 }  // namespace
@@ -95,7 +101,8 @@ double Scene::shadow_reach(const Piece& piece) const {
 }
 
 double Scene::reach(const Piece& piece) const {
-    return std::max(contact_reach(piece), length(shadow_end(piece) - piece.base) + shadow_reach(piece));
+    return std::max(contact_reach(piece),
+                    length(shadow_end(piece) - piece.base) + shadow_reach(piece));
 }
 
 Vec3 Scene::environment(Vec3 d) const {
@@ -111,16 +118,19 @@ Vec3 Scene::lit(const SurfaceSample& s, const Surface& m, Vec3 d, double shade) 
     const Vec3 half = normalize(KEY - d);
     const double spec = m.gloss * std::pow(std::max(0.0, dot(n, half)), m.shininess);
     const double facing = std::max(0.0, -dot(d, n));
-    const double fresnel = m.reflection * (0.12 + 0.88 * std::pow(1 - facing, 5));
-    const Vec3 colour = s.albedo * direct + style_.key * spec +
-                        environment(reflect(d, n)) * fresnel;
+    const Vec3 colour =
+        m.pattern == Pattern::metal
+            ? s.albedo *
+                  (direct * 0.35 + style_.key * spec + environment(reflect(d, n)) * m.reflection)
+            : s.albedo * direct + style_.key * spec +
+                  environment(reflect(d, n)) * (m.reflection * (0.12 + 0.88 * pow5(1 - facing)));
     return colour * shade + s.emission;
 }
 
 Vec3 Scene::shade_board(const Ray& ray, Vec3 p, double shade) const {
     const Style& s = style_;
     // A broad light in front of the board lights it a little more near the front left.
-    const double spread = 1.06 - 0.012 * std::hypot(p.x - 3.5, p.z - 8.0);
+    const double spread = 1.06 - 0.012 * distance2d(p.x - 3.5, p.z - 8.0);
     const bool inside = p.x >= 0 && p.x < BOARD_SIZE && p.z >= 0 && p.z < BOARD_SIZE;
     if (!inside) {
         const double out = std::max({-p.x, p.x - BOARD_SIZE, -p.z, p.z - BOARD_SIZE});
@@ -131,7 +141,8 @@ Vec3 Scene::shade_board(const Ray& ray, Vec3 p, double shade) const {
     const double fx = p.x - col, fz = p.z - row;
     if (s.joint > 0) {
         const double e = std::min({fx, 1 - fx, fz, 1 - fz});
-        if (e < s.joint / 2) return lit({s.joint_colour, {}}, s.frame, ray.direction, spread * shade);
+        if (e < s.joint / 2)
+            return lit({s.joint_colour, {}}, s.frame, ray.direction, spread * shade);
     }
     const bool dark = (row + col) % 2 == 1;
     const Surface& m = dark ? s.dark_square : s.light_square;
@@ -180,7 +191,8 @@ Vec3 Scene::background(const Ray& ray, const Piece* piece, bool& touched) const 
     if (d.z < 0) {
         const double t = (hi - o.z) / d.z;
         const Vec3 p = o + d * t;
-        if (p.y <= 0 && p.y >= -BOARD_THICKNESS && p.x >= lo && p.x <= hi) return shade_side(ray, p);
+        if (p.y <= 0 && p.y >= -BOARD_THICKNESS && p.x >= lo && p.x <= hi)
+            return shade_side(ray, p);
     }
     const double t = (-BOARD_THICKNESS - o.y) / d.y;
     return shade_table(ray, o + d * t);
@@ -194,13 +206,13 @@ Vec3 Scene::trace(const Ray& ray) const {
 double Scene::shade_from_piece(const Piece& piece, Vec3 p) const {
     const double dx = p.x - piece.base.x, dz = p.z - piece.base.z;
     const double r = radius(piece);
-    const double near = std::hypot(dx, dz);
+    const double near = distance2d(dx, dz);
     if (near > reach(piece)) return 1.0;
     // Closest approach to the piece's axis of the path from p towards the casting light.
     const double kx = cast_.x / cast_.y, kz = cast_.z / cast_.y;
     const double kk = kx * kx + kz * kz;
     const double t = kk > 0 ? std::clamp(-(dx * kx + dz * kz) / kk, 0.0, height(piece)) : 0.0;
-    const double dist = std::hypot(dx + t * kx, dz + t * kz);
+    const double dist = distance2d(dx + t * kx, dz + t * kz);
     const double w = penumbra(t);
     const double cast = 1 - smoothstep(r - w, r + w, dist);
     const double contact = 1 - smoothstep(r - 0.02, r + CONTACT, near);
@@ -227,9 +239,15 @@ bool Scene::hit_piece(const Ray& ray, const Piece& piece, Vec3& q) const {
     const Vec3 o = ray.origin - piece.base, d = ray.direction;
     const double a = d.x * d.x + d.z * d.z, b = o.x * d.x + o.z * d.z;
     const double c = o.x * o.x + o.z * o.z - rb * rb;
-    const double disc = b * b - a * c;
-    if (disc <= 0) return false;
-    double t0 = (-b - std::sqrt(disc)) / a, t1 = (-b + std::sqrt(disc)) / a;
+    double t0 = -1e9, t1 = 1e9;
+    if (a > 1e-12) {
+        const double disc = b * b - a * c;
+        if (disc <= 0) return false;
+        t0 = (-b - std::sqrt(disc)) / a;
+        t1 = (-b + std::sqrt(disc)) / a;
+    } else if (c > 0) {
+        return false;  // a vertical ray beside the piece
+    }
     const double ty0 = (top - o.y) / d.y, ty1 = -o.y / d.y;
     t0 = std::max(t0, std::min(ty0, ty1));
     t1 = std::min(t1, std::max(ty0, ty1));
@@ -262,10 +280,22 @@ Vec3 Scene::shade_piece(const Piece& piece, const PieceLook& look, Vec3 q, Vec3 
     const Vec3 half = normalize(KEY - d);
     const double spec = m.gloss * std::pow(std::max(0.0, dot(n, half)), m.shininess);
     const double facing = std::max(0.0, -dot(d, n));
-    const double fresnel = m.reflection * (0.15 + 0.85 * std::pow(1 - facing, 5));
-    const double rim = 0.12 * std::pow(1 - facing, 3);
-    return s.albedo * direct + style_.key * (spec + rim) * occlusion +
-           environment(reflect(d, n)) * (fresnel * occlusion) + s.emission;
+    const double fresnel = m.reflection * (0.15 + 0.85 * pow5(1 - facing));
+    const double rim = 0.12 * (1 - facing) * (1 - facing) * (1 - facing);
+    const Vec3 mirrored = environment(reflect(d, n)) * occlusion;
+    if (m.pattern == Pattern::metal)
+        return s.albedo *
+               (direct * 0.5 + style_.key * (spec + rim) * occlusion + mirrored * m.reflection);
+    return s.albedo * direct + style_.key * (spec + rim) * occlusion + mirrored * fresnel +
+           s.emission;
+}
+
+bool Scene::touches(const Ray& ray, const Piece& piece) const {
+    Vec3 q;
+    if (hit_piece(ray, piece, q)) return true;
+    if (ray.direction.y >= 0) return false;
+    const Vec3 p = ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
+    return shade_from_piece(piece, p) < 1.0;
 }
 
 PieceView Scene::trace(const Ray& ray, const Piece& piece) const {
@@ -274,10 +304,9 @@ PieceView Scene::trace(const Ray& ray, const Piece& piece) const {
     if (hit_piece(ray, piece, q)) {
         const double e = 4e-4;
         auto f = [&](Vec3 v) { return piece_distance(piece, v); };
-        const Vec3 n = normalize(Vec3{1, -1, -1} * f(q + Vec3{e, -e, -e}) +
-                                 Vec3{-1, -1, 1} * f(q + Vec3{-e, -e, e}) +
-                                 Vec3{-1, 1, -1} * f(q + Vec3{-e, e, -e}) +
-                                 Vec3{1, 1, 1} * f(q + Vec3{e, e, e}));
+        const Vec3 n = normalize(
+            Vec3{1, -1, -1} * f(q + Vec3{e, -e, -e}) + Vec3{-1, -1, 1} * f(q + Vec3{-e, -e, e}) +
+            Vec3{-1, 1, -1} * f(q + Vec3{-e, e, -e}) + Vec3{1, 1, 1} * f(q + Vec3{e, e, e}));
         const double occlusion = clamp01(0.35 + 0.65 * f(q + n * 0.05) / 0.05);
         view.touched = true;
         view.colour[0] = shade_piece(piece, style_.white, q, n, ray.direction, occlusion);

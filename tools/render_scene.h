@@ -9,6 +9,7 @@
 #include "tools/render_styles.h"
 
 // Sizes in cells.
+constexpr double BOARD_SIZE = 12;
 constexpr double PIECE_RADIUS = 0.38;
 constexpr double DISC_HEIGHT = 0.19;
 constexpr double FRAME_WIDTH = 0.6;
@@ -42,6 +43,8 @@ class Scene {
     Vec3 trace(const Ray& ray) const;
     // The same with one piece standing on the board.
     PieceView trace(const Ray& ray, const Piece& piece) const;
+    // Whether the piece changes the colour along the ray; much cheaper than tracing it.
+    bool touches(const Ray& ray, const Piece& piece) const;
 
     // Extent of a piece: radius and height, and how far its shadow reaches from its axis.
     double radius(const Piece& piece) const;

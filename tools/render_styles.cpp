@@ -49,12 +49,14 @@ Style marble() {
     Style s = classic();
     s.number = 3;
     s.image_set = 3;
-    s.light_square = surface(Pattern::marble, srgb(236, 234, 228), srgb(120, 122, 130), 1.1, 0.7, 0.45);
+    s.light_square =
+        surface(Pattern::marble, srgb(236, 234, 228), srgb(120, 122, 130), 1.1, 0.7, 0.45);
     s.dark_square = surface(Pattern::marble, srgb(28, 74, 58), srgb(150, 196, 176), 1.1, 0.7, 0.45);
     s.frame = surface(Pattern::marble, srgb(26, 26, 30), srgb(196, 156, 80), 1.6, 0.7, 0.45);
     s.table = surface(Pattern::cloth, srgb(104, 18, 34), {}, 1.0, 0.0, 0.0);
     s.inlay = GOLD;
-    s.white = {surface(Pattern::marble, srgb(244, 240, 232), srgb(196, 190, 184), 0.5, 0.8, 0.5), GOLD};
+    s.white = {surface(Pattern::marble, srgb(244, 240, 232), srgb(196, 190, 184), 0.5, 0.8, 0.5),
+               GOLD};
     s.black = {surface(Pattern::lacquer, srgb(22, 22, 26), srgb(48, 48, 54), 0.5, 1.0, 0.7), GOLD};
     return s;
 }
@@ -63,14 +65,16 @@ Style mosaic() {
     Style s = classic();
     s.number = 4;
     s.image_set = 4;
-    s.light_square = surface(Pattern::glaze, srgb(238, 226, 198), srgb(214, 198, 166), 0.7, 0.9, 0.4);
+    s.light_square =
+        surface(Pattern::glaze, srgb(238, 226, 198), srgb(214, 198, 166), 0.7, 0.9, 0.4);
     s.dark_square = surface(Pattern::glaze, srgb(28, 62, 132), srgb(14, 36, 92), 0.7, 0.9, 0.4);
     s.joint = 0.05;
     s.joint_colour = srgb(206, 200, 188);
     s.frame = surface(Pattern::glaze, srgb(176, 84, 52), srgb(138, 58, 38), 0.9, 0.6, 0.3);
     s.table = surface(Pattern::waves, srgb(232, 230, 222), srgb(34, 34, 36), 1.3, 0.1, 0.05);
     s.inlay = srgb(238, 226, 198);
-    s.white = {surface(Pattern::glaze, srgb(246, 246, 242), srgb(228, 230, 232), 0.6, 1.0, 0.5), GOLD};
+    s.white = {surface(Pattern::glaze, srgb(246, 246, 242), srgb(228, 230, 232), 0.6, 1.0, 0.5),
+               GOLD};
     s.black = {surface(Pattern::glaze, srgb(26, 30, 46), srgb(16, 18, 30), 0.6, 1.0, 0.5), GOLD};
     return s;
 }
@@ -79,7 +83,8 @@ Style glass() {
     Style s = classic();
     s.number = 5;
     s.image_set = 5;
-    s.light_square = surface(Pattern::glass, srgb(196, 220, 234), srgb(166, 200, 224), 0.9, 1.0, 0.7);
+    s.light_square =
+        surface(Pattern::glass, srgb(196, 220, 234), srgb(166, 200, 224), 0.9, 1.0, 0.7);
     s.dark_square = surface(Pattern::glass, srgb(22, 54, 100), srgb(12, 32, 72), 0.9, 1.0, 0.7);
     s.joint = 0.02;
     s.joint_colour = srgb(226, 238, 246);
@@ -102,9 +107,11 @@ Style fire() {
     s.light_square = wood(srgb(196, 124, 78), srgb(150, 84, 48), 0.55);
     s.dark_square = surface(Pattern::granite, srgb(50, 44, 42), srgb(26, 22, 20), 0.7, 0.4, 0.3);
     s.frame = wood(srgb(74, 36, 20), srgb(36, 16, 8), 0.8, 0.4);
-    s.table = surface(Pattern::embers, srgb(34, 24, 22), Vec3{1.0, 0.32, 0.05} * 1.3, 0.8, 0.0, 0.0);
+    s.table =
+        surface(Pattern::embers, srgb(34, 24, 22), Vec3{1.0, 0.32, 0.05} * 1.3, 0.8, 0.0, 0.0);
     s.inlay = srgb(226, 120, 40);
-    s.white = {surface(Pattern::metal, srgb(236, 166, 106), srgb(206, 134, 84), 0.5, 1.2, 0.7), GOLD};
+    s.white = {surface(Pattern::metal, srgb(248, 184, 124), srgb(226, 152, 98), 0.5, 1.2, 0.8),
+               GOLD};
     s.black = {surface(Pattern::lacquer, srgb(28, 22, 24), srgb(50, 40, 40), 0.5, 1.2, 0.8), GOLD};
     s.key = {1.0, 0.72, 0.48};
     s.ambient = {0.16, 0.08, 0.05};
@@ -134,10 +141,11 @@ Style pebbles() {
     Style s = classic();
     s.number = 8;
     s.image_set = 8;
-    s.light_square = surface(Pattern::granite, srgb(204, 198, 188), srgb(152, 146, 140), 0.8, 0.3, 0.2);
+    s.light_square =
+        surface(Pattern::granite, srgb(204, 198, 188), srgb(152, 146, 140), 0.8, 0.3, 0.2);
     s.dark_square = surface(Pattern::granite, srgb(70, 76, 82), srgb(42, 46, 52), 0.8, 0.3, 0.2);
     s.frame = surface(Pattern::granite, srgb(104, 98, 92), srgb(72, 66, 60), 1.0, 0.2, 0.1);
-    s.table = surface(Pattern::pebbles, srgb(176, 164, 148), srgb(88, 84, 80), 0.45, 0.3, 0.15);
+    s.table = surface(Pattern::pebbles, srgb(182, 170, 152), srgb(92, 88, 84), 0.6, 0.3, 0.15);
     s.inlay = srgb(40, 40, 44);
     s.white = {surface(Pattern::granite, srgb(238, 232, 222), srgb(206, 198, 188), 0.6, 0.4, 0.25),
                GOLD};
@@ -149,7 +157,7 @@ Style pebbles() {
 }  // namespace
 
 const Style& style(int number) {
-    static const std::array<Style, 8> styles = {classic(), night(),  marble(),       mosaic(),
-                                                glass(),   fire(),   grand_luxury(), pebbles()};
+    static const std::array<Style, 8> styles = {classic(), night(), marble(),       mosaic(),
+                                                glass(),   fire(),  grand_luxury(), pebbles()};
     return styles.at(number - 1);
 }

@@ -47,15 +47,15 @@ struct Style {
     Surface dark_square;
     Surface frame;
     Surface table;
-    Vec3 inlay;         // thin line around the playing area
-    double joint;       // width of the joints between squares, in cells (0: none)
+    Vec3 inlay;    // thin line around the playing area
+    double joint;  // width of the joints between squares, in cells (0: none)
     Vec3 joint_colour;
     PieceLook white;
     PieceLook black;
     Shape shape;
-    Vec3 key;           // colour of the key light
-    Vec3 ambient;       // colour of the light from the surroundings
-    Vec3 sky;           // what glossy surfaces mirror above them
+    Vec3 key;              // colour of the key light
+    Vec3 ambient;          // colour of the light from the surroundings
+    Vec3 sky;              // what glossy surfaces mirror above them
     double table_falloff;  // the table darkens away from the board (a lamp at night)
 };
 

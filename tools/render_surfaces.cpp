@@ -24,8 +24,8 @@ SurfaceSample marble(const Surface& s, Vec3 q, uint32_t seed) {
     const double turbulence = fbm(q * 1.3, 5, seed);
     const double v = std::abs(std::sin(q.x * 1.7 + q.z * 0.9 + turbulence * 9.0));
     const double vein = 1 - smoothstep(0.0, 0.16, v);
-    const double fine = 1 - smoothstep(0.0, 0.05, std::abs(std::sin(q.x * 4.1 - q.z * 2.3 +
-                                                                      turbulence * 14.0)));
+    const double fine =
+        1 - smoothstep(0.0, 0.05, std::abs(std::sin(q.x * 4.1 - q.z * 2.3 + turbulence * 14.0)));
     const Vec3 base = s.a * (0.9 + 0.16 * fbm(q * 3.0, 3, seed + 7));
     return {mix(base, s.b, clamp01(0.85 * vein + 0.35 * fine)), {}};
 }
@@ -63,16 +63,19 @@ SurfaceSample metal(const Surface& s, Vec3 q, uint32_t seed) {
 
 SurfaceSample pebbles(const Surface& s, Vec3 q, uint32_t seed) {
     const Cells c = cells(q.x, q.z, seed);
-    const double edge = c.f2 - c.f1;
-    const double stone = smoothstep(0.03, 0.12, edge);
+    // Round stones of different sizes, their gaps filled with dark sand.
+    const double size = 0.5 + 0.15 * unit(hash32(c.id + 1));
+    const double round = 1 - smoothstep(size - 0.05, size, c.f1);
+    const double stone = std::min(round, smoothstep(0.02, 0.08, c.f2 - c.f1));
     const double tone = unit(c.id);
     Vec3 colour = mix(s.a, s.b, tone) * (0.75 + 0.45 * unit(hash32(c.id)));
-    colour = colour * (0.85 + 0.25 * value_noise(q * 6, seed + 2));
-    const Vec3 sand = mix(s.a, s.b, 0.5) * 0.35;
+    colour = colour * (0.88 + 0.2 * value_noise(q * 6, seed + 2));
+    const Vec3 sand = mix(s.a, s.b, 0.6) * 0.45;
     // Domed stones: the normal leans away from the middle of the stone towards its rim.
-    const double lean = (1 - stone) * 0.8 + 0.25;
+    const double lean = 0.9 * std::min(1.0, c.f1 / size);
     SurfaceSample out{mix(sand, colour, stone), {}};
-    out.normal = normalize(Vec3{(q.x - c.fx) * lean, 1, (q.z - c.fy) * lean});
+    out.normal =
+        normalize(Vec3{(q.x - c.fx) / c.f1 * lean * stone, 1, (q.z - c.fy) / c.f1 * lean * stone});
     return out;
 }
 
@@ -103,8 +106,9 @@ SurfaceSample ice(const Surface& s, Vec3 q, uint32_t seed) {
 }
 
 SurfaceSample nacre(const Surface& s, Vec3 q, uint32_t seed) {
-    const double t = fbm(q * 2.2, 4, seed);
-    return {mix(s.a, s.a * rainbow(t * 2.5) * 1.3, 0.25) * (0.92 + 0.1 * t), {}};
+    const double t = fbm(q * 1.4, 4, seed);
+    const double sheen = smoothstep(0.35, 0.75, fbm(q * 3.0, 3, seed + 1));
+    return {mix(s.a, s.a * rainbow(0.55 + 0.35 * t) * 1.4, 0.12 * sheen) * (0.9 + 0.12 * t), {}};
 }
 
 SurfaceSample lacquer(const Surface& s, Vec3 q, uint32_t seed) {
@@ -124,20 +128,34 @@ SurfaceSample stars(const Surface& s, Vec3 q, uint32_t seed) {
 SurfaceSample sample_surface(const Surface& s, Vec3 p, uint32_t seed) {
     const Vec3 q = p * (1.0 / s.scale);
     switch (s.pattern) {
-        case Pattern::wood: return wood(s, q, seed);
-        case Pattern::marble: return marble(s, q, seed);
-        case Pattern::granite: return granite(s, q, seed);
-        case Pattern::glaze: return glaze(s, q, seed);
-        case Pattern::glass: return glass(s, q, seed);
-        case Pattern::cloth: return cloth(s, q, seed);
-        case Pattern::metal: return metal(s, q, seed);
-        case Pattern::pebbles: return pebbles(s, q, seed);
-        case Pattern::embers: return embers(s, q, seed);
-        case Pattern::waves: return waves(s, q, seed);
-        case Pattern::ice: return ice(s, q, seed);
-        case Pattern::nacre: return nacre(s, q, seed);
-        case Pattern::lacquer: return lacquer(s, q, seed);
-        case Pattern::stars: return stars(s, q, seed);
+        case Pattern::wood:
+            return wood(s, q, seed);
+        case Pattern::marble:
+            return marble(s, q, seed);
+        case Pattern::granite:
+            return granite(s, q, seed);
+        case Pattern::glaze:
+            return glaze(s, q, seed);
+        case Pattern::glass:
+            return glass(s, q, seed);
+        case Pattern::cloth:
+            return cloth(s, q, seed);
+        case Pattern::metal:
+            return metal(s, q, seed);
+        case Pattern::pebbles:
+            return pebbles(s, q, seed);
+        case Pattern::embers:
+            return embers(s, q, seed);
+        case Pattern::waves:
+            return waves(s, q, seed);
+        case Pattern::ice:
+            return ice(s, q, seed);
+        case Pattern::nacre:
+            return nacre(s, q, seed);
+        case Pattern::lacquer:
+            return lacquer(s, q, seed);
+        case Pattern::stars:
+            return stars(s, q, seed);
     }
     return {s.a, {}};
 }

@@ -81,8 +81,8 @@ Bitmap thumbnail_3d(const Bitmap& picture, const ImageSet& set) {
 }
 
 Bitmap thumbnail_2d(const FlatTiles& flat) {
-    const Bitmap board = reduce(start_position_2d(flat), {6, 6, 498, 498}, THUMBNAIL_HEIGHT,
-                                THUMBNAIL_HEIGHT);
+    const Bitmap board =
+        reduce(start_position_2d(flat), {6, 6, 498, 498}, THUMBNAIL_HEIGHT, THUMBNAIL_HEIGHT);
     Bitmap out(THUMBNAIL_WIDTH, THUMBNAIL_HEIGHT, SILVER);
     draw(out, board, (THUMBNAIL_WIDTH - THUMBNAIL_HEIGHT) / 2, 0);
     return out;

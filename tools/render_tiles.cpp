@@ -9,7 +9,10 @@
 
 namespace {
 
-constexpr int PICTURE_SAMPLES = 3;  // per side of a pixel
+// Samples per side of a pixel: a few first, many where they disagree.
+constexpr int FIRST_SAMPLES = 2;
+constexpr int PICTURE_SAMPLES = 4;
+constexpr double AGREEMENT = 0.05;
 constexpr int PIECE_SAMPLES = 4;
 constexpr int MIN_TILE = FIN_MARQUE_3D;  // a repaint must cover the move marker
 
@@ -52,10 +55,10 @@ Piece place_piece(const Scene& scene, int position, bool king) {
     const double left = coord3d_x[position] + 1.0;
     double right = 1e9;
     for (int direction : {1, 3})
-        if (const int q = voisins[direction][position]) right = std::min<double>(right, coord3d_x[q] - 1.0);
+        if (const int q = voisins[direction][position])
+            right = std::min<double>(right, coord3d_x[q] - 1.0);
     double dx = 0;
-    if (right < 1e9)
-        dx = (left + right) / 2 - (box.x0 + box.x1) / 2;
+    if (right < 1e9) dx = (left + right) / 2 - (box.x0 + box.x1) / 2;
     dx = std::max(dx, left - box.x0);
     const double dy = std::max(0.0, coord3d_y[position] + 1.0 - box.y0);
     // Picture pixels to board cells near the piece.
@@ -91,18 +94,22 @@ Patch render_patch(const Scene& scene, const Piece& piece) {
     patch.colour[1].assign(n, 0);
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
-            std::array<Vec3, 2> sum{};
+            auto ray = [&](int i, int j) {
+                return scene.camera().ray(x + (i + 0.5) / PIECE_SAMPLES,
+                                          y + (j + 0.5) / PIECE_SAMPLES);
+            };
             bool touched = false;
+            for (int j = 0; j < PIECE_SAMPLES && !touched; ++j)
+                for (int i = 0; i < PIECE_SAMPLES && !touched; ++i)
+                    touched = scene.touches(ray(i, j), piece);
+            if (!touched) continue;
+            std::array<Vec3, 2> sum{};
             for (int j = 0; j < PIECE_SAMPLES; ++j)
                 for (int i = 0; i < PIECE_SAMPLES; ++i) {
-                    const Ray ray = scene.camera().ray(x + (i + 0.5) / PIECE_SAMPLES,
-                                                       y + (j + 0.5) / PIECE_SAMPLES);
-                    const PieceView v = scene.trace(ray, piece);
-                    touched = touched || v.touched;
+                    const PieceView v = scene.trace(ray(i, j), piece);
                     sum[0] += v.colour[0];
                     sum[1] += v.colour[1];
                 }
-            if (!touched) continue;
             const size_t k = static_cast<size_t>(y - y0) * patch.area.w + (x - x0);
             const double w = 1.0 / (PIECE_SAMPLES * PIECE_SAMPLES);
             patch.touched[k] = 1;
@@ -134,6 +141,30 @@ Rect tile_area(int position, const Patch& man, const Patch& king) {
             y1 = std::max(y1, y + 1);
         });
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Any painting order must give the same picture: no piece may change a pixel of another
+// position's tile.
+void check_apart(const Scene& scene,
+                 const std::array<std::array<Patch, 2>, NB_POSITIONS + 1>& patches,
+                 const std::array<Rect, NB_POSITIONS + 1>& tiles) {
+    std::string faults;
+    for (int p = 1; p <= NB_POSITIONS; ++p)
+        for (int q = 1; q <= NB_POSITIONS; ++q) {
+            bool inside = false;
+            for (const Patch& patch : patches[p])
+                for_each_touched(patch, [&](int x, int y, size_t) {
+                    inside = inside || (q != p && tiles[q].contains(x, y));
+                });
+            if (inside)
+                faults.append(" ")
+                    .append(std::to_string(p))
+                    .append(" into ")
+                    .append(std::to_string(q));
+        }
+    if (!faults.empty())
+        throw std::runtime_error("style " + std::to_string(scene.style().number) +
+                                 ": pieces reach into other tiles:" + faults);
 }
 
 }  // namespace
@@ -170,12 +201,22 @@ Bitmap render_picture(const Scene& scene) {
     Bitmap picture(LARGEUR_IMAGE_3D, HAUTEUR_IMAGE_3D);
     parallel_for(HAUTEUR_IMAGE_3D, [&](int y) {
         for (int x = 0; x < LARGEUR_IMAGE_3D; ++x) {
-            Vec3 sum;
-            for (int j = 0; j < PICTURE_SAMPLES; ++j)
-                for (int i = 0; i < PICTURE_SAMPLES; ++i)
-                    sum += scene.trace(scene.camera().ray(x + (i + 0.5) / PICTURE_SAMPLES,
-                                                          y + (j + 0.5) / PICTURE_SAMPLES));
-            picture.set_pixel(x, y, to_pixel(sum * (1.0 / (PICTURE_SAMPLES * PICTURE_SAMPLES))));
+            auto average = [&](int n) {
+                Vec3 sum, lo{1e9, 1e9, 1e9}, hi{-1e9, -1e9, -1e9};
+                for (int j = 0; j < n; ++j)
+                    for (int i = 0; i < n; ++i) {
+                        const Vec3 c =
+                            scene.trace(scene.camera().ray(x + (i + 0.5) / n, y + (j + 0.5) / n));
+                        sum += c;
+                        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y), std::min(lo.z, c.z)};
+                        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y), std::max(hi.z, c.z)};
+                    }
+                const double spread = std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z});
+                return std::pair{sum * (1.0 / (n * n)), spread};
+            };
+            auto [colour, spread] = average(FIRST_SAMPLES);
+            if (spread > AGREEMENT) colour = average(PICTURE_SAMPLES).first;
+            picture.set_pixel(x, y, to_pixel(colour));
         }
     });
     return picture;
@@ -183,7 +224,7 @@ Bitmap render_picture(const Scene& scene) {
 
 Rect bare_board_area(const Scene& scene) {
     Box box;
-    const double lo = -FRAME_WIDTH, hi = 12 + FRAME_WIDTH;
+    const double lo = -FRAME_WIDTH, hi = BOARD_SIZE + FRAME_WIDTH;
     for (double x : {lo, hi})
         for (double z : {lo, hi})
             for (double y : {0.0, -BOARD_THICKNESS}) {
@@ -196,43 +237,35 @@ Rect bare_board_area(const Scene& scene) {
 }
 
 ImageSet render_image_set(const Scene& scene, const Bitmap& picture) {
-    std::array<std::array<Patch, 2>, NB_POSITIONS + 1> patches;
+    std::array<std::array<Patch, 2>, NB_POSITIONS + 1> patches;  // man, king
     parallel_for(2 * NB_POSITIONS, [&](int i) {
         const int position = i / 2 + 1;
         const bool king = i % 2 == 1;
         patches[position][king] = render_patch(scene, place_piece(scene, position, king));
     });
-
     std::array<Rect, NB_POSITIONS + 1> tiles{};
     for (int p = 1; p <= NB_POSITIONS; ++p) tiles[p] = tile_area(p, patches[p][0], patches[p][1]);
-    std::string faults;
-    for (int p = 1; p <= NB_POSITIONS; ++p)
-        for (int q = 1; q <= NB_POSITIONS; ++q) {
-            int inside = 0;
-            for (const Patch& patch : patches[p])
-                for_each_touched(patch, [&](int x, int y, size_t) {
-                    if (q != p && tiles[q].contains(x, y)) ++inside;
-                });
-            if (inside > 0)
-                faults.append(" ").append(std::to_string(p)).append(" into ").append(std::to_string(q));
-        }
-    if (!faults.empty())
-        throw std::runtime_error("style " + std::to_string(scene.style().number) +
-                                 ": pieces reach into other tiles:" + faults);
+    check_apart(scene, patches, tiles);
 
+    struct Kind {
+        uint8_t code;
+        bool king;
+        int colour;
+    };
+    constexpr Kind kinds[] = {{PION_BLANC, false, 0},
+                              {DAME_BLANCHE, true, 0},
+                              {PION_NOIR, false, 1},
+                              {DAME_NOIRE, true, 1}};
     ImageSet set;
     for (int p = 1; p <= NB_POSITIONS; ++p) {
         set[VIDE][p] = crop(picture, tiles[p]);
-        const std::array<std::pair<uint8_t, std::pair<int, int>>, 4> kinds = {
-            {{PION_BLANC, {0, 0}}, {DAME_BLANCHE, {1, 0}}, {PION_NOIR, {0, 1}}, {DAME_NOIRE, {1, 1}}}};
-        for (const auto& [code, kind] : kinds) {
-            const auto [king, colour] = kind;
+        for (const Kind& kind : kinds) {
             Bitmap tile = set[VIDE][p];
-            const Patch& patch = patches[p][king];
+            const Patch& patch = patches[p][kind.king];
             for_each_touched(patch, [&](int x, int y, size_t k) {
-                tile.set_pixel(x - tiles[p].x, y - tiles[p].y, patch.colour[colour][k]);
+                tile.set_pixel(x - tiles[p].x, y - tiles[p].y, patch.colour[kind.colour][k]);
             });
-            set[code][p] = std::move(tile);
+            set[kind.code][p] = std::move(tile);
         }
     }
     return set;

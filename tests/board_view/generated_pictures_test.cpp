@@ -35,13 +35,14 @@ class GeneratedPictures : public testing::Test {
         for (int jeu : SETS)
             for (int code = 0; code < NB_CODES; ++code)
                 for (int p = 1; p <= NB_POSITIONS; ++p)
-                    tiles_[jeu][code][p] = Bitmap::load_bmp(
-                        data(dossier_jeu(jeu) + "/" + nom_tuile_3d(jeu, code, p)));
+                    tiles_[jeu][code][p] =
+                        Bitmap::load_bmp(data(dossier_jeu(jeu) + "/" + nom_tuile_3d(jeu, code, p)));
     }
 
     static const Bitmap& tile(int jeu, int code, int p) { return tiles_[jeu][code][p]; }
     static Rect area(int jeu, int p) {
-        return {coord3d_x[p], coord3d_y[p], tile(jeu, VIDE, p).width(), tile(jeu, VIDE, p).height()};
+        return {coord3d_x[p], coord3d_y[p], tile(jeu, VIDE, p).width(),
+                tile(jeu, VIDE, p).height()};
     }
 
     static Footprint footprint(int jeu, int code, int p) {
@@ -129,8 +130,8 @@ TEST_F(GeneratedPictures, NoPieceReachesIntoAnotherTile) {
                     for (int x = 0; x < piece.width(); ++x) {
                         if (piece.pixel(x, y) == empty.pixel(x, y)) continue;
                         for (int q = 1; q <= NB_POSITIONS; ++q)
-                            intrusions += q != p && area(jeu, q).contains(x + coord3d_x[p],
-                                                                          y + coord3d_y[p]);
+                            intrusions +=
+                                q != p && area(jeu, q).contains(x + coord3d_x[p], y + coord3d_y[p]);
                     }
                 EXPECT_EQ(intrusions, 0) << "set " << jeu << " code " << code << " position " << p;
             }
@@ -157,7 +158,8 @@ TEST_F(GeneratedPictures, PiecesShowTheirColourAndKingsStandOut) {
                       footprint(jeu, DAME_NOIRE, p).light + 40)
                 << "set " << jeu << " position " << p;
             // A king (crowned, and taller) looks clearly unlike a man.
-            for (auto [man, king] : {std::pair{PION_BLANC, DAME_BLANCHE}, {PION_NOIR, DAME_NOIRE}}) {
+            for (auto [man, king] :
+                 {std::pair{PION_BLANC, DAME_BLANCHE}, {PION_NOIR, DAME_NOIRE}}) {
                 long differing = 0;
                 const Bitmap &a = tile(jeu, man, p), &b = tile(jeu, king, p);
                 for (int y = 0; y < a.height(); ++y)
@@ -177,6 +179,14 @@ TEST(GeneratedFlatTiles, DarkTilesCoverTheSquareOutline) {
     // A light tile fits between the dark tiles one pixel right of and below its cell origin.
     EXPECT_EQ(light.width(), PAS_2D - 1);
     EXPECT_EQ(light.height(), PAS_2D - 1);
+    // The middle of a man: white or black.
+    auto middle = [&](uint8_t code) {
+        const Bitmap piece = Bitmap::load_bmp(data(dossier_jeu(1) + "/" + tuiles_2d[code]));
+        const Colour c = piece.pixel(piece.width() / 2, piece.height() / 2);
+        return red_of(c) + green_of(c) + blue_of(c);
+    };
+    EXPECT_GT(middle(PION_BLANC), 3 * 170);
+    EXPECT_LT(middle(PION_NOIR), 3 * 90);
     for (int code = 1; code < NB_CODES; ++code) {
         const Bitmap piece = Bitmap::load_bmp(data(dossier_jeu(1) + "/" + tuiles_2d[code]));
         EXPECT_EQ(piece.width(), empty.width());

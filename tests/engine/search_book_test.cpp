@@ -1,6 +1,8 @@
 // Candidates of the opening lists for the next half-move, and the book move reflechir plays.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <set>
 #include <string>
 #include <utility>
@@ -23,6 +25,10 @@ struct Cas {
     Paires partie;  // half-moves 1, 2, ... already played
     Paires attendus;
 };
+
+void PrintTo(const Cas& c, std::ostream* os) {
+    *os << c.lignes.size() << " lines, " << c.partie.size() << " half-moves played";
+}
 
 class BookCandidates : public SearchTest, public ::testing::WithParamInterface<Cas> {};
 
@@ -60,8 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
     Search, BookCandidates,
     ::testing::Values(
         // A continuation that repeats the last one collected is dropped.
-        Cas{TROIS, {}, {{45, 39}, {46, 40}}},
-        Cas{TROIS, {{45, 39}}, {{26, 32}, {27, 33}}},
+        Cas{TROIS, {}, {{45, 39}, {46, 40}}}, Cas{TROIS, {{45, 39}}, {{26, 32}, {27, 33}}},
         // The first two lines end too early, the third does not match.
         Cas{TROIS, {{45, 39}, {26, 32}}, {}},
         // Blank-padded and compact one-digit squares read alike; a last square needs no blank.

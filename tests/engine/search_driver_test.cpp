@@ -2,7 +2,10 @@
 // the depth levels, a forced capture sequence, and repeatability.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
+#include <vector>
 
 #include "engine/board.h"
 #include "engine/game_settings.h"
@@ -10,6 +13,7 @@
 #include "engine/move_lists.h"
 #include "engine/principal_variation.h"
 #include "engine/search_state.h"
+#include "engine/transposition_table.h"
 #include "position_fixture.h"
 #include "search_test_support.h"
 
@@ -49,6 +53,10 @@ struct SansRecherche {
     TIssueReflexion issue;
     int16_t score;  // dernier_score afterwards, 123 before the call
 };
+
+void PrintTo(const SansRecherche& c, std::ostream* os) {
+    *os << c.position << (c.analyse ? " analysis" : "");
+}
 
 class ResultsWithoutSearch : public SearchTest,
                              public ::testing::WithParamInterface<SansRecherche> {};
@@ -202,6 +210,37 @@ TEST_F(SearchStops, HandlersCannotPullTheRootListFromUnderTheSearch) {
     EXPECT_EQ(damier[liste_coups[1][choix.indice].depart], PION_BLANC);
     executer_commandes_differees();
     EXPECT_EQ(differees, hote.pompages);
+}
+
+// A table resize asked for from inside the search waits until reflechir returns: the table the
+// search reads is not freed under it.
+TEST_F(SearchStops, TableResizeWaitsForTheSearchToEnd) {
+    const uint32_t avant = capacite_hash();
+    std::vector<uint32_t> pendant;
+    hote.pendant_pompage = [&] {
+        taille_hash = 20;
+        redimensionner_hash();
+        pendant.push_back(capacite_hash());
+    };
+    temps_calcul = 4;
+    reflechir(placer(POSITION_DEPART));
+    ASSERT_FALSE(pendant.empty());
+    for (uint32_t n : pendant) EXPECT_EQ(n, avant);
+    EXPECT_LT(capacite_hash(), avant) << "the reserve of the start-up gave way to 20 units";
+    EXPECT_GE(capacite_hash(), 20u * ENTREES_PAR_UNITE);
+    taille_hash = 10;
+    redimensionner_hash();
+}
+
+// On the opponent's time a single legal move is searched too, until the window stops it.
+TEST_F(SearchStops, PonderingSearchesASingleMoveUntilStopped) {
+    reflexion_adverse = 1;
+    hote.pendant_pompage = [] { arret_calcul = 1; };
+    const TChoixCoup choix = reflechir(placer("W:W67:B1,2,3,4"));
+    EXPECT_EQ(choix.issue, TIssueReflexion::coup);
+    EXPECT_EQ(choix.indice, 0u);
+    EXPECT_GT(nb_noeuds, 0u);
+    EXPECT_TRUE(hote.horloges_montrees.empty()) << "pondering leaves the clock alone";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // computed from scratch on the new board.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <random>
 
 #include "engine/board.h"
@@ -22,7 +24,8 @@ class MakeMove : public SearchTest {
     void SetUp() override {
         SearchTest::SetUp();
         // Distinct men-table entries, so that a term read from a wrong square shows.
-        for (int q = 1; q <= NB_CASES; ++q) table_pions_active[q] = static_cast<uint8_t>(3 * q % 41);
+        for (int q = 1; q <= NB_CASES; ++q)
+            table_pions_active[q] = static_cast<uint8_t>(3 * q % 41);
         profondeur_iteration = 99;
         ajustement_racine = 0;
         extensions_prises.fill(0);
@@ -60,7 +63,8 @@ class MakeMove : public SearchTest {
         profondeur_noeud = 1;
         const uint32_t n = generer_coups(side);
         for (uint32_t i = 0; i < n; ++i)
-            if (liste_coups[1][i].depart == depart && liste_coups[1][i].arrivee == arrivee) return i;
+            if (liste_coups[1][i].depart == depart && liste_coups[1][i].arrivee == arrivee)
+                return i;
         ADD_FAILURE() << depart << "-" << arrivee << " is not legal";
         return 0;
     }
@@ -116,9 +120,13 @@ TEST_F(MakeMove, RunningTermsFollowTheBoardOverRandomGames) {
 struct Couronnement {
     const char* position;
     int depart, arrivee;
-    uint8_t code;       // on the to square afterwards
-    int bilan_blanc;    // bilan_materiel with White as root side
+    uint8_t code;     // on the to square afterwards
+    int bilan_blanc;  // bilan_materiel with White as root side
 };
+
+void PrintTo(const Couronnement& c, std::ostream* os) {
+    *os << c.position << " " << c.depart << "-" << c.arrivee;
+}
 
 class Crowning : public MakeMove, public ::testing::WithParamInterface<Couronnement> {};
 

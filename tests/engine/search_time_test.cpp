@@ -1,6 +1,8 @@
 // The time budget of a move, and a search that keeps it under a clock the test drives.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/board.h"
 #include "engine/game_settings.h"
 #include "engine/position_notation.h"
@@ -18,6 +20,11 @@ struct Budget {
     int32_t pondering;
     int32_t cible, max_coup, max_total;
 };
+
+void PrintTo(const Budget& b, std::ostream* os) {
+    *os << "budget " << b.budget << " limit " << b.limite << " half-move " << b.coup << " used "
+        << b.utilise << (b.analyse ? " analysis" : "") << (b.pondering ? " pondering" : "");
+}
 
 class TimeBudget : public ::testing::TestWithParam<Budget> {};
 

@@ -15,8 +15,8 @@ import time
 
 MENU = 25          # height of the menu bar above the client area
 CELL, MARGIN = 41, 9
-# The board is read from the screen as occupied (1) or empty (0) squares, by the 2D tiles.
-TILES = {"1pva.bmp": 0, "1pna.bmp": 1}
+# The board is read from the screen by the 2D tiles: empty, white man, black man.
+TILES = {"1pva.bmp": 0, "1pba.BMP": 1, "1pna.bmp": 3}
 
 
 def square_cell(s):
@@ -57,7 +57,7 @@ def screenshot(window):
 
 
 def board_on_screen(window, tiles):
-    """1 for each square the 2D board shows occupied, 0 for each empty one."""
+    """The content code of each square as the 2D board shows it."""
     width, _, pixels = screenshot(window)
     board = {}
     for s in range(1, 73):
@@ -108,7 +108,7 @@ def main():
         time.sleep(1)
         click(window, 32 + 592 + 68, 8 + 152 + 48)   # the intro's 2D board button
 
-        start = {s: 0 if 31 <= s <= 42 else 1 for s in range(1, 73)}
+        start = {s: 3 if s <= 30 else 1 if s >= 43 else 0 for s in range(1, 73)}
         wait_for(lambda: board_on_screen(window, tiles) == start, 20, "the start position")
 
         r, c = square_cell(43)
@@ -120,7 +120,7 @@ def main():
         def computer_replied():
             b = board_on_screen(window, tiles)
             left = [s for s in range(1, 31) if b[s] == 0]
-            arrived = [s for s in range(31, 37) if b[s] == 1]
+            arrived = [s for s in range(31, 37) if b[s] == 3]
             same = all(b[s] == after_white[s] for s in range(37, 73))
             return len(left) == 1 and len(arrived) == 1 and same
         wait_for(computer_replied, 180, "the computer's reply")

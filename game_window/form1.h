@@ -93,6 +93,7 @@ class TForm1 : public Form {
     void lire_derniere_partie();
 
     bool lecture_last72_faite_ = false;
+    bool vignettes_signalees_ = false;
     int plateau_choisi_ = -1;
 };
 

@@ -23,6 +23,7 @@
 #include "game_window/small_forms.h"
 #include "game_window/start_files.h"
 #include "game_window/window_state.h"
+#include "platform/application.h"
 #include "platform/file_names.h"
 
 namespace {
@@ -42,8 +43,14 @@ constexpr const char* MENUS_DE_JEU[] = {"Fichier1", "Edition1",       "Affichage
 
 void TForm1::FormActivate(Component&) {
     if (tag == 0) lire_derniere_partie();
-    // The names of the styles, and on the intro screen its thumbnails.
-    styles_edition(*this);
+    // The names of the styles, and on the intro screen its thumbnails. A thumbnail that cannot
+    // be read is reported at the first activation only; its button stays bare.
+    try {
+        styles_edition(*this);
+    } catch (const std::exception& e) {
+        if (!vignettes_signalees_) application().show_exception(e);
+        vignettes_signalees_ = true;
+    }
     for (const char* nom : LANGUES) menu_item(nom).set_checked(false);
     menu_item(LANGUES[langue < 6 ? langue : 0]).set_checked(true);
 }

@@ -21,5 +21,7 @@ class FenetreJeu : public ::testing::Test {
     // A click in the middle of the cell where the square is shown.
     static void cliquer(int square);
 
+  public:
+    // The boxes and dialogs shown during the tests.
     static ScriptedDialogs* script_;
 };

@@ -1,0 +1,116 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "board_view/display_state.h"
+#include "engine/game_file.h"
+#include "engine/game_settings.h"
+#include "engine/host.h"
+#include "game_window/window_host.h"
+#include "game_window/window_state.h"
+#include "game_window_fixture.h"
+#include "platform/file_names.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of its own, current for the test's lifetime.
+class DossierTemporaire {
+  public:
+    DossierTemporaire() {
+        chemin_ = fs::temp_directory_path() /
+                  ("tramdek_fenetre_" + std::to_string(::getpid()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(chemin_);
+        set_current_folder(chemin_.string());
+    }
+    ~DossierTemporaire() { fs::remove_all(chemin_); }
+    const fs::path& chemin() const { return chemin_; }
+    // The intro's thumbnails, which every activation shows.
+    void copier_vignettes() const {
+        for (const auto& f : fs::directory_iterator(std::getenv("TRAMDEK_DATA_DIR")))
+            if (f.path().filename().string().starts_with("mini"))
+                fs::copy_file(f.path(), chemin_ / f.path().filename());
+    }
+
+  private:
+    FolderGuard retour_;
+    fs::path chemin_;
+};
+
+using Demarrage = FenetreJeu;
+
+size_t boites() {
+    return FenetreJeu::script_->transcript().size();
+}
+
+TEST_F(Demarrage, AFirstStartWithoutALastGameShowsNoBox) {
+    DossierTemporaire dossier;
+    dossier.copier_vignettes();
+    TForm1 fenetre;
+    const size_t avant = boites();
+    fenetre.FormActivate(fenetre);
+    fenetre.FormActivate(fenetre);
+    EXPECT_EQ(boites(), avant);
+    EXPECT_TRUE(fenetre.coche("Franais1"));
+}
+
+TEST_F(Demarrage, AnUnreadableLastGameIsReportedOnce) {
+    DossierTemporaire dossier;
+    dossier.copier_vignettes();
+    std::ofstream(dossier.chemin() / "last72.dam") << "trop court";
+    TForm1 fenetre;
+    WindowHost hote(fenetre);
+    set_host(&hote);
+    const size_t avant = boites();
+    for (int i = 0; i < 3; ++i) fenetre.FormActivate(fenetre);
+    set_host(nullptr);
+    ASSERT_EQ(boites(), avant + 1);
+    const auto& boite = std::get<MessageBoxRequest>(script_->transcript().back());
+    EXPECT_EQ(boite.title, "Erreur");
+}
+
+TEST_F(Demarrage, AMissingThumbnailIsReportedAtTheFirstActivationOnly) {
+    DossierTemporaire dossier;
+    TForm1 fenetre;
+    const size_t avant = boites();
+    for (int i = 0; i < 3; ++i) fenetre.FormActivate(fenetre);
+    EXPECT_EQ(boites(), avant + 1);
+}
+
+TEST_F(Demarrage, TheLastGameIsResumedWithItsMovesAndTableSize) {
+    DossierTemporaire dossier;
+    poser_partie("W:W43-72:B1-30");
+    cliquer(43);
+    taille_hash = 350;
+    noter_longueur_partie();
+    ASSERT_TRUE(sauver_partie("last72.dam"));
+    form().remplir(form());
+    taille_hash = 100;
+
+    reprendre_derniere_partie(form());
+    EXPECT_EQ(coup_courant, 1);
+    EXPECT_EQ(dernier_coup, 1);
+    EXPECT_EQ(damier_affiche[37], PION_BLANC);
+    EXPECT_EQ(damier_affiche[43], VIDE);
+    EXPECT_EQ(form().liste("ListBox1").line(0), " 1.43-37");
+    EXPECT_EQ(taille_hash, 350);
+    EXPECT_TRUE(form().coche("N5Mo1"));
+    EXPECT_FALSE(form().coche("N15Mo1"));
+    EXPECT_TRUE(form().coche("Niveau05"));
+    EXPECT_EQ(sans_reflexion, 1);
+    taille_hash = 100;
+}
+
+TEST_F(Demarrage, WithoutALastGameTheResumeKeepsTheStartPosition) {
+    DossierTemporaire dossier;
+    const size_t avant = boites();
+    reprendre_derniere_partie(form());
+    EXPECT_EQ(boites(), avant);
+    EXPECT_EQ(coup_courant, 0);
+    EXPECT_EQ(damier_affiche[43], PION_BLANC);
+}
+
+}  // namespace

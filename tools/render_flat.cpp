@@ -25,6 +25,23 @@ Bitmap draw_cell(int col, int row, int size, Trace trace) {
     return tile;
 }
 
+// Diagonal neighbours overlap on one corner pixel, since a dark tile is a pixel wider than its
+// cell. With one colour in the four corners of every dark tile, that pixel no longer depends on
+// which of the two squares was painted last: the mean of the empty square's corners.
+void share_corners(std::array<Bitmap, NB_CODES>& squares) {
+    constexpr int LAST = FLAT_DARK_TILE - 1;
+    constexpr std::array<std::array<int, 2>, 4> CORNERS = {
+        {{0, 0}, {LAST, 0}, {0, LAST}, {LAST, LAST}}};
+    auto mean = [&](uint8_t (*channel)(Colour)) {
+        int sum = 0;
+        for (const auto [x, y] : CORNERS) sum += channel(squares[VIDE].pixel(x, y));
+        return static_cast<uint8_t>((sum + 2) / 4);
+    };
+    const Colour shared = rgb(mean(red_of), mean(green_of), mean(blue_of));
+    for (Bitmap& tile : squares)
+        for (const auto [x, y] : CORNERS) tile.set_pixel(x, y, shared);
+}
+
 }  // namespace
 
 FlatTiles render_flat_tiles() {
@@ -43,5 +60,6 @@ FlatTiles render_flat_tiles() {
             return scene.trace(r, piece).colour[colour];
         });
     }
+    share_corners(flat.squares);
     return flat;
 }

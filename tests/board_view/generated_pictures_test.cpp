@@ -2,6 +2,7 @@
 // painting code relies on.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -200,6 +201,23 @@ TEST(GeneratedFlatTiles, DarkTilesCoverTheSquareOutline) {
             EXPECT_EQ(piece.pixel(piece.width() - 1, i), empty.pixel(piece.width() - 1, i));
         }
     }
+}
+
+// Diagonally adjacent dark squares overlap on one corner pixel: the bottom-right corner of the
+// upper square on the top-left one of the lower, or its bottom-left corner on the top-right one.
+// Whichever tiles the two squares show, that pixel must not depend on which was painted last.
+TEST(GeneratedFlatTiles, DiagonalNeighboursAgreeOnTheirSharedCorner) {
+    std::array<Bitmap, NB_CODES> tiles;
+    for (int code = 0; code < NB_CODES; ++code)
+        tiles[code] = Bitmap::load_bmp(data(dossier_jeu(1) + "/" + tuiles_2d[code]));
+    const int last = tiles[VIDE].width() - 1;
+    for (int upper = 0; upper < NB_CODES; ++upper)
+        for (int lower = 0; lower < NB_CODES; ++lower) {
+            EXPECT_EQ(tiles[upper].pixel(last, last), tiles[lower].pixel(0, 0))
+                << upper << " over " << lower << " to the right";
+            EXPECT_EQ(tiles[upper].pixel(0, last), tiles[lower].pixel(last, 0))
+                << upper << " over " << lower << " to the left";
+        }
 }
 
 TEST(GeneratedThumbnails, AllNineFitTheirButtons) {

@@ -40,13 +40,9 @@ void move_and_repaint(Form& form, std::mt19937& random) {
 
 // Dark tiles reach one pixel into the next row and column, so that a repaint also covers the
 // outer line of a mark; diagonal neighbours then share a corner pixel, which the tiles agree on.
-TEST_F(Repaint, TwoDimensionalSquaresInAnyOrder) {
-    for (int code = 0; code < 5; ++code) {
-        images2d[code] = Bitmap(42, 42, 0x203040);
-        Canvas(images2d[code]).fill_rect(1, 1, 41, 41);
-        images2d[code].set_pixel(20, 20, tile_colour(code));
-    }
-    image_cache = Bitmap(40, 40, LIGHT);
+TEST_F(Repaint, TwoDimensionalSquaresInAnyOrderWithTheGeneratedTiles) {
+    use_start_folder();
+    charger_tuiles_2d();
     form().menu_item("Fichier1").set_visible(true);
     std::mt19937 random(72);
     for (const bool flipped : {false, true}) {

@@ -104,8 +104,8 @@ class FltkDialogs : public DialogBackend {
                                   : new Fl_Button(first_x + 90 * i, height - 40, 80, 25);
             b->label(buttons[i].caption);
             b->callback(
-                [](Fl_Widget* w, void* spec) {
-                    w->window()->user_data(spec);
+                [](Fl_Widget* w, void* chosen) {
+                    w->window()->user_data(chosen);
                     w->window()->hide();
                 },
                 const_cast<ButtonSpec*>(&buttons[i]));

@@ -116,13 +116,13 @@ Vec3 Scene::lit(const SurfaceSample& s, const Surface& m, Vec3 d, double shade) 
     const Vec3 direct = style_.key * std::max(0.0, dot(n, KEY)) +
                         style_.key * (0.2 * std::max(0.0, dot(n, FILL))) + style_.ambient;
     const Vec3 half = normalize(KEY - d);
-    const double spec = m.gloss * std::pow(std::max(0.0, dot(n, half)), m.shininess);
+    const double specular = m.gloss * std::pow(std::max(0.0, dot(n, half)), m.shininess);
     const double facing = std::max(0.0, -dot(d, n));
     const Vec3 colour =
         m.pattern == Pattern::metal
             ? s.albedo *
-                  (direct * 0.35 + style_.key * spec + environment(reflect(d, n)) * m.reflection)
-            : s.albedo * direct + style_.key * spec +
+                  (direct * 0.35 + style_.key * specular + environment(reflect(d, n)) * m.reflection)
+            : s.albedo * direct + style_.key * specular +
                   environment(reflect(d, n)) * (m.reflection * (0.12 + 0.88 * pow5(1 - facing)));
     return colour * shade + s.emission;
 }
@@ -278,15 +278,15 @@ Vec3 Scene::shade_piece(const Piece& piece, const PieceLook& look, Vec3 q, Vec3 
                         style_.key * (0.25 * std::max(0.0, dot(n, FILL))) +
                         style_.ambient * (ground * occlusion);
     const Vec3 half = normalize(KEY - d);
-    const double spec = m.gloss * std::pow(std::max(0.0, dot(n, half)), m.shininess);
+    const double specular = m.gloss * std::pow(std::max(0.0, dot(n, half)), m.shininess);
     const double facing = std::max(0.0, -dot(d, n));
     const double fresnel = m.reflection * (0.15 + 0.85 * pow5(1 - facing));
     const double rim = 0.12 * (1 - facing) * (1 - facing) * (1 - facing);
     const Vec3 mirrored = environment(reflect(d, n)) * occlusion;
     if (m.pattern == Pattern::metal)
         return s.albedo *
-               (direct * 0.5 + style_.key * (spec + rim) * occlusion + mirrored * m.reflection);
-    return s.albedo * direct + style_.key * (spec + rim) * occlusion + mirrored * fresnel +
+               (direct * 0.5 + style_.key * (specular + rim) * occlusion + mirrored * m.reflection);
+    return s.albedo * direct + style_.key * (specular + rim) * occlusion + mirrored * fresnel +
            s.emission;
 }
 

@@ -63,6 +63,16 @@ constexpr TVoisins calculer_voisins() {
 // voisins[d][s]: the square next to s in direction d, 0 off the board.
 inline constexpr TVoisins voisins = calculer_voisins();
 
+// Men are crowned only where their move ends: White's on squares 1 to 6, Black's on 67 to 72.
+constexpr int DERNIERE_CASE_HAUT = 6;
+constexpr int PREMIERE_CASE_BAS = 67;
+// The piece that stands on `arrivee` once a move of `piece` ends there.
+constexpr uint8_t piece_a_l_arrivee(uint8_t piece, int arrivee) {
+    if (piece == PION_BLANC && arrivee <= DERNIERE_CASE_HAUT) return DAME_BLANCHE;
+    if (piece == PION_NOIR && arrivee >= PREMIERE_CASE_BAS) return DAME_NOIRE;
+    return piece;
+}
+
 // "0", then "01" to "72".
 extern const std::array<std::array<char, 3>, TAILLE_DAMIER> noms_cases;
 

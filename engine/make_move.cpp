@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int DERNIERE_CASE_HAUT = 6;  // White men are crowned on squares 1 to 6
-constexpr int PREMIERE_CASE_BAS = 67;  // Black men on squares 67 to 72
-
 // Adds or removes piece `code` on square s in both key halves (XOR is its own inverse).
 void basculer_cle(uint8_t code, int s) {
     cles_position[0] ^= tables_cles[0][indice_cle(code, s)];
@@ -43,8 +40,7 @@ void retirer_prise(int q) {
 }
 
 bool arrive_promotion(uint8_t code, int t) {
-    return (code == PION_BLANC && t <= DERNIERE_CASE_HAUT) ||
-           (code == PION_NOIR && t >= PREMIERE_CASE_BAS);
+    return piece_a_l_arrivee(code, t) != code;
 }
 
 // The crowned piece keeps counting as the man that arrived in the tempo, zone and centre terms

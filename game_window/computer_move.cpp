@@ -100,7 +100,7 @@ void jouer_coup(TForm1& form, const TCoup& coup) {
         damier[coup.prises[i]] = VIDE;
         form.dessiner_case(coup.prises[i], VIDE);
     }
-    const uint8_t arrivee_piece = couronner(piece, coup.arrivee);
+    const uint8_t arrivee_piece = piece_a_l_arrivee(piece, coup.arrivee);
     form.dessiner_case(coup.arrivee, arrivee_piece);
     damier[coup.arrivee] = arrivee_piece;
     controle_temps(form);

@@ -170,7 +170,7 @@ void completer_prise(TForm1& form) {
 }
 
 void jouer_coup_saisi(TForm1& form) {
-    const uint8_t piece = couronner(static_cast<uint8_t>(piece_en_main), case_arrivee);
+    const uint8_t piece = piece_a_l_arrivee(static_cast<uint8_t>(piece_en_main), case_arrivee);
     if (prises_max == 0) damier[saisie_chemin[0]] = VIDE;
     damier[case_arrivee] = piece;
     form.dessiner_case(case_arrivee, piece);
@@ -207,12 +207,6 @@ void jouer_coup_saisi(TForm1& form) {
 }
 
 }  // namespace
-
-uint8_t couronner(uint8_t piece, uint8_t arrivee) {
-    if (piece == PION_BLANC && arrivee <= 6) return DAME_BLANCHE;
-    if (piece == PION_NOIR && arrivee >= 67) return DAME_NOIRE;
-    return piece;
-}
 
 void attendre_ms(uint32_t ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));

@@ -22,7 +22,5 @@ constexpr uint32_t COULEUR_CIBLE = 0xFF00FF;
 constexpr uint32_t COULEUR_ARRIVEE_ORDINATEUR = 0xFFFF00;
 constexpr uint32_t COULEUR_DEPART_ORDINATEUR = 0xC0C0C0;
 
-// A man reaching the far row becomes a king.
-uint8_t couronner(uint8_t piece, uint8_t arrivee);
 // Waits at least `ms` milliseconds without handling events.
 void attendre_ms(uint32_t ms);

@@ -15,12 +15,20 @@ using FltkDialogs = GuiTest;
 // What the user does to the box once it shows: click a button by its caption, or press a key.
 std::string action;
 
+// A box nobody could answer is closed, so the test fails instead of waiting for ever.
+void give_up(void*) {
+    if (Fl_Window* box = Fl::modal()) box->hide();
+    ADD_FAILURE() << "the box was not answered by " << action;
+}
+
 void act_on_box(void*) {
     Fl_Window* box = Fl::modal();
-    if (!box) {
+    if (!box || !box->shown()) {
         Fl::repeat_timeout(0.05, act_on_box);
         return;
     }
+    box->wait_for_expose();
+    Fl::flush();
     GuiTest::focus_now(box);
     for (int i = 0; i < box->children(); ++i) {
         Fl_Widget* w = box->child(i);
@@ -35,8 +43,11 @@ void act_on_box(void*) {
 MessageResult answer(MessageButtons buttons, const std::string& what_user_does) {
     action = what_user_does;
     Fl::add_timeout(0.2, act_on_box);
-    return make_fltk_dialogs()->message_box(
+    Fl::add_timeout(5, give_up);
+    const MessageResult result = make_fltk_dialogs()->message_box(
         {"Voulez-vous sauver la partie ?", "Quorel", MessageIcon::question, buttons});
+    Fl::remove_timeout(give_up);
+    return result;
 }
 
 TEST_F(FltkDialogs, BoxReturnsTheButtonChosen) {

@@ -108,6 +108,7 @@ TEST_F(FormEvents, ARealBoxClosingHandsNoActivationBack) {
     Fl::add_timeout(0.3, [](void*) {
         Fl_Window* box = Fl::modal();
         if (!box) return;
+        box->wait_for_expose();
         focus_now(box);
         box->hide();
     });

@@ -114,7 +114,9 @@ def main():
         r, c = square_cell(43)
         click(window, CELL * c + MARGIN + 20, CELL * r + MARGIN + 20)   # 43-37, its only move
         after_white = {**start, 43: 0, 37: 1}
-        wait_for(lambda: board_on_screen(window, tiles) == after_white, 10, "White's move")
+        # A book move can answer at once, so only White's half of the board is awaited here.
+        wait_for(lambda: all(board_on_screen(window, tiles)[s] == after_white[s]
+                             for s in range(37, 73)), 10, "White's move")
 
         # Black has no capture: one of its men on 1-30 steps to 31-36, the rest stays.
         def computer_replied():

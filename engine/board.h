@@ -73,6 +73,13 @@ constexpr uint8_t piece_a_l_arrivee(uint8_t piece, int arrivee) {
     return piece;
 }
 
+// The start position: black men on squares 1 to 30, white men on 43 to 72.
+constexpr TDamier position_depart() {
+    TDamier d{BORD};
+    for (int s = 1; s <= NB_CASES; ++s) d[s] = s <= 30 ? PION_NOIR : s >= 43 ? PION_BLANC : VIDE;
+    return d;
+}
+
 // "0", then "01" to "72".
 extern const std::array<std::array<char, 3>, TAILLE_DAMIER> noms_cases;
 

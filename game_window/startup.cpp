@@ -161,8 +161,7 @@ void TForm1::remplir_damier() {
     panel("Panel7").set_top(428);
     panel("Horlogenoir3d").set_top(56);
     panel("Horlogeblanc3d").set_top(448);
-    for (int s = 1; s <= NB_CASES; ++s)
-        damier[s] = s <= 30 ? PION_NOIR : s >= 43 ? PION_BLANC : VIDE;
+    damier = position_depart();
     damier_affiche = damier;
     placer_pions();
     case_depart = 0;

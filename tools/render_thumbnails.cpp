@@ -4,13 +4,8 @@
 
 namespace {
 
+constexpr TDamier DEPART = position_depart();
 constexpr Colour SILVER = 0xC0C0C0;
-
-uint8_t start_content(int position) {
-    if (position <= 30) return PION_NOIR;
-    if (position >= 43) return PION_BLANC;
-    return VIDE;
-}
 
 void draw(Bitmap& target, const Bitmap& tile, int x0, int y0) {
     for (int y = 0; y < tile.height(); ++y)
@@ -48,7 +43,7 @@ Bitmap reduce(const Bitmap& source, const Rect& from, int w, int h) {
 Bitmap start_position_3d(const Bitmap& picture, const ImageSet& set) {
     Bitmap board = picture;
     for (int p = 1; p <= NB_POSITIONS; ++p)
-        draw(board, set[start_content(p)][p], coord3d_x[p], coord3d_y[p]);
+        draw(board, set[DEPART[p]][p], coord3d_x[p], coord3d_y[p]);
     return board;
 }
 
@@ -69,7 +64,7 @@ Bitmap start_position_2d(const FlatTiles& flat) {
         const Point2 light = origine_case_claire(t);
         draw(board, flat.light, light.x, light.y);
         const Point2 dark = origine_case_2d(t);
-        draw(board, flat.squares[start_content(t)], dark.x, dark.y);
+        draw(board, flat.squares[DEPART[t]], dark.x, dark.y);
     }
     return board;
 }

@@ -32,11 +32,8 @@ inline void installer(const Position& p) {
     compter_pieces();
 }
 
-inline void position_depart() {
-    damier.fill(VIDE);
-    damier[0] = BORD;
-    for (int s = 1; s <= 30; ++s) damier[s] = PION_NOIR;
-    for (int s = 43; s <= 72; ++s) damier[s] = PION_BLANC;
+inline void installer_depart() {
+    damier = position_depart();
     compter_pieces();
 }
 

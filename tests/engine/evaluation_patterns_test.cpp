@@ -35,7 +35,7 @@ TEST_F(PatternTest, FormationsOfHandBuiltPositions) {
     };
     for (const CasFormation& c : cas) {
         if (c.position.pb.empty() && c.position.pn.empty())
-            position_depart();
+            installer_depart();
         else
             installer(c.position);
         phase_jeu = static_cast<uint8_t>(c.phase);
@@ -176,7 +176,7 @@ TEST_F(PatternTest, StructuresOfHandBuiltPositions) {
 }
 
 TEST_F(PatternTest, StartPositionScoresNothingInAnyPhase) {
-    position_depart();
+    installer_depart();
     for (uint8_t phase = 0; phase <= 3; ++phase) {
         phase_jeu = phase;
         for (int ply : {1, 2}) {

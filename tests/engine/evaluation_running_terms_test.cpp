@@ -58,7 +58,7 @@ TEST_F(RunningTermsTest, TermsKeptMoveByMoveInRandomGamesEqualTheTermsFromScratc
     int couronnes = 0, prises = 0;
     for (int partie = 0; partie < 60; ++partie) {
         for (int q = 1; q <= NB_CASES; ++q) table_pions_active[q] = static_cast<uint8_t>(gen());
-        position_depart();
+        installer_depart();
         const uint8_t side = partie % 2 ? NOIR : BLANC;
         construire_table_dames(side, table_dames);
         TTermesCourants t = calculer_termes(side, table_dames);

@@ -52,7 +52,7 @@ class PositionalStepsTest : public EvaluationTest {
         EvaluationTest::SetUp();
         seuils_phase = {44, 24, 12};
         poids_tempo = {1, 2, 3, 4, 5, 6, 7, 8};
-        position_depart();
+        installer_depart();
     }
     int evaluer_avec(const TTermesCourants& t) {
         return evaluer_termes(t, 2, BLANC, -32000, 32000);
@@ -252,7 +252,7 @@ TEST_F(TermsTest, ThePieceJustMovedCountsWhenItCanBeTakenAtOnce) {
 }
 
 TEST_F(TermsTest, StaticEvaluationOfTheStartPositionIsZero) {
-    position_depart();
+    installer_depart();
     for (auto& t : tables_pions)
         for (int q = 1; q <= NB_CASES; ++q) t[q] = static_cast<uint8_t>(q % 7);
     seuils_phase = {44, 24, 12};
@@ -298,7 +298,7 @@ TEST_F(TermsTest, PhaseStructureFlagsAndActiveTable) {
     // First structure: seven white squares and seven black ones of the start position.
     cases_structure_a = {43, 44, 45, 46, 47, 48, 49, 0, 0, 0, 0, 0, 0, 0};
     cases_structure_b = {1, 2, 3, 4, 5, 6, 7, 0, 0, 0, 0, 0, 0, 0};
-    position_depart();
+    installer_depart();
     choisir_table_pions();
     EXPECT_EQ(phase_jeu, 0);
     EXPECT_TRUE(drapeau_structure_a);

@@ -3,6 +3,6 @@
 
 #include "engine/board.h"
 
-// Removes the captured pieces, moves the piece and crowns a man that ends on its far row.
-// nb_pieces is left to the caller.
+// Removes the captured pieces, moves the piece and crowns a man that ends on its far row, on
+// damier and its masks. nb_pieces is left to the caller.
 void appliquer_coup(const TCoup& coup);

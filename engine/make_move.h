@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-// Plays move `index` of liste_coups[profondeur_noeud] on damier, keeping the key halves, the
+// Plays move `index` of liste_coups[profondeur_noeud] on damier and its masks, keeping the key halves, the
 // square-table and tempo sums, the zone and centre counters, bilan_materiel, nb_pieces,
 // extension_promotion and derniere_arrivee in step. There is no unmake: the node copies the
 // board and the terms back (TSauvegardeNoeud).

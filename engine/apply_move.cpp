@@ -2,15 +2,37 @@
 
 #include "engine/board_masks.h"
 
+// Both routines gather the changes of the free squares into one mask: the from and to squares
+// cancel out when a capture ends where it started.
 void appliquer_coup(const TCoup& coup) {
+    const uint8_t piece = damier[coup.depart];
+    const uint8_t arrivee = piece_a_l_arrivee(piece, coup.arrivee);
+    TMasque vides = masque_case[coup.depart] ^ masque_case[coup.arrivee];
     for (int i = 0; i < coup.nb_prises; ++i) {
         const uint8_t q = coup.prises[i];
-        basculer_masques(damier[q], q);
+        masques_damier[damier[q]] ^= masque_case[q];
+        vides ^= masque_case[q];
         damier[q] = VIDE;
     }
-    const uint8_t piece = damier[coup.depart];
-    basculer_masques(piece, coup.depart);
+    masques_damier[piece] ^= masque_case[coup.depart];
+    masques_damier[arrivee] ^= masque_case[coup.arrivee];
+    masques_damier[VIDE] ^= vides;
     damier[coup.depart] = VIDE;  // first: a capture may end on its own start square
-    damier[coup.arrivee] = piece_a_l_arrivee(piece, coup.arrivee);
-    basculer_masques(damier[coup.arrivee], coup.arrivee);
+    damier[coup.arrivee] = arrivee;
+}
+
+void reprendre_coup(const TCoup& coup, const TDamier& avant) {
+    const uint8_t piece = avant[coup.depart];
+    TMasque vides = masque_case[coup.depart] ^ masque_case[coup.arrivee];
+    masques_damier[damier[coup.arrivee]] ^= masque_case[coup.arrivee];
+    masques_damier[piece] ^= masque_case[coup.depart];
+    damier[coup.arrivee] = VIDE;
+    damier[coup.depart] = piece;
+    for (int i = 0; i < coup.nb_prises; ++i) {
+        const uint8_t q = coup.prises[i];
+        masques_damier[avant[q]] ^= masque_case[q];
+        vides ^= masque_case[q];
+        damier[q] = avant[q];
+    }
+    masques_damier[VIDE] ^= vides;
 }

@@ -8,7 +8,7 @@ void calculer_masques() {
     masques_damier.fill(0);
     for (int s = 1; s <= NB_CASES; ++s) {
         assert(damier[s] <= DAME_NOIRE);
-        masques_damier[damier[s]] |= bit_case(s);
+        masques_damier[damier[s]] |= masque_case[s];
     }
 }
 
@@ -24,9 +24,10 @@ namespace {
 template <int D>
 constexpr bool pas_comme_voisins() {
     for (int s = 1; s <= NB_CASES; ++s) {
-        const int v = voisins[D][s], l = voisins[D][v];
-        if (pas<D>(bit_case(s)) != (v ? bit_case(v) : 0)) return false;
-        if (saut<D>(bit_case(s)) != (v && l ? bit_case(l) : 0)) return false;
+        const int v = voisins[D][s];
+        if ((pas<D>(masque_case[s]) & PLATEAU) != masque_case[v]) return false;
+        if (v != 0 && (saut<D>(masque_case[s]) & PLATEAU) != masque_case[voisins[D][v]])
+            return false;
     }
     return true;
 }

@@ -8,73 +8,58 @@
 
 #include "engine/board.h"
 
-// Bit s - 1 stands for square s: 72 squares need more than 64 bits.
+// Each pair of rows takes 13 bits: its 12 squares in square order, then one bit that stands
+// for no square. Square s is bit s - 1 + (s - 1) / 12, so a step is the same shift on every
+// row (7 up-left, 6 up-right, 6 down-left, 7 down-right) and a step off the left or the right
+// edge lands on a bit of no square, which no mask of squares holds. 77 bits are used.
 __extension__ typedef unsigned __int128 TMasque;
+
+constexpr int bit_de_case(int s) {
+    return s - 1 + (s - 1) / 12;
+}
+
+// masque_case[s]: the mask of square s alone; entry 0, the border, holds no square.
+inline constexpr std::array<TMasque, TAILLE_DAMIER> masque_case = [] {
+    std::array<TMasque, TAILLE_DAMIER> m{};
+    for (int s = 1; s <= NB_CASES; ++s) m[s] = TMasque{1} << bit_de_case(s);
+    return m;
+}();
+
+// case_du_bit[b]: the square of bit b, 0 for a bit of no square.
+inline constexpr std::array<uint8_t, 128> case_du_bit = [] {
+    std::array<uint8_t, 128> c{};
+    for (int s = 1; s <= NB_CASES; ++s) c[bit_de_case(s)] = static_cast<uint8_t>(s);
+    return c;
+}();
+
+inline constexpr TMasque PLATEAU = [] {
+    TMasque m = 0;
+    for (int s = 1; s <= NB_CASES; ++s) m |= masque_case[s];
+    return m;
+}();
 
 // masques_damier[c]: the squares of damier that hold content code c, VIDE included.
 using TMasquesDamier = std::array<TMasque, 5>;
 extern TMasquesDamier masques_damier;
 
-constexpr TMasque bit_case(int s) {
-    return TMasque{1} << (s - 1);
-}
-
-namespace masques_detail {
-template <class Choix>
-constexpr TMasque cases_ou(Choix choix) {
-    TMasque m = 0;
-    for (int s = 1; s <= NB_CASES; ++s)
-        if (choix(s)) m |= bit_case(s);
-    return m;
-}
-}  // namespace masques_detail
-
-constexpr TMasque PLATEAU = masques_detail::cases_ou([](int) { return true; });
-// Rows 0, 2, ..., 10 (squares in columns 1 to 11) and the other rows (columns 0 to 10).
-constexpr TMasque LIGNES_PAIRES =
-    masques_detail::cases_ou([](int s) { return ligne_case(s) % 2 == 0; });
-constexpr TMasque LIGNES_IMPAIRES = PLATEAU & ~LIGNES_PAIRES;
-// The first and the last square of every row, whatever its column.
-constexpr TMasque PREMIERES_DU_RANG = masques_detail::cases_ou([](int s) { return s % 6 == 1; });
-constexpr TMasque DERNIERES_DU_RANG = masques_detail::cases_ou([](int s) { return s % 6 == 0; });
-
-// The squares one step from the squares of m in direction D (the directions of voisins). In
-// square numbers a step is 5, 6 or 7 by the parity of the row; the edge columns have no
-// neighbour on their outer side.
+// The squares one step, and two steps, from those of m in direction D (the directions of
+// voisins). The result may hold bits of no square: combine it with a mask of squares. Two steps
+// through a bit of no square may land on a square: a jump pairs them with the step onto the
+// piece it takes, which is always a square.
 template <int D>
 constexpr TMasque pas(TMasque m) {
-    constexpr TMasque gauche_possible = PLATEAU & ~(LIGNES_IMPAIRES & PREMIERES_DU_RANG);
-    constexpr TMasque droite_possible = PLATEAU & ~(LIGNES_PAIRES & DERNIERES_DU_RANG);
-    if constexpr (D == 0)
-        return ((m & LIGNES_PAIRES) >> 6) | ((m & LIGNES_IMPAIRES & gauche_possible) >> 7);
-    else if constexpr (D == 1)
-        return ((m & LIGNES_PAIRES & droite_possible) >> 5) | ((m & LIGNES_IMPAIRES) >> 6);
-    else if constexpr (D == 2)
-        return (((m & LIGNES_PAIRES) << 6) | ((m & LIGNES_IMPAIRES & gauche_possible) << 5)) &
-               PLATEAU;
-    else
-        return (((m & LIGNES_PAIRES & droite_possible) << 7) | ((m & LIGNES_IMPAIRES) << 6)) &
-               PLATEAU;
+    constexpr int decalage[NB_DIRECTIONS] = {7, 6, 6, 7};
+    return D < 2 ? m >> decalage[D] : m << decalage[D];
 }
-
-// The squares two steps from the squares of m in direction D, where a man lands after a jump:
-// 11 or 13 in square numbers whatever the row.
 template <int D>
 constexpr TMasque saut(TMasque m) {
-    if constexpr (D == 0)
-        return (m & ~PREMIERES_DU_RANG) >> 13;
-    else if constexpr (D == 1)
-        return (m & ~DERNIERES_DU_RANG) >> 11;
-    else if constexpr (D == 2)
-        return ((m & ~PREMIERES_DU_RANG) << 11) & PLATEAU;
-    else
-        return ((m & ~DERNIERES_DU_RANG) << 13) & PLATEAU;
+    return pas<D>(pas<D>(m));
 }
 
 // Puts a piece of content code `code` on the empty square s, or takes it away (both ways).
 inline void basculer_masques(uint8_t code, int s) {
-    masques_damier[VIDE] ^= bit_case(s);
-    masques_damier[code] ^= bit_case(s);
+    masques_damier[VIDE] ^= masque_case[s];
+    masques_damier[code] ^= masque_case[s];
 }
 
 // The masks of damier from scratch, for a board written square by square.
@@ -82,23 +67,79 @@ void calculer_masques();
 // Whether the masks describe damier, for the assertions of a Debug build.
 bool masques_a_jour();
 
-inline uint32_t nb_cases(TMasque m) {
-    return static_cast<uint32_t>(__builtin_popcountll(static_cast<uint64_t>(m)) +
-                                 __builtin_popcountll(static_cast<uint64_t>(m >> 64)));
+// rayons[d][s]: the squares from s to the edge in direction d, s left out.
+using TRayons = std::array<std::array<TMasque, TAILLE_DAMIER>, NB_DIRECTIONS>;
+inline constexpr TRayons rayons = [] {
+    TRayons r{};
+    for (int d = 0; d < NB_DIRECTIONS; ++d)
+        for (int s = 1; s <= NB_CASES; ++s)
+            for (int t = voisins[d][s]; t != 0; t = voisins[d][t]) r[d][s] |= masque_case[t];
+    return r;
+}();
+
+// longueurs_rayons[d][s]: the number of squares of rayons[d][s].
+inline constexpr std::array<std::array<uint8_t, TAILLE_DAMIER>, NB_DIRECTIONS> longueurs_rayons =
+    [] {
+        std::array<std::array<uint8_t, TAILLE_DAMIER>, NB_DIRECTIONS> l{};
+        for (int d = 0; d < NB_DIRECTIONS; ++d)
+            for (int s = 1; s <= NB_CASES; ++s)
+                for (int t = voisins[d][s]; t != 0; t = voisins[d][t]) ++l[d][s];
+        return l;
+    }();
+
+// The squares of all the masks, a square in two of them counting twice. Counted in the
+// words' own bits, since the processors the game is built for need not have a popcount
+// instruction; the masks share the last steps.
+namespace masques_detail {
+constexpr uint64_t comptes_par_octet(uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555;
+    x = (x & 0x3333333333333333) + ((x >> 2) & 0x3333333333333333);
+    return (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0F;
+}
+}  // namespace masques_detail
+template <class... Masques>
+constexpr uint32_t nb_cases(Masques... masques) {
+    static_assert(sizeof...(Masques) <= 15, "a byte holds the count of 30 words of 8 bits");
+    using masques_detail::comptes_par_octet;
+    const uint64_t octets = ((comptes_par_octet(static_cast<uint64_t>(masques)) +
+                              comptes_par_octet(static_cast<uint64_t>(masques >> 64))) +
+                             ...);
+    return static_cast<uint32_t>((octets * 0x0101010101010101) >> 56);
 }
 
-// Calls f(s) for each square s of m: from square 1 up, or from square 72 down.
+// The lowest and the highest square of a mask of squares that is not empty.
+inline uint8_t premiere_case(TMasque m) {
+    const auto bas = static_cast<uint64_t>(m);
+    return case_du_bit[bas ? __builtin_ctzll(bas)
+                           : __builtin_ctzll(static_cast<uint64_t>(m >> 64)) + 64];
+}
+inline uint8_t derniere_case(TMasque m) {
+    const auto haut = static_cast<uint64_t>(m >> 64);
+    return case_du_bit[haut ? 127 - __builtin_clzll(haut)
+                            : 63 - __builtin_clzll(static_cast<uint64_t>(m))];
+}
+
+// The first square of `occupees` from s in direction D, 0 when the line is free to the edge.
+// Directions 0 and 1 go towards square 1.
+template <int D>
+inline uint8_t premier_obstacle(uint8_t s, TMasque occupees) {
+    const TMasque m = rayons[D][s] & occupees;
+    if (!m) return 0;
+    return D < 2 ? derniere_case(m) : premiere_case(m);
+}
+
+// Calls f(s) for each square s of a mask of squares: from square 1 up, or from square 72 down.
 template <bool CROISSANT, class F>
 inline void pour_chaque_case(TMasque m, F f) {
     auto bas = static_cast<uint64_t>(m);
     auto haut = static_cast<uint64_t>(m >> 64);
     if constexpr (CROISSANT) {
-        for (; bas; bas &= bas - 1) f(static_cast<uint8_t>(__builtin_ctzll(bas) + 1));
-        for (; haut; haut &= haut - 1) f(static_cast<uint8_t>(__builtin_ctzll(haut) + 65));
+        for (; bas; bas &= bas - 1) f(case_du_bit[__builtin_ctzll(bas)]);
+        for (; haut; haut &= haut - 1) f(case_du_bit[__builtin_ctzll(haut) + 64]);
     } else {
         for (; haut; haut &= ~(uint64_t{1} << (63 - __builtin_clzll(haut))))
-            f(static_cast<uint8_t>(64 - __builtin_clzll(haut) + 64));
+            f(case_du_bit[127 - __builtin_clzll(haut)]);
         for (; bas; bas &= ~(uint64_t{1} << (63 - __builtin_clzll(bas))))
-            f(static_cast<uint8_t>(64 - __builtin_clzll(bas)));
+            f(case_du_bit[63 - __builtin_clzll(bas)]);
     }
 }

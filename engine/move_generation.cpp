@@ -1,5 +1,6 @@
 #include "engine/move_generation.h"
 
+#include <array>
 #include <cassert>
 #include <cstring>
 #include <vector>
@@ -35,7 +36,7 @@ struct EnregistreurCompte {
     static void ajouter(uint8_t arrivee) {
         if (unique && prises_max >= 2) {
             TMasque prises = 0;
-            for (int k = 1; k <= prises_max; ++k) prises |= bit_case(chemin_prise[k]);
+            for (int k = 1; k <= prises_max; ++k) prises |= masque_case[chemin_prise[k]];
             for (const TRoute& r : routes)
                 if (r.depart == case_origine && r.arrivee == arrivee && r.prises == prises) return;
             routes.push_back({case_origine, arrivee, prises});
@@ -76,22 +77,71 @@ struct Cote {
         pour_chaque_case<NOIR>(m, f);
     }
 
-    // The kings, and the men that have a first jump: an opponent's piece next to them with a
-    // free square behind it.
-    static TMasque a_visiter_pour_prendre() {
+    static TMasque adverses() {
+        return masques_damier[NOIR ? PION_BLANC : PION_NOIR] |
+               masques_damier[NOIR ? DAME_BLANCHE : DAME_NOIRE];
+    }
+
+    // The side's first jumps on the board as it stands, found with the masks.
+    struct TSauts {
+        std::array<TMasque, NB_DIRECTIONS> pions{};  // men with a first jump, by direction
+        TMasque depuis = 0;        // squares from which a man would have a jump, any direction
+        TMasque dames = 0;         // kings with a first jump
+        uint32_t cases_dames = 0;  // free squares of the kings' lines: their simple moves
+
+        TMasque pieces() const { return pions[0] | pions[1] | pions[2] | pions[3] | dames; }
+
+        // Whether every capture is a man's single jump: no man's landing square offers a
+        // second jump. The board as it stands decides it: the piece just taken lies straight
+        // back, with the man's own square, now free, beyond it, so neither can serve that jump.
+        bool sauts_simples() const {
+            return !dames && !((saut<0>(pions[0]) | saut<1>(pions[1]) | saut<2>(pions[2]) |
+                                saut<3>(pions[3])) &
+                               depuis);
+        }
+    };
+
+    // Squares from which a man would have a jump in direction D: an opponent's piece next to
+    // them there with a free square behind it.
+    template <int D>
+    static TMasque sauts_vers(TMasque adverses, TMasque vides) {
+        return pas<3 - D>(adverses) & saut<3 - D>(vides);
+    }
+
+    // Along the line D of the king on s: counts its free squares up to the first piece, and
+    // tells whether that piece is the opponent's with a free square behind it.
+    template <int D>
+    static bool ligne_dame(uint8_t s, TMasque adverses, TMasque vides, uint32_t& libres) {
+        const uint8_t o = premier_obstacle<D>(s, PLATEAU & ~vides);
+        libres += longueurs_rayons[D][s] - (o != 0 ? longueurs_rayons[D][o] + 1 : 0);
+        return (adverses & masque_case[o]) && (vides & masque_case[voisins[D][o]]);
+    }
+
+    static TSauts sauts() {
         const TMasquesDamier& m = masques_damier;
-        const TMasque adverses =
-            m[NOIR ? PION_BLANC : PION_NOIR] | m[NOIR ? DAME_BLANCHE : DAME_NOIRE];
+        const TMasque a = m[NOIR ? PION_BLANC : PION_NOIR] | m[NOIR ? DAME_BLANCHE : DAME_NOIRE];
         const TMasque vides = m[VIDE];
-        const TMasque preneurs =
-            (pas<3>(adverses) & saut<3>(vides)) | (pas<2>(adverses) & saut<2>(vides)) |
-            (pas<1>(adverses) & saut<1>(vides)) | (pas<0>(adverses) & saut<0>(vides));
-        return m[DAME] | (m[PION] & preneurs);
+        TSauts r;
+        const TMasque vers[NB_DIRECTIONS] = {sauts_vers<0>(a, vides), sauts_vers<1>(a, vides),
+                                             sauts_vers<2>(a, vides), sauts_vers<3>(a, vides)};
+        for (int d = 0; d < NB_DIRECTIONS; ++d) {
+            r.pions[d] = m[PION] & vers[d];
+            r.depuis |= vers[d];
+        }
+        pour_chaque(m[DAME], [&](uint8_t s) {
+            // Every line is looked along, for the count of the free squares.
+            const bool prend = ligne_dame<0>(s, a, vides, r.cases_dames) |
+                               ligne_dame<1>(s, a, vides, r.cases_dames) |
+                               ligne_dame<2>(s, a, vides, r.cases_dames) |
+                               ligne_dame<3>(s, a, vides, r.cases_dames);
+            if (prend) r.dames |= masque_case[s];
+        });
+        return r;
     }
 
     template <class Enregistreur>
-    static void chercher_toutes_prises() {
-        pour_chaque(a_visiter_pour_prendre(), chercher_prises<Enregistreur>);
+    static void chercher_toutes_prises(TMasque pieces) {
+        pour_chaque(pieces, chercher_prises<Enregistreur>);
     }
 
     // The men whose step to the left, and to the right, is free.
@@ -119,7 +169,7 @@ struct Cote {
             coup.score = 0;
         };
         pour_chaque(gauche | droite | dames, [&](uint8_t s) {
-            const TMasque b = bit_case(s);
+            const TMasque b = masque_case[s];
             if (dames & b) {
                 coups_simples_piece(s, DAME, [s, &ajouter](uint8_t t) { ajouter(s, t); });
                 return;
@@ -130,15 +180,8 @@ struct Cote {
         return n;
     }
 
-    static uint32_t compter_coups_simples() {
-        uint32_t n = nb_cases(vers_gauche()) + nb_cases(vers_droite());
-        pour_chaque(masques_damier[DAME],
-                    [&n](uint8_t s) { coups_simples_piece(s, DAME, [&n](uint8_t) { ++n; }); });
-        return n;
-    }
-
     static uint32_t generer(uint8_t p) {
-        chercher_toutes_prises<EnregistreurListe>();
+        chercher_toutes_prises<EnregistreurListe>(sauts().pieces());
         if (nb_coups[p] > 0) {
             ordonner_prises_generees(p);
             return nb_coups[p];
@@ -148,11 +191,19 @@ struct Cote {
         return nb_coups[p];
     }
 
+    // Single jumps by men, the most common captures, are counted from the masks alone.
     static uint32_t compter(bool unique) {
+        const TSauts r = sauts();
+        const TMasque pieces = r.pieces();
+        if (!pieces) return nb_cases(vers_gauche(), vers_droite()) + r.cases_dames;
+        if (r.sauts_simples()) {
+            prises_max = 1;
+            return nb_cases(r.pions[0], r.pions[1], r.pions[2], r.pions[3]);
+        }
         EnregistreurCompte::unique = unique;
         EnregistreurCompte::vider();
-        chercher_toutes_prises<EnregistreurCompte>();
-        return prises_max > 0 ? EnregistreurCompte::compte : compter_coups_simples();
+        chercher_toutes_prises<EnregistreurCompte>(pieces);
+        return EnregistreurCompte::compte;
     }
 };
 

@@ -31,7 +31,6 @@ uint64_t perft_masks(int depth, uint8_t side, bool unique) {
     const uint8_t p = profondeur_noeud;
     const uint32_t n = generer_coups_noeud(side);
     const TDamier board = damier;
-    const TMasquesDamier masks = masques_damier;
     uint64_t leaves = 0;
     for (uint32_t i = 0; i < n; ++i) {
         const TCoup* list = liste_coups[p];
@@ -40,8 +39,7 @@ uint64_t perft_masks(int depth, uint8_t side, bool unique) {
         profondeur_noeud = p + 1;
         leaves += perft_masks(depth - 1, side == NOIR ? BLANC : NOIR, unique);
         profondeur_noeud = p;
-        damier = board;
-        masques_damier = masks;
+        reprendre_coup(list[i], board);
     }
     return leaves;
 }

@@ -87,24 +87,22 @@ inline constexpr std::array<std::array<uint8_t, TAILLE_DAMIER>, NB_DIRECTIONS> l
         return l;
     }();
 
-// The squares of all the masks, a square in two of them counting twice. Counted in the
-// words' own bits, since the processors the game is built for need not have a popcount
-// instruction; the masks share the last steps.
-namespace masques_detail {
-constexpr uint64_t comptes_par_octet(uint64_t x) {
-    x -= (x >> 1) & 0x5555555555555555;
-    x = (x & 0x3333333333333333) + ((x >> 2) & 0x3333333333333333);
-    return (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0F;
-}
-}  // namespace masques_detail
+// A routine that counts squares in its inner loop is built twice where the processors the game
+// is built for need not have a popcount instruction: once with it, once without, the faster
+// one that the processor runs being picked when the program starts. The routines it inlines
+// (nb_cases among them) take its instructions.
+#if defined(__x86_64__) && !defined(__POPCNT__)
+#define AVEC_POPCOUNT [[gnu::target_clones("popcnt", "default")]]
+#else
+#define AVEC_POPCOUNT
+#endif
+
+// The squares of all the masks, a square in two of them counting twice.
 template <class... Masques>
-constexpr uint32_t nb_cases(Masques... masques) {
-    static_assert(sizeof...(Masques) <= 15, "a byte holds the count of 30 words of 8 bits");
-    using masques_detail::comptes_par_octet;
-    const uint64_t octets = ((comptes_par_octet(static_cast<uint64_t>(masques)) +
-                              comptes_par_octet(static_cast<uint64_t>(masques >> 64))) +
-                             ...);
-    return static_cast<uint32_t>((octets * 0x0101010101010101) >> 56);
+inline uint32_t nb_cases(Masques... masques) {
+    return ((__builtin_popcountll(static_cast<uint64_t>(masques)) +
+             __builtin_popcountll(static_cast<uint64_t>(masques >> 64))) +
+            ...);
 }
 
 // The lowest and the highest square of a mask of squares that is not empty.

@@ -192,7 +192,7 @@ struct Cote {
     }
 
     // Single jumps by men, the most common captures, are counted from the masks alone.
-    static uint32_t compter(bool unique) {
+    [[gnu::always_inline]] static uint32_t compter(bool unique) {
         const TSauts r = sauts();
         const TMasque pieces = r.pieces();
         if (!pieces) return nb_cases(vers_gauche(), vers_droite()) + r.cases_dames;
@@ -243,7 +243,7 @@ uint32_t generer_coups(uint8_t side) {
     return generer_coups_noeud(side);
 }
 
-uint32_t compter_coups(uint8_t side, bool unique) {
+AVEC_POPCOUNT uint32_t compter_coups(uint8_t side, bool unique) {
     assert(masques_a_jour());
     commencer(side);
     return side == NOIR ? Cote<true>::compter(unique) : Cote<false>::compter(unique);

@@ -254,6 +254,23 @@ TEST(Generateur, LongListsOfKings) {
     }
 }
 
+// The longest king capture found on this board: black men on the odd rows right of the long
+// diagonal and on the even rows left of it; the king takes 28 of the 30, by 7088 routes to one
+// result. No search for longer captures found one, so the tables of MAX_PRISES jumps hold every
+// capture met, and the recursions are stopped there should a position hold more.
+TEST(Generateur, TheLongestKingCaptureIsListedWhole) {
+    const char* position = "W:WK72:B8-13,21-26,34-39,47-52,60-65";
+    const uint8_t side = poser(position);
+    compare_with_reference(side, position);
+    EXPECT_EQ(prises_max, 28);
+    EXPECT_EQ(nb_coups[1], 7088u);
+    appliquer_coup(liste_coups[1][0]);
+    std::vector<int> restants;
+    for (int s = 1; s <= 72; ++s)
+        if (damier[s] == PION_NOIR) restants.push_back(s);
+    EXPECT_EQ(restants, (std::vector<int>{8, 13}));
+}
+
 uint64_t reference_perft(int depth, bool side_white) {
     if (depth == 0) return 1;
     uint64_t leaves = 0;

@@ -77,11 +77,6 @@ struct Cote {
         pour_chaque_case<NOIR>(m, f);
     }
 
-    static TMasque adverses() {
-        return masques_damier[NOIR ? PION_BLANC : PION_NOIR] |
-               masques_damier[NOIR ? DAME_BLANCHE : DAME_NOIRE];
-    }
-
     // The side's first jumps on the board as it stands, found with the masks.
     struct TSauts {
         std::array<TMasque, NB_DIRECTIONS> pions{};  // men with a first jump, by direction
@@ -130,11 +125,11 @@ struct Cote {
         }
         pour_chaque(m[DAME], [&](uint8_t s) {
             // Every line is looked along, for the count of the free squares.
-            const bool prend = ligne_dame<0>(s, a, vides, r.cases_dames) |
-                               ligne_dame<1>(s, a, vides, r.cases_dames) |
-                               ligne_dame<2>(s, a, vides, r.cases_dames) |
-                               ligne_dame<3>(s, a, vides, r.cases_dames);
-            if (prend) r.dames |= masque_case[s];
+            const int lignes_prenantes = ligne_dame<0>(s, a, vides, r.cases_dames) +
+                                         ligne_dame<1>(s, a, vides, r.cases_dames) +
+                                         ligne_dame<2>(s, a, vides, r.cases_dames) +
+                                         ligne_dame<3>(s, a, vides, r.cases_dames);
+            if (lignes_prenantes > 0) r.dames |= masque_case[s];
         });
         return r;
     }

@@ -2,10 +2,10 @@
 
 #include <cassert>
 
-TMasquesDamier masques_damier{PLATEAU, 0, 0, 0, 0};
+TMasquesDamier masques_damier{PLATEAU};
 
 void calculer_masques() {
-    masques_damier.fill(0);
+    masques_damier.fill({});
     for (int s = 1; s <= NB_CASES; ++s) {
         assert(damier[s] <= DAME_NOIRE);
         masques_damier[damier[s]] |= masque_case[s];

@@ -11,8 +11,35 @@
 // Each pair of rows takes 13 bits: its 12 squares in square order, then one bit that stands
 // for no square. Square s is bit s - 1 + (s - 1) / 12, so a step is the same shift on every
 // row (7 up-left, 6 up-right, 6 down-left, 7 down-right) and a step off the left or the right
-// edge lands on a bit of no square, which no mask of squares holds. 77 bits are used.
-__extension__ typedef unsigned __int128 TMasque;
+// edge lands on a bit of no square, which no mask of squares holds. 77 bits are used, in two
+// words: kept in general registers word by word, where a 128-bit integer would go through
+// vector registers and stall on reading at once the halves that a move wrote one by one.
+struct TMasque {
+    uint64_t bas = 0;   // bits 0 to 63
+    uint64_t haut = 0;  // bits 64 to 127
+
+    static constexpr TMasque bit(int b) {
+        return b < 64 ? TMasque{uint64_t{1} << b, 0} : TMasque{0, uint64_t{1} << (b - 64)};
+    }
+    constexpr explicit operator bool() const { return (bas | haut) != 0; }
+    friend constexpr TMasque operator&(TMasque a, TMasque b) {
+        return {a.bas & b.bas, a.haut & b.haut};
+    }
+    friend constexpr TMasque operator|(TMasque a, TMasque b) {
+        return {a.bas | b.bas, a.haut | b.haut};
+    }
+    friend constexpr TMasque operator^(TMasque a, TMasque b) {
+        return {a.bas ^ b.bas, a.haut ^ b.haut};
+    }
+    constexpr TMasque operator~() const { return {~bas, ~haut}; }
+    constexpr TMasque& operator&=(TMasque b) { return *this = *this & b; }
+    constexpr TMasque& operator|=(TMasque b) { return *this = *this | b; }
+    constexpr TMasque& operator^=(TMasque b) { return *this = *this ^ b; }
+    friend constexpr bool operator==(TMasque, TMasque) = default;
+    // Shifts by 1 to 63 bits.
+    constexpr TMasque operator<<(int n) const { return {bas << n, haut << n | bas >> (64 - n)}; }
+    constexpr TMasque operator>>(int n) const { return {bas >> n | haut << (64 - n), haut >> n}; }
+};
 
 constexpr int bit_de_case(int s) {
     return s - 1 + (s - 1) / 12;
@@ -21,7 +48,7 @@ constexpr int bit_de_case(int s) {
 // masque_case[s]: the mask of square s alone; entry 0, the border, holds no square.
 inline constexpr std::array<TMasque, TAILLE_DAMIER> masque_case = [] {
     std::array<TMasque, TAILLE_DAMIER> m{};
-    for (int s = 1; s <= NB_CASES; ++s) m[s] = TMasque{1} << bit_de_case(s);
+    for (int s = 1; s <= NB_CASES; ++s) m[s] = TMasque::bit(bit_de_case(s));
     return m;
 }();
 
@@ -33,7 +60,7 @@ inline constexpr std::array<uint8_t, 128> case_du_bit = [] {
 }();
 
 inline constexpr TMasque PLATEAU = [] {
-    TMasque m = 0;
+    TMasque m;
     for (int s = 1; s <= NB_CASES; ++s) m |= masque_case[s];
     return m;
 }();
@@ -100,21 +127,15 @@ inline constexpr std::array<std::array<uint8_t, TAILLE_DAMIER>, NB_DIRECTIONS> l
 // The squares of all the masks, a square in two of them counting twice.
 template <class... Masques>
 inline uint32_t nb_cases(Masques... masques) {
-    return ((__builtin_popcountll(static_cast<uint64_t>(masques)) +
-             __builtin_popcountll(static_cast<uint64_t>(masques >> 64))) +
-            ...);
+    return ((__builtin_popcountll(masques.bas) + __builtin_popcountll(masques.haut)) + ...);
 }
 
 // The lowest and the highest square of a mask of squares that is not empty.
 inline uint8_t premiere_case(TMasque m) {
-    const auto bas = static_cast<uint64_t>(m);
-    return case_du_bit[bas ? __builtin_ctzll(bas)
-                           : __builtin_ctzll(static_cast<uint64_t>(m >> 64)) + 64];
+    return case_du_bit[m.bas ? __builtin_ctzll(m.bas) : __builtin_ctzll(m.haut) + 64];
 }
 inline uint8_t derniere_case(TMasque m) {
-    const auto haut = static_cast<uint64_t>(m >> 64);
-    return case_du_bit[haut ? 127 - __builtin_clzll(haut)
-                            : 63 - __builtin_clzll(static_cast<uint64_t>(m))];
+    return case_du_bit[m.haut ? 127 - __builtin_clzll(m.haut) : 63 - __builtin_clzll(m.bas)];
 }
 
 // The first square of `occupees` from s in direction D, 0 when the line is free to the edge.
@@ -129,8 +150,7 @@ inline uint8_t premier_obstacle(uint8_t s, TMasque occupees) {
 // Calls f(s) for each square s of a mask of squares: from square 1 up, or from square 72 down.
 template <bool CROISSANT, class F>
 inline void pour_chaque_case(TMasque m, F f) {
-    auto bas = static_cast<uint64_t>(m);
-    auto haut = static_cast<uint64_t>(m >> 64);
+    uint64_t bas = m.bas, haut = m.haut;
     if constexpr (CROISSANT) {
         for (; bas; bas &= bas - 1) f(case_du_bit[__builtin_ctzll(bas)]);
         for (; haut; haut &= haut - 1) f(case_du_bit[__builtin_ctzll(haut) + 64]);

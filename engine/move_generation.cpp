@@ -35,7 +35,7 @@ struct EnregistreurCompte {
     }
     static void ajouter(uint8_t arrivee) {
         if (unique && prises_max >= 2) {
-            TMasque prises = 0;
+            TMasque prises;
             for (int k = 1; k <= prises_max; ++k) prises |= masque_case[chemin_prise[k]];
             for (const TRoute& r : routes)
                 if (r.depart == case_origine && r.arrivee == arrivee && r.prises == prises) return;
@@ -80,8 +80,8 @@ struct Cote {
     // The side's first jumps on the board as it stands, found with the masks.
     struct TSauts {
         std::array<TMasque, NB_DIRECTIONS> pions{};  // men with a first jump, by direction
-        TMasque depuis = 0;        // squares from which a man would have a jump, any direction
-        TMasque dames = 0;         // kings with a first jump
+        TMasque depuis;            // squares from which a man would have a jump, any direction
+        TMasque dames;             // kings with a first jump
         uint32_t cases_dames = 0;  // free squares of the kings' lines: their simple moves
 
         TMasque pieces() const { return pions[0] | pions[1] | pions[2] | pions[3] | dames; }

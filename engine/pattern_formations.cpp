@@ -41,7 +41,7 @@ TMasque plus_haut_dans(TMasque x) {
 // The real squares of the pattern squares that pass the test.
 template <bool NOIRE, class Test>
 constexpr TMasque cases_vues(Test test) {
-    TMasque m = 0;
+    TMasque m;
     for (int r = 1; r <= NB_CASES; ++r)
         if (test(NOIRE ? miroir(r) : r)) m |= masque_case[r];
     return m;

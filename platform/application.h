@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/bitmap.h"
+
 class Form;
 
 class Application {
@@ -29,6 +31,10 @@ class Application {
     void terminate() { terminated_ = true; }
     bool terminated() const { return terminated_; }
 
+    // The picture the window system shows for every window shown from then on.
+    const Bitmap& icon() const { return icon_; }
+    void set_icon(const Bitmap& icon);
+
     void set_hourglass(bool on);
     bool hourglass() const { return hourglass_; }
 
@@ -46,6 +52,7 @@ class Application {
   private:
     std::vector<Form*> forms_;
     Form* active_ = nullptr;
+    Bitmap icon_;
     bool hourglass_ = false;
     bool terminated_ = false;
     bool watching_focus_ = false;

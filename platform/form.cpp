@@ -4,7 +4,6 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Menu_Bar.H>
-#include <FL/Fl_RGB_Image.H>
 #include <FL/fl_draw.H>
 
 #include <algorithm>
@@ -139,12 +138,6 @@ void Form::set_colour(Colour colour) {
 
 void Form::set_font(const TextFont& font) {
     font_ = font;
-}
-
-void Form::set_icon(const Bitmap& icon) {
-    icon_ = icon;
-    const std::unique_ptr<Fl_RGB_Image> image = toolkit_image(icon);
-    window_->icon(image.get());  // the window keeps its own copy
 }
 
 void Form::show() {

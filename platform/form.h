@@ -41,9 +41,6 @@ class Form : public Component {
     void set_colour(Colour colour);
     const TextFont& font() const { return font_; }
     void set_font(const TextFont& font);
-    // The picture the window system shows for the window (title bar, task list).
-    const Bitmap& icon() const { return icon_; }
-    void set_icon(const Bitmap& icon);
 
     void show();
     void hide();
@@ -92,7 +89,6 @@ class Form : public Component {
     std::string caption_;
     Colour colour_;
     TextFont font_;
-    Bitmap icon_;
     Fl_Double_Window* window_;
     Fl_Group* client_;
     std::unique_ptr<MainMenu> menu_;

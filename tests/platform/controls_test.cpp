@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gui_fixture.h"
+#include "platform/application.h"
 #include "platform/basic_controls.h"
 #include "platform/containers.h"
 #include "platform/form_layout.h"
@@ -345,12 +346,12 @@ TEST_F(Controls, GlyphsShowEveryPixelOfTheirPicture) {
     EXPECT_NE(button.widget()->deimage(), nullptr) << "a disabled button greys its glyph";
 }
 
-TEST_F(Controls, TheWindowCarriesItsIcon) {
+TEST_F(Controls, WindowsCarryTheApplicationsIcon) {
+    const Bitmap icon(32, 32, rgb(90, 50, 20));
+    application().set_icon(icon);
     TestForm form;
-    Bitmap icon(32, 32, rgb(90, 50, 20));
-    form.set_icon(icon);
     show_and_wait(form);
-    EXPECT_EQ(form.icon(), icon);
+    EXPECT_EQ(application().icon(), icon);
     const Atom property = XInternAtom(fl_display, "_NET_WM_ICON", False);
     Atom type = 0;
     int format = 0;

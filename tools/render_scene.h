@@ -22,9 +22,12 @@ struct Piece {
 };
 
 // What a ray sees of a piece: whether the piece changes the ray's colour at all (it covers or
-// shades the board there), and the colour for the white and for the black piece.
+// shades the board there), whether it meets the piece itself and there a king's crown, and the
+// colour for the white and for the black piece.
 struct PieceView {
     bool touched;
+    bool body;
+    bool crown;
     std::array<Vec3, 2> colour;
 };
 
@@ -63,6 +66,7 @@ class Scene {
     Vec3 lit(const SurfaceSample& s, const Surface& m, Vec3 d, double shade) const;
     Vec3 environment(Vec3 direction) const;
     double piece_distance(const Piece& piece, Vec3 q) const;
+    bool on_crown(const Piece& piece, Vec3 q, Vec3 n) const;
     bool hit_piece(const Ray& ray, const Piece& piece, Vec3& q) const;
     Vec3 shade_piece(const Piece& piece, const PieceLook& look, Vec3 q, Vec3 n, Vec3 d,
                      double occlusion) const;

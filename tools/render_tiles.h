@@ -6,6 +6,7 @@
 
 #include "board_view/tile_positions.h"
 #include "platform/bitmap.h"
+#include "tools/render_contrast.h"
 #include "tools/render_scene.h"
 
 struct Rect {
@@ -30,7 +31,8 @@ Rect bare_board_area(const Scene& scene);
 // Tiles by content code and screen position, cut from the picture without pieces.
 using ImageSet = std::array<std::array<Bitmap, NB_POSITIONS + 1>, NB_CODES>;
 
-// Stands each piece on each position, sizes every position's tile to hold its pieces, and
-// checks that no piece reaches into another position's tile; throws std::runtime_error
-// otherwise.
-ImageSet render_image_set(const Scene& scene, const Bitmap& picture);
+// Stands each piece on each position, sizes every position's tile to hold its pieces, checks
+// that no piece reaches into another position's tile and measures how legible the pieces are;
+// throws std::runtime_error when a piece reaches too far or the set misses a floor of
+// legibility.
+ImageSet render_image_set(const Scene& scene, const Bitmap& picture, Contrast& legibility);

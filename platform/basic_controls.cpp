@@ -46,6 +46,7 @@ void Label::set_caption(const std::string& caption) {
 }
 
 void Label::set_bounds(const Bounds& bounds) {
+    placed_ = bounds;
     Control::set_bounds(bounds);
     fit();
 }
@@ -79,16 +80,16 @@ void Label::apply_alignment() {
 }
 
 void Label::fit() {
-    if (!auto_size_ || word_wrap_ || caption_.empty() || bounds().height == 0) return;
-    fl_font(toolkit_font(font_), font_.pixels);
-    int w = 0;
-    int h = 0;
-    fl_measure(toolkit_label(caption_).c_str(), w, h, 0);
-    if (w == bounds().width) return;
-    Bounds fitted = bounds();
-    if (alignment_ == Alignment::right) fitted.left += fitted.width - w;
-    fitted.width = w;
-    Control::set_bounds(fitted);
+    Bounds fitted = placed_;
+    if (auto_size_ && !word_wrap_ && !caption_.empty() && placed_.height != 0) {
+        fl_font(toolkit_font(font_), font_.pixels);
+        int w = 0;
+        int h = 0;
+        fl_measure(toolkit_label(caption_).c_str(), w, h, 0);
+        if (alignment_ == Alignment::right) fitted.left += placed_.width - w;
+        fitted.width = w;
+    }
+    if (fitted != bounds()) Control::set_bounds(fitted);
 }
 
 Edit::Edit(Form& form, Control* parent, std::string name)

@@ -12,8 +12,8 @@ class Fl_RGB_Image;
 enum class Alignment { left, right, centre };
 
 // A label paints its own background and, like the original ones, sizes itself to its text
-// unless told not to: a right-aligned label keeps its right edge, the others their left one.
-// A label that wraps its words keeps its width.
+// unless told not to: a right-aligned label keeps the right edge it was placed with, the others
+// their left one. A label that wraps its words keeps its width.
 class Label : public Control {
   public:
     Label(Form& form, Control* parent, std::string name);
@@ -30,6 +30,7 @@ class Label : public Control {
     void apply_alignment();
     void fit();
 
+    Bounds placed_;
     Alignment alignment_ = Alignment::left;
     bool auto_size_ = true;
     bool word_wrap_ = false;

@@ -6,10 +6,12 @@ add_library(tools STATIC
   ${CMAKE_CURRENT_LIST_DIR}/render_flat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render_math.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render_scene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/render_shapes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render_styles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render_surfaces.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render_thumbnails.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/render_tiles.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/render_tiles.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/render_window.cpp)
 find_package(Threads REQUIRED)
 target_link_libraries(tools PUBLIC board_view Threads::Threads)
 

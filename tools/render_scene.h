@@ -57,6 +57,8 @@ class Scene {
     double contact_reach(const Piece& piece) const;
     Vec3 shadow_end(const Piece& piece) const;
     double shadow_reach(const Piece& piece) const;
+    // How much light the piece leaves at point p of the board's plane (1: no shadow).
+    double shade_from_piece(const Piece& piece, Vec3 p) const;
 
   private:
     Vec3 background(const Ray& ray, const Piece* piece, bool& touched) const;
@@ -70,7 +72,6 @@ class Scene {
     bool hit_piece(const Ray& ray, const Piece& piece, Vec3& q) const;
     Vec3 shade_piece(const Piece& piece, const PieceLook& look, Vec3 q, Vec3 n, Vec3 d,
                      double occlusion) const;
-    double shade_from_piece(const Piece& piece, Vec3 p) const;
 
     const Style& style_;
     Camera camera_;

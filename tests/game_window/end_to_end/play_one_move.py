@@ -106,7 +106,7 @@ def main():
         window = subprocess.run(["xdotool", "search", "--sync", "--name", "Quorel 3D, le jeu"],
                                 check=True, capture_output=True, text=True).stdout.split()[0]
         time.sleep(1)
-        click(window, 32 + 592 + 68, 8 + 152 + 48)   # the intro's 2D board button
+        click(window, 32 + 392 + 68, 8 + 256 + 48)   # the intro's 2D board button
 
         start = {s: 3 if s <= 30 else 1 if s >= 43 else 0 for s in range(1, 73)}
         wait_for(lambda: board_on_screen(window, tiles) == start, 20, "the start position")

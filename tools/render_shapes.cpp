@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr int SAMPLES = 4;
 constexpr double PI = 3.14159265358979323846;
 
 double segment_distance(Point2d p, Point2d a, Point2d b) {
@@ -82,19 +81,10 @@ void FigurePicture::lay(Figure figure, Paint paint) {
 }
 
 Bitmap FigurePicture::render() const {
-    Bitmap out(width_, height_);
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) {
-            Vec3 sum;
-            for (int j = 0; j < SAMPLES; ++j)
-                for (int i = 0; i < SAMPLES; ++i) {
-                    const Point2d p = {x + (i + 0.5) / SAMPLES, y + (j + 0.5) / SAMPLES};
-                    Vec3 colour = background_;
-                    for (const Layer& layer : layers_)
-                        if (layer.figure(p) <= 0) colour = layer.paint(p);
-                    sum += colour;
-                }
-            out.set_pixel(x, y, to_pixel(sum * (1.0 / (SAMPLES * SAMPLES))));
-        }
-    return out;
+    return sample_picture(width_, height_, [&](double x, double y) {
+        Vec3 colour = background_;
+        for (const Layer& layer : layers_)
+            if (layer.figure({x, y}) <= 0) colour = layer.paint({x, y});
+        return colour;
+    });
 }

@@ -235,6 +235,20 @@ Colour to_pixel(Vec3 c) {
     return rgb(channel(c.x), channel(c.y), channel(c.z));
 }
 
+Bitmap sample_picture(int width, int height, const std::function<Vec3(double x, double y)>& at) {
+    constexpr int SAMPLES = 4;
+    Bitmap out(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            Vec3 sum;
+            for (int j = 0; j < SAMPLES; ++j)
+                for (int i = 0; i < SAMPLES; ++i)
+                    sum += at(x + (i + 0.5) / SAMPLES, y + (j + 0.5) / SAMPLES);
+            out.set_pixel(x, y, to_pixel(sum * (1.0 / (SAMPLES * SAMPLES))));
+        }
+    return out;
+}
+
 Bitmap crop(const Bitmap& picture, const Rect& r) {
     Bitmap out(r.w, r.h);
     for (int y = 0; y < r.h; ++y)

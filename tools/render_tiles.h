@@ -20,6 +20,9 @@ void parallel_for(int n, const std::function<void(int)>& fn);
 // A linear colour averaged over a pixel's samples, as a picture colour.
 Colour to_pixel(Vec3 linear);
 
+// A small picture whose pixels each average a 4 x 4 grid of the colours at points (x, y) of it.
+Bitmap sample_picture(int width, int height, const std::function<Vec3(double x, double y)>& at);
+
 // The part of `picture` under `r`.
 Bitmap crop(const Bitmap& picture, const Rect& r);
 

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int SAMPLES = 4;
-
 // The classic board's dark wood, lit from above.
 const Vec3 WOOD_LIGHT = srgb(156, 98, 58);
 const Vec3 WOOD_DARK = srgb(84, 48, 26);
@@ -116,23 +114,11 @@ Bitmap draw_piece(bool king, int side, int size, Ground ground) {
     const Camera camera(eye, 45, size * distance / extent, size / 2.0, size / 2.0);
     const Scene seen(style(1), camera);
     const Vec3 face = linear_colour(FACE);
-    Bitmap out(size, size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            Vec3 sum;
-            for (int j = 0; j < SAMPLES; ++j)
-                for (int i = 0; i < SAMPLES; ++i) {
-                    const Ray ray = camera.ray(x + (i + 0.5) / SAMPLES, y + (j + 0.5) / SAMPLES);
-                    const PieceView v = seen.trace(ray, piece);
-                    if (v.body || ground == Ground::board) {
-                        sum += v.colour[side];
-                        continue;
-                    }
-                    const Vec3 floor =
-                        ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
-                    sum += face * (0.4 + 0.6 * seen.shade_from_piece(piece, floor));
-                }
-            out.set_pixel(x, y, to_pixel(sum * (1.0 / (SAMPLES * SAMPLES))));
-        }
-    return out;
+    return sample_picture(size, size, [&](double x, double y) {
+        const Ray ray = camera.ray(x, y);
+        const PieceView v = seen.trace(ray, piece);
+        if (v.body || ground == Ground::board) return v.colour[side];
+        const Vec3 floor = ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
+        return face * (0.4 + 0.6 * seen.shade_from_piece(piece, floor));
+    });
 }

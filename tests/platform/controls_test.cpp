@@ -82,8 +82,8 @@ TEST_F(Controls, LayoutPlacesControlsInsideTheirParentsBelowTheMenu) {
 
 TEST_F(Controls, LayoutHandlersBindToEachKindsMainEvent) {
     TestForm form;
-    auto& timer = form.get<Timer>("Timer1");
-    timer.set_running(false);  // a slow machine would see its first tick among the clicks
+    // The timer's own tick comes last: on a loaded machine the clicks may take a second.
+    form.get<Timer>("Timer1").set_running(false);
     EXPECT_EQ(form.get<Edit>("Joueur").text(), "3");
     show_and_wait(form);
     click(form, 200 + 60 + 50, form.client_y() + 8 + 40 + 12);  // Zut
@@ -100,8 +100,8 @@ TEST_F(Controls, LayoutHandlersBindToEachKindsMainEvent) {
     EXPECT_EQ(form.get<Edit>("Joueur").text(), "3ab");
 
     form.events.clear();
-    timer.set_interval(10);
-    timer.set_running(true);
+    form.get<Timer>("Timer1").set_interval(10);
+    form.get<Timer>("Timer1").set_running(true);
     EXPECT_TRUE(pump_until([&] { return !form.events.empty(); }));
     EXPECT_EQ(form.events[0], "Timer1");
 }

@@ -35,6 +35,11 @@ class Application {
     const Bitmap& icon() const { return icon_; }
     void set_icon(const Bitmap& icon);
 
+    // The help file of the help commands, relative to the current folder; help_contents opens
+    // the help viewer at its start.
+    std::string help_file;
+    void help_contents() const;
+
     void set_hourglass(bool on);
     bool hourglass() const { return hourglass_; }
 

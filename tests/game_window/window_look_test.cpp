@@ -234,6 +234,9 @@ TEST_F(AspectFenetre, EveryPictureBoxShowsItsPictureAndEachSideItsColour) {
                                         {"SpeedButton3", "Inverser le damier"}})
         EXPECT_EQ(form().get<Control>(bouton).hint(), bulle);
     EXPECT_EQ(application().icon(), image_donnees(ICONE_FENETRE.fichier));
+    EXPECT_EQ(form().get<Image>("Piontemoin").picture(),
+              image_donnees(dossier_jeu(1) + "/" + pieces_48[piece_a_placer]))
+        << "the position setup's piece to place";
 }
 
 }  // namespace

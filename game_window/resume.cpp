@@ -1,13 +1,17 @@
-// Resuming the last game at start-up, and bringing the window up to date with a game read
-// from a file.
-#include <cstdio>
+// Bringing the window up to date with a game read from a file, and resuming the last game at
+// start-up.
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <iterator>
 
 #include "board_view/display_state.h"
 #include "engine/game_file.h"
 #include "engine/game_settings.h"
+#include "game_window/engine_commands.h"
 #include "game_window/form1.h"
 #include "game_window/game_file_view.h"
+#include "game_window/move_list.h"
 #include "game_window/window_state.h"
 #include "platform/file_names.h"
 #include "platform/text_encoding.h"
@@ -25,13 +29,7 @@ constexpr const char* NIVEAUX_SPECIAUX[] = {
 constexpr int16_t TAILLES[] = {10, 50, 100, 200, 350, 700, 1000, 2000};
 constexpr const char* ITEMS_TAILLE[] = {"N0Mo1", "N07Mo1", "N15Mo1", "N3Mo1",
                                         "N5Mo1", "N10Mo1", "N15Mo2", "N30Mo1"};
-
-std::string ligne_demi_coup(const TFichePartie& f) {
-    return std::string(noms_cases[f.depart].data()) + (f.nb_prises ? "x" : "-") +
-           noms_cases[f.arrivee].data();
-}
-
-}  // namespace
+constexpr int TAILLE_PAR_DEFAUT = 2;  // 100, "1,5Mo"
 
 void cocher_niveau_charge(TForm1& form) {
     for (const char* item : NIVEAUX) form.menu_item(item).set_checked(false);
@@ -40,29 +38,26 @@ void cocher_niveau_charge(TForm1& form) {
         form.menu_item(NIVEAUX[code_niveau]).set_checked(true);
     else if (code_niveau >= 11 && code_niveau <= 18)
         form.menu_item(NIVEAUX_SPECIAUX[code_niveau - 11]).set_checked(true);
-    form.get<Edit>("Nbminutes").set_text(std::to_string(minutes_autre));
+    form.edit("Nbminutes").set_text(std::to_string(minutes_autre));
 }
 
-void montrer_partie_chargee(TForm1& form) {
-    dernier_coup = std::max(longueur_partie(), coup_courant);
+// A stored size that is none of the eight items gives the default one.
+void cocher_taille_chargee(TForm1& form) {
+    const auto* trouve = std::find(std::begin(TAILLES), std::end(TAILLES), taille_hash);
+    const auto k = trouve == std::end(TAILLES) ? TAILLE_PAR_DEFAUT : trouve - std::begin(TAILLES);
+    taille_hash = TAILLES[k];
+    for (int i = 0; i < 8; ++i) form.menu_item(ITEMS_TAILLE[i]).set_checked(i == k);
+}
+
+void montrer_partie_chargee(TForm1& form, int32_t longueur_max) {
+    // The move list always reaches the position shown.
+    dernier_coup = std::max(std::min(longueur_partie(), longueur_max), coup_courant);
     historique[0].longueur = BORD;
     historique[0].longueur_haute = 0;
     restaurer_position();
     damier_affiche = damier;
     form.placer_pions();
-    ListBox& coups = form.liste("ListBox1");
-    coups.clear();
-    char numero[16];
-    for (int j = 2; j <= dernier_coup; j += 2) {
-        std::snprintf(numero, sizeof numero, "%2d.", j / 2);
-        coups.add(numero + ligne_demi_coup(historique[j - 1]) + " " +
-                  ligne_demi_coup(historique[j]));
-    }
-    if (dernier_coup % 2 == 1) {
-        std::snprintf(numero, sizeof numero, "%2d.", (dernier_coup + 1) / 2);
-        coups.add(numero + ligne_demi_coup(historique[dernier_coup]));
-    }
-    coups.set_item_index(coups.count() - 1);
+    reconstruire_liste(form);
     // Names are kept as Windows-1252 bytes.
     const std::string noir = cp1252_to_utf8(nom_joueur_noir.data());
     const std::string blanc = cp1252_to_utf8(nom_joueur_blanc.data());
@@ -72,22 +67,41 @@ void montrer_partie_chargee(TForm1& form) {
     form.label("B3D").set_caption(blanc + " : ");
     compter_pions(form);
     sans_reflexion = 1;
+    // The file holds the side to move at the current half-move; the sides alternate after it.
+    trait_final = (dernier_coup - coup_courant) % 2 == 0 ? trait : 1 - trait;
+    // A piece picked up on the board before the load belongs to another game.
+    piece_en_main = 0;
+    saisie_etapes = 0;
+}
+
+}  // namespace
+
+bool lire_partie(TForm1& form, const std::string& chemin, bool taille_du_fichier,
+                 int32_t longueur_max) {
+    const uint8_t langue_avant = langue;
+    const int16_t taille_avant = taille_hash;
+    if (!charger_partie(chemin)) return false;
+    langue = langue_avant;
+    if (taille_du_fichier)
+        cocher_taille_chargee(form);
+    else
+        taille_hash = taille_avant;
+    cocher_niveau_charge(form);
+    abandonner_recherche();
+    montrer_partie_chargee(form, longueur_max);
+    return true;
+}
+
+void preparer_sauvegarde(TForm1& form) {
+    damier = damier_affiche;
+    noter_longueur_partie();
+    minutes_autre = std::atoi(form.edit("Nbminutes").text().c_str());
+    if (form.langue_cochee() >= 0) langue = static_cast<uint8_t>(form.langue_cochee());
 }
 
 void reprendre_derniere_partie(TForm1& form) {
-    const uint8_t langue_avant = langue;
     arret_calcul = 1;
     // A first start has no last game: the start position stays, without a word.
     if (!std::filesystem::exists(resolve_path(FICHIER_DERNIERE_PARTIE))) return;
-    if (!charger_partie(FICHIER_DERNIERE_PARTIE)) return;
-    int k = 0;
-    while (k < 8 && TAILLES[k] != taille_hash) ++k;
-    if (k == 8) {
-        taille_hash = 100;
-        k = 2;
-    }
-    for (int i = 0; i < 8; ++i) form.menu_item(ITEMS_TAILLE[i]).set_checked(i == k);
-    langue = langue_avant;
-    cocher_niveau_charge(form);
-    montrer_partie_chargee(form);
+    lire_partie(form, FICHIER_DERNIERE_PARTIE, true);
 }

@@ -52,17 +52,15 @@ std::string passe_de(int32_t avant, int32_t apres) {
     return texte;
 }
 
-// The new rating on the line of each player of the match, when that line still holds them.
-void inscrire(std::optional<TJoueurs>& joueurs, int32_t indice, const std::string& nom,
-              int32_t classement) {
-    if (indice < 0) return;
-    if (static_cast<size_t>(indice) >= joueurs->noms.size() || joueurs->noms[indice] != nom) {
+// The new rating on the player's line, when that line still holds the player.
+void inscrire(TJoueurs& joueurs, int32_t indice, const std::string& nom, int32_t classement) {
+    if (static_cast<size_t>(indice) >= joueurs.noms.size() || joueurs.noms[indice] != nom) {
         message_box(nom + " n'est plus à la ligne " + std::to_string(indice) +
                         " de joueurs.dat : son nouveau classement n'est pas enregistré.",
                     "Erreur", MessageIcon::error);
         return;
     }
-    joueurs->points[indice] = std::to_string(classement);
+    joueurs.points[indice] = std::to_string(classement);
 }
 
 void reserver_classements(TForm1& form, int32_t etat) {
@@ -73,10 +71,12 @@ void reserver_classements(TForm1& form, int32_t etat) {
         .set_caption(form.label("Nom_noir").caption() + passe_de(avant.noir, apres.noir));
     form.label("Resultat_blanc")
         .set_caption(form.label("Nom_blanc").caption() + passe_de(avant.blanc, apres.blanc));
+    if (indice_joueur_blanc < 0 && indice_joueur_noir < 0) return;
     std::optional<TJoueurs> joueurs = lire_joueurs();
     if (!joueurs) return;
-    inscrire(joueurs, indice_joueur_blanc, nom_ligne_blanc, apres.blanc);
-    inscrire(joueurs, indice_joueur_noir, nom_ligne_noir, apres.noir);
+    if (indice_joueur_blanc >= 0)
+        inscrire(*joueurs, indice_joueur_blanc, nom_ligne_blanc, apres.blanc);
+    if (indice_joueur_noir >= 0) inscrire(*joueurs, indice_joueur_noir, nom_ligne_noir, apres.noir);
     if (!ecrire_joueurs(*joueurs)) return;
     ListBox& points = form.liste("ListBox14");
     points.clear();

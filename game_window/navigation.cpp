@@ -65,6 +65,19 @@ uint8_t autre(uint8_t camp) {
     return camp == BLANC ? NOIR : BLANC;
 }
 
+// Steps 3 to 12 of one half-move back (-1) or forward (+1).
+void un_demi_coup(TForm1& form, int sens) {
+    coup_courant += sens;
+    selectionner_ligne(form);
+    porter_noms(form);
+    montrer_fiche(form);
+    reprendre_cumuls();
+    trait = autre(trait);
+    annuler_saisie();
+    montrer_horloges(form);
+    nouveau_tour();
+}
+
 }  // namespace
 
 uint8_t trait_apres(int32_t h, uint8_t sinon) {
@@ -82,17 +95,7 @@ void TForm1::reprise(Component&) {
     if (match_en_cours()) return;
     abandonner_recherche();
     commande_moteur([this] {
-        if (coup_courant > 0) {
-            --coup_courant;
-            selectionner_ligne(*this);
-            porter_noms(*this);
-            montrer_fiche(*this);
-            reprendre_cumuls();
-            trait = autre(trait);
-            annuler_saisie();
-            montrer_horloges(*this);
-            nouveau_tour();
-        }
+        if (coup_courant > 0) un_demi_coup(*this, -1);
         recompter(*this);
         calcul_en_cours = 0;
     });
@@ -105,15 +108,7 @@ void TForm1::avancer(Component&) {
     commande_moteur([this] {
         if (coup_courant < dernier_coup) {
             etat_match = 0;
-            ++coup_courant;
-            selectionner_ligne(*this);
-            porter_noms(*this);
-            montrer_fiche(*this);
-            reprendre_cumuls();
-            trait = autre(trait);
-            annuler_saisie();
-            montrer_horloges(*this);
-            nouveau_tour();
+            un_demi_coup(*this, +1);
         }
         recompter(*this);
     });

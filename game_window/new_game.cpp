@@ -121,22 +121,19 @@ void TForm1::BitBtn16Click(Component&) {
                 : lire_classement(points.line(ligne)).value_or(CLASSEMENT_INCONNU);
         const int32_t classement_ordinateur =
             lire_classement(points.line(0)).value_or(CLASSEMENT_ORDINATEUR);
+        // The player's side and the computer's, each with its line, rating and line's name.
+        int32_t& indice_joueur = noir ? indice_joueur_blanc : indice_joueur_noir;
+        int32_t& indice_ordinateur = noir ? indice_joueur_noir : indice_joueur_blanc;
+        indice_joueur = ligne;
+        indice_ordinateur = 0;
+        (noir ? classement_blanc : classement_noir) = classement_joueur;
+        (noir ? classement_noir : classement_blanc) = classement_ordinateur;
+        (noir ? nom_ligne_blanc : nom_ligne_noir) = noms.line(ligne);
+        (noir ? nom_ligne_noir : nom_ligne_blanc) = noms.line(0);
         if (noir) {
             nommer_joueurs(*this, joueur, NOM_ORDINATEUR);
-            indice_joueur_noir = 0;
-            indice_joueur_blanc = ligne;
-            classement_blanc = classement_joueur;
-            classement_noir = classement_ordinateur;
-            nom_ligne_blanc = noms.line(ligne);
-            nom_ligne_noir = noms.line(0);
         } else {
             nommer_joueurs(*this, NOM_ORDINATEUR, joueur);
-            indice_joueur_blanc = 0;
-            indice_joueur_noir = ligne;
-            classement_noir = classement_joueur;
-            classement_blanc = classement_ordinateur;
-            nom_ligne_noir = noms.line(ligne);
-            nom_ligne_blanc = noms.line(0);
             ordinateur_blanc(*this);
         }
         // The computer against itself is not rated.

@@ -48,7 +48,7 @@ void poser_nom(TNom& nom, const char* texte) {
     for (int i = 0; texte[i] && i < TAILLE_NOM - 1; ++i) nom[i] = texte[i];
 }
 
-// The position as a game at its start, with the settings of a new game at level 5.
+// The position as a game at its start; the settings are the engine's own at start (level 5).
 bool ecrire_partie(const Lecon& lecon, const std::string& chemin) {
     if (!parse_position(lecon.position, damier, trait).empty()) return false;
     historique = {};
@@ -60,12 +60,6 @@ bool ecrire_partie(const Lecon& lecon, const std::string& chemin) {
     ordinateur_noir = 1;
     poser_nom(nom_joueur_blanc, "Vous");
     poser_nom(nom_joueur_noir, "Quorel");
-    temps_calcul = 160;
-    temps_limite = 178;
-    minutes_autre = 3;
-    code_niveau = 5;
-    langue = 0;
-    taille_hash = 100;
     memoriser_position();
     noter_longueur_partie();
     return sauver_partie(chemin);

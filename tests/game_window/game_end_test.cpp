@@ -85,20 +85,24 @@ TEST_F(FinDePartie, TheTextsOfANoMoveEnd) {
     ordinateur_noir = 1;
 }
 
-// Clicks "Abandonner" while the computer's search is suspended in its pumping, and notes
-// what the game end had done by then.
-class AbandonPendantRecherche : public Host {
+// Clicks a button while the computer's search is suspended in its pumping, and notes what the
+// game had done by then.
+class ClicPendantRecherche : public Host {
   public:
+    explicit ClicPendantRecherche(const char* bouton) : bouton_(bouton) { set_host(this); }
     void pump_messages() override {
         if (clique) return;
         clique = true;
-        Form1->get<Control>("Abandon1").click();
+        Form1->get<Control>(bouton_).click();
         en_match_pendant = etat_match;
         dans_recherche = recherche_en_cours;
     }
     bool clique = false;
     uint8_t en_match_pendant = 0;
     bool dans_recherche = false;
+
+  private:
+    const char* bouton_;
 };
 
 TEST_F(FinDePartie, AResignDuringTheComputersSearchIsJudgedOnceItHasReturned) {
@@ -108,8 +112,7 @@ TEST_F(FinDePartie, AResignDuringTheComputersSearchIsJudgedOnceItHasReturned) {
     classement_blanc = 1800;
     classement_noir = 2050;
     ordinateur_noir = 1;
-    AbandonPendantRecherche hote;
-    set_host(&hote);
+    ClicPendantRecherche hote("Abandon1");
     temps_calcul = 160;
     damier = damier_affiche;
     jouer_ordinateur(form());
@@ -122,23 +125,11 @@ TEST_F(FinDePartie, AResignDuringTheComputersSearchIsJudgedOnceItHasReturned) {
     EXPECT_EQ(etat_match, 0);
 }
 
-// Takes a move back while the computer's search is suspended in its pumping.
-class ReprisePendantRecherche : public Host {
-  public:
-    void pump_messages() override {
-        if (clique) return;
-        clique = true;
-        Form1->get<Control>("SpeedButton1").click();
-    }
-    bool clique = false;
-};
-
 TEST_F(FinDePartie, ATakeBackDuringTheSearchLeavesTheHumanToMove) {
     poser_partie("W:W43-72:B1-30");
     cliquer(43);
     ASSERT_EQ(coup_courant, 1);
-    ReprisePendantRecherche hote;
-    set_host(&hote);
+    ClicPendantRecherche hote("SpeedButton1");
     temps_calcul = 160;
     damier = damier_affiche;
     jouer_ordinateur(form());

@@ -116,6 +116,11 @@ class TForm1 : public Form {
     void Jeuenaveugle1Click(Component& sender);
     void Editerlimagefichierbmp1Click(Component& sender);
 
+    // The evaluation-parameter commands of the settings menu.
+    void Changer1Click(Component& sender);
+    void Sauverlesparamtres1Click(Component& sender);
+    void Chargerdesparamtres1Click(Component& sender);
+
     // The board display, reached from one place.
     void dessiner_case(int square, int code);
     void marquer_case(int square, Colour colour);

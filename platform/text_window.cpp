@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int LARGEUR = 560;
+constexpr int LARGEUR = 720;  // a line of 90 characters
 constexpr int HAUTEUR = 400;
 
 }  // namespace

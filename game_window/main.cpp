@@ -8,6 +8,7 @@
 
 int main() {
     application().title = "Quorel 3D";
+    application().help_file = "Quorel.hlp";
     Form1 = new TForm1;
     Form2 = new TFormOuvertures("Form2", "White", "Ouvertures (Blancs)", -4, false);
     Form3 = new TFormOuvertures("Form3", "Black", "Ouvertures (Noirs)", 4, true);

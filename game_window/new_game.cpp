@@ -189,10 +189,3 @@ void TForm1::inverser_joueurs1(Component&) {
     damier = damier_affiche;
     passer_main_ordinateur();
 }
-
-// Leaving the computer against itself always returns to play against the computer.
-void TForm1::Ordinateurcontreordinateur1Click(Component&) {
-    menu_item("Ordinateurcontreordinateur1").set_checked(!coche("Ordinateurcontreordinateur1"));
-    menu_item("Humaincontrehumain1").set_checked(false);
-    adversaire_ordinateur = 1;
-}

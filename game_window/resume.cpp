@@ -1,17 +1,18 @@
 // Bringing the window up to date with a game read from a file, and resuming the last game at
 // start-up.
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <iterator>
 
 #include "board_view/display_state.h"
 #include "engine/game_file.h"
 #include "engine/game_settings.h"
+#include "engine/transposition_table.h"
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
 #include "game_window/game_file_view.h"
+#include "game_window/levels.h"
 #include "game_window/move_list.h"
+#include "game_window/table_sizes.h"
 #include "game_window/window_state.h"
 #include "platform/file_names.h"
 #include "platform/text_encoding.h"
@@ -20,33 +21,20 @@ namespace {
 
 constexpr const char* FICHIER_DERNIERE_PARTIE = "last72.dam";
 
-// The level items by level code: 0 to 8, then the timed levels 11 to 18.
-constexpr const char* NIVEAUX[] = {"Dbutant1", "Niveau01", "Niveau02", "Niveau03", "Niveau04",
-                                   "Niveau05", "Niveau06", "Niveau07", "Niveau081"};
-constexpr const char* NIVEAUX_SPECIAUX[] = {
-    "N150coupsen3mn1", "N250coupsen5mn1", "N350coupsen10mn1", "N450coupsen30mn1",
-    "N550coupsen1h1",  "N650coupsen2h1",  "N7longlong1",      "N8Autre1"};
-constexpr int16_t TAILLES[] = {10, 50, 100, 200, 350, 700, 1000, 2000};
-constexpr const char* ITEMS_TAILLE[] = {"N0Mo1", "N07Mo1", "N15Mo1", "N3Mo1",
-                                        "N5Mo1", "N10Mo1", "N15Mo2", "N30Mo1"};
-constexpr int TAILLE_PAR_DEFAUT = 2;  // 100, "1,5Mo"
-
 void cocher_niveau_charge(TForm1& form) {
-    for (const char* item : NIVEAUX) form.menu_item(item).set_checked(false);
-    for (const char* item : NIVEAUX_SPECIAUX) form.menu_item(item).set_checked(false);
-    if (code_niveau <= 8)
-        form.menu_item(NIVEAUX[code_niveau]).set_checked(true);
-    else if (code_niveau >= 11 && code_niveau <= 18)
-        form.menu_item(NIVEAUX_SPECIAUX[code_niveau - 11]).set_checked(true);
+    decocher_niveaux(form);
+    if (const char* item = item_du_niveau(code_niveau)) form.menu_item(item).set_checked(true);
     form.edit("Nbminutes").set_text(std::to_string(minutes_autre));
 }
 
-// A stored size that is none of the eight items gives the default one.
+// A size that no item has counts as the start-up's.
 void cocher_taille_chargee(TForm1& form) {
-    const auto* trouve = std::find(std::begin(TAILLES), std::end(TAILLES), taille_hash);
-    const auto k = trouve == std::end(TAILLES) ? TAILLE_PAR_DEFAUT : trouve - std::begin(TAILLES);
-    taille_hash = TAILLES[k];
-    for (int i = 0; i < 8; ++i) form.menu_item(ITEMS_TAILLE[i]).set_checked(i == k);
+    const auto tailles = tailles_hash();
+    if (std::none_of(tailles.begin(), tailles.end(),
+                     [](const TTailleHash& t) { return t.taille_hash == taille_hash; }))
+        taille_hash = TAILLE_HASH_DEFAUT;
+    for (const TTailleHash& t : tailles)
+        form.menu_item(t.item).set_checked(t.taille_hash == taille_hash);
 }
 
 void montrer_partie_chargee(TForm1& form, int32_t longueur_max) {
@@ -95,7 +83,7 @@ bool lire_partie(TForm1& form, const std::string& chemin, bool taille_du_fichier
 void preparer_sauvegarde(TForm1& form) {
     damier = damier_affiche;
     noter_longueur_partie();
-    minutes_autre = std::atoi(form.edit("Nbminutes").text().c_str());
+    minutes_autre = lire_minutes(form.edit("Nbminutes").text());
     if (form.langue_cochee() >= 0) langue = static_cast<uint8_t>(form.langue_cochee());
 }
 

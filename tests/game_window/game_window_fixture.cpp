@@ -106,3 +106,10 @@ void DossierTemporaire::ecrire(const std::string& nom,
 std::vector<std::string> DossierTemporaire::lire(const std::string& nom) const {
     return read_text_list((chemin_ / nom).string());
 }
+
+std::vector<std::string> FenetreJeu::items_coches(std::span<const char* const> groupe) {
+    std::vector<std::string> coches;
+    for (const char* item : groupe)
+        if (form().coche(item)) coches.push_back(item);
+    return coches;
+}

@@ -6,6 +6,8 @@
 
 #include "platform/timer.h"
 
+#include <utility>
+
 TForm1* Form1 = nullptr;
 
 namespace {
@@ -38,16 +40,6 @@ constexpr const char* MENUS_CACHES[] = {"OuvrirunfichierVOG1", "Damier3D9", "Alp
 
 constexpr const char* LANGUES[] = {"Franais1",   "English1", "Nederlands1",
                                    "Portugues1", "Espanol1", "Italiano1"};
-
-struct Bulle {
-    const char* controle;
-    const char* texte;
-};
-constexpr Bulle BULLES[] = {{"SpeedButton1", "Reculer d'un coup"},
-                            {"SpeedButton2", "Avancer d'un coup"},
-                            {"SpeedButton4", "Revenir au début"},
-                            {"SpeedButton5", "Aller à la fin"},
-                            {"SpeedButton3", "Inverser le damier"}};
 
 // The names under the intro's boards: bold, centred in their given widths.
 constexpr const char* NOMS_DES_PLATEAUX[] = {"Label36", "Label67", "Label37", "Label71", "Label68",
@@ -83,7 +75,6 @@ void TForm1::declarer_fenetre() {
     for (const char* nom : {"Horlogenoir3d", "Horlogeblanc3d"})
         panel(nom).set_colour(rgb(0x80, 0x80, 0x80));
     panel("Panel10").set_bevel(Bevel::none);
-    for (const Bulle& b : BULLES) get<Control>(b.controle).set_hint(b.texte);
     charger_images_fenetre(*this);
     declarer_intro();
     get<Control>("Abandon1").set_font({"MS Sans Serif", 11, rgb(0, 0, 0), true});
@@ -96,6 +87,15 @@ void TForm1::declarer_fenetre() {
     get<PageControl>("Onglet").set_active_page(get<TabSheet>("Calcul"));
     get<PageControl>("Nouvelle_partie").set_active_page(get<TabSheet>("Match1"));
     get<Timer>("Timer1").set_interval(1000);
+
+    // The navigation buttons, and the move list's double click, move in the game record.
+    for (const auto& [bouton, bulle] : {std::pair{"SpeedButton1", "Reculer d'un coup"},
+                                        std::pair{"SpeedButton2", "Avancer d'un coup"},
+                                        std::pair{"SpeedButton4", "Revenir au début"},
+                                        std::pair{"SpeedButton5", "Aller à la fin"},
+                                        std::pair{"SpeedButton3", "Inverser le damier"}})
+        get<Control>(bouton).set_hint(bulle);
+    liste("ListBox1").on_double_click = [this](Component& sender) { revenir_n(sender); };
 
     on_activate = [this](Component& sender) { FormActivate(sender); };
     on_close_query = [this](Component& sender, bool& allow) { exiter(sender, allow); };

@@ -6,18 +6,12 @@ white box nor a bare button.
 
 Usage: pictures_shown.py <program> <data folder>   (needs a display, xdotool and ImageMagick)
 """
-import os
-import shutil
-import subprocess
 import sys
-import tempfile
-import time
 
-from play_one_move import MENU, click, screenshot
+from game_screen import Game, MENU, screenshot
 
-# Client coordinates of the layout: the intro's 2D button, and the picture boxes of the 2D view
-# with the move list's page shown (its page starts 2 pixels in and 22 below the page control).
-BUTTON_2D = (32 + 392 + 68, 8 + 256 + 48)
+# Client coordinates of the picture boxes of the 2D view with the move list's page shown (the
+# page starts 2 pixels in and 22 below the page control).
 PAGE = (512 + 2, 96 + 22)
 BOXES = {
     "Image1 (Black's clock face)": (512 + 4, 8 + 8, 121, 65),
@@ -50,27 +44,20 @@ def fault(pixels, width, box):
 
 
 def main():
-    program, data = os.path.abspath(sys.argv[1]), sys.argv[2]
-    with tempfile.TemporaryDirectory() as folder:
-        work = os.path.join(folder, "data")
-        shutil.copytree(data, work)
-        game = subprocess.Popen([program], cwd=work)
-        try:
-            window = subprocess.run(["xdotool", "search", "--sync", "--name", "Quorel 3D, le jeu"],
-                                    check=True, capture_output=True, text=True).stdout.split()[0]
-            time.sleep(1)
-            click(window, *BUTTON_2D)
-            time.sleep(2)
-            width, _, pixels = screenshot(window)
-            faults = {name: fault(pixels, width, box) for name, box in BOXES.items()}
-            faults = {name: f for name, f in faults.items() if f}
-            for name, f in faults.items():
-                print("blank picture box %s: %s" % (name, f))
-            return 1 if faults else 0
-        finally:
-            game.kill()
-            game.wait()
+    game = Game(sys.argv[1], sys.argv[2])
+    try:
+        game.choose_2d_board()
+        width, _, pixels = screenshot(game.window)
+        faults = {name: fault(pixels, width, box) for name, box in BOXES.items()}
+        faults = {name: f for name, f in faults.items() if f}
+        for name, f in faults.items():
+            print("blank picture box %s: %s" % (name, f))
+        if faults:
+            sys.exit(1)
+        print("every picture box of the 2D view shows its picture")
+    finally:
+        game.close()
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    main()

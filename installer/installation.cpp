@@ -52,7 +52,12 @@ void TForm1::FormCreate(const std::vector<std::string>& arguments) {
     std::error_code error;
     EmbeddedArchive =
         !std::filesystem::is_regular_file(source_file_.parent_path() / "disk.d01", error);
-    ReadSystemFolders();
+    try {
+        ReadSystemFolders();
+    } catch (const std::exception& failure) {
+        Box(failure.what(), kApplicationTitle, BoxIcon::error);
+        return;
+    }
 
     const std::filesystem::path script = program_folder_ / "install.dat";
     if (!std::filesystem::is_regular_file(script, error)) {
@@ -106,7 +111,10 @@ bool TForm1::RunSequence() {
     ui_.ShowProgress(TitleText(*InstallData, "Copying"), "");
     progress_shown_ = true;
     if (!CopyFiles()) return false;
+    CreateShortcuts();
     done_ = true;
+    UpdateRegistry();
+    RegisterActiveXFiles();
 
     ui_.ShowProgress(CaptionProgression, MessageText(*InstallData, "EndInstall"));
     ui_.Wait(800);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "installer/installation.h"
+#include "installer/registry_store.h"
 #include "installer/scripted_ui.h"
 #include "installer/stand_in_system.h"
 
@@ -18,7 +19,11 @@ void PackageTest::SetUp() {
     root_ = pattern;
     machine_ = root_ / "machine";
     package_ = machine_ / "D" / "setup";
+    home_ = root_ / "home";
     std::filesystem::create_directories(package_);
+    setenv("HOME", home_.c_str(), 1);
+    setenv("XDG_DATA_HOME", (home_ / ".local/share").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home_ / ".config").c_str(), 1);
     SetStandInRoot(machine_);
     PrepareStandInMachine();
 }
@@ -64,6 +69,7 @@ std::map<std::string, std::string> PackageTest::Tree(const std::filesystem::path
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file()) continue;
         if (entry.path().string().rfind(package_.string(), 0) == 0) continue;
+        if (entry.path() == RegistryStorePath()) continue;
         files[entry.path().lexically_relative(folder).string()] = Read(entry.path());
     }
     return files;

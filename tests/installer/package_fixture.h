@@ -1,6 +1,7 @@
 #pragma once
-// A stand-in machine in a temporary folder, packages built there by the test package builder,
-// and installations run on them with the non-interactive interface.
+// A stand-in machine in a temporary folder, with a home folder of its own for the user's
+// menus, desktop and start-up entries, packages built there by the test package builder, and
+// installations run on them with the non-interactive interface.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,7 +23,8 @@ class PackageTest : public ::testing::Test {
 
     // Host path of a Windows path of the machine.
     std::filesystem::path Host(const std::string& windows_path) const;
-    // Every file under the folder (relative path -> contents), the package folder left out.
+    // Every file under the folder (relative path -> contents), the package folder and the
+    // registry store left out.
     std::map<std::string, std::string> Tree(const std::filesystem::path& folder) const;
 
     static std::string Read(const std::filesystem::path& file);
@@ -31,6 +33,7 @@ class PackageTest : public ::testing::Test {
     std::filesystem::path root_;     // the test's own folder
     std::filesystem::path machine_;  // the stand-in drives
     std::filesystem::path package_;  // D:\setup
+    std::filesystem::path home_;     // HOME, XDG_DATA_HOME and XDG_CONFIG_HOME below it
 };
 
 }  // namespace installer

@@ -243,6 +243,9 @@ bool TForm1::ChooseDestination() {
     question.groups.push_back(question.group);
     for (const std::string& group : ExistingProgramGroups()) question.groups.push_back(group);
     question.destination_locked = InstallData->ReadBool(kApplication, "UserNoChangeDir", false);
+    question.no_destination_text = MessageText(*InstallData, "NoDest");
+    question.drive_error_text = MessageText(*InstallData, "DriveError");
+    question.warning_caption = CaptionWarning;
 
     DestinationAnswer answer = ui_.AskDestination(question);
     if (!answer.accepted) return false;

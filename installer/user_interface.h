@@ -27,6 +27,9 @@ struct DestinationQuestion {
     std::string group;
     std::vector<std::string> groups;  // the proposed group first, then the existing ones
     bool destination_locked = false;
+    // What the dialog says when it refuses a destination: no destination, a drive that does
+    // not exist ("%s" for the drive), and the caption of both.
+    std::string no_destination_text, drive_error_text, warning_caption;
 };
 
 struct DestinationAnswer {

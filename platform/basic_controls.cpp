@@ -43,6 +43,40 @@ void Label::set_caption(const std::string& caption) {
     Control::set_caption(caption);
     widget()->copy_label(toolkit_label(caption).c_str());
     fit();
+    // Without a background of its own, the old text goes only when what lies beneath is drawn.
+    if (transparent_ && widget()->parent()) widget()->parent()->redraw();
+}
+
+void Label::set_auto_size(bool auto_size) {
+    auto_size_ = auto_size;
+    apply_layout();
+}
+
+void Label::set_word_wrap(bool word_wrap) {
+    word_wrap_ = word_wrap;
+    apply_layout();
+}
+
+void Label::set_alignment(TextAlignment alignment) {
+    alignment_ = alignment;
+    apply_layout();
+}
+
+void Label::set_transparent(bool transparent) {
+    transparent_ = transparent;
+    widget()->box(transparent ? FL_NO_BOX : FL_FLAT_BOX);
+    if (widget()->parent()) widget()->parent()->redraw();
+}
+
+void Label::apply_layout() {
+    Fl_Align align = FL_ALIGN_INSIDE | FL_ALIGN_CLIP;
+    if (alignment_ == TextAlignment::left) align |= FL_ALIGN_LEFT;
+    if (alignment_ == TextAlignment::right) align |= FL_ALIGN_RIGHT;
+    if (!auto_size_) align |= FL_ALIGN_TOP;
+    if (word_wrap_) align |= FL_ALIGN_WRAP;
+    widget()->align(align);
+    widget()->redraw();
+    fit();
 }
 
 void Label::set_bounds(const Bounds& bounds) {
@@ -56,7 +90,7 @@ void Label::apply_font() {
 }
 
 void Label::fit() {
-    if (caption_.empty() || bounds().height == 0) return;
+    if (!auto_size_ || caption_.empty() || bounds().height == 0) return;
     fl_font(toolkit_font(font_), font_.pixels);
     int w = 0;
     int h = 0;

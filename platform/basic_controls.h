@@ -8,16 +8,32 @@
 
 class Fl_RGB_Image;
 
+enum class TextAlignment { left, centre, right };
+
 // A label sizes itself to its text and paints its own background, like the original ones.
+// A label of fixed size shows its text from its top edge, wrapped at its width when asked; a
+// transparent one shows what lies beneath it around its text.
 class Label : public Control {
   public:
     Label(Form& form, Control* parent, std::string name);
     void set_caption(const std::string& caption) override;
     void set_bounds(const Bounds& bounds) override;
 
+    bool auto_size() const { return auto_size_; }
+    void set_auto_size(bool auto_size);
+    void set_word_wrap(bool word_wrap);
+    void set_alignment(TextAlignment alignment);
+    void set_transparent(bool transparent);
+
   private:
     void apply_font() override;
+    void apply_layout();
     void fit();
+
+    bool auto_size_ = true;
+    bool word_wrap_ = false;
+    TextAlignment alignment_ = TextAlignment::left;
+    bool transparent_ = false;
 };
 
 class Edit : public Control {

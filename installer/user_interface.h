@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialogs.h"
+
 namespace installer {
 
-enum class BoxIcon { none, information, warning, error, question };
-enum class BoxButtons { ok, ok_cancel, yes_no };
-enum class BoxAnswer { ok, cancel, yes, no };
+// The boxes are those of the platform's dialog service.
+using BoxIcon = MessageIcon;
+using BoxButtons = MessageButtons;
+using BoxAnswer = MessageResult;
 
 struct Backdrop {
     std::string title, comment1, copyright, comment2;

@@ -15,48 +15,6 @@ namespace installer {
 
 namespace {
 
-MessageIcon IconOf(BoxIcon icon) {
-    switch (icon) {
-        case BoxIcon::information:
-            return MessageIcon::information;
-        case BoxIcon::warning:
-            return MessageIcon::warning;
-        case BoxIcon::error:
-            return MessageIcon::error;
-        case BoxIcon::question:
-            return MessageIcon::question;
-        case BoxIcon::none:
-            break;
-    }
-    return MessageIcon::none;
-}
-
-MessageButtons ButtonsOf(BoxButtons buttons) {
-    switch (buttons) {
-        case BoxButtons::ok_cancel:
-            return MessageButtons::ok_cancel;
-        case BoxButtons::yes_no:
-            return MessageButtons::yes_no;
-        case BoxButtons::ok:
-            break;
-    }
-    return MessageButtons::ok;
-}
-
-BoxAnswer AnswerOf(MessageResult result) {
-    switch (result) {
-        case MessageResult::cancel:
-            return BoxAnswer::cancel;
-        case MessageResult::yes:
-            return BoxAnswer::yes;
-        case MessageResult::no:
-            return BoxAnswer::no;
-        case MessageResult::ok:
-            break;
-    }
-    return BoxAnswer::ok;
-}
-
 // Shows what changed at once, as the original windows repaint themselves.
 void Repaint(Form& form) {
     form.repaint();
@@ -74,8 +32,7 @@ WindowedUserInterface::~WindowedUserInterface() = default;
 BoxAnswer WindowedUserInterface::MessageBox(const std::string& text, const std::string& caption,
                                             BoxIcon icon, BoxButtons buttons) {
     application().set_hourglass(false);
-    return AnswerOf(
-        message_box(DisplayText(text), DisplayText(caption), IconOf(icon), ButtonsOf(buttons)));
+    return message_box(DisplayText(text), DisplayText(caption), icon, buttons);
 }
 
 void WindowedUserInterface::ShowBackdrop(const installer::Backdrop& backdrop) {

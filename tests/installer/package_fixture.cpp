@@ -54,8 +54,24 @@ std::vector<std::string> PackageTest::Install(const std::string& answers) {
     ScriptedUserInterface ui(answer_file, transcript);
     TForm1 form(ui, package_);
     form.FormCreate({"_Kelvor", (package_ / "setup.exe").string(), "ignored"});
+    return Lines(transcript.str());
+}
+
+TForm1& FormTest::Form(const std::string& script) {
+    Write(package_ / "install.dat", script);
+    form_ = std::make_unique<TForm1>(ui_, package_);
+    form_->ReadSystemFolders();
+    form_->InstallData = std::make_unique<TInsFile>(package_ / "install.dat");
+    return *form_;
+}
+
+std::vector<std::string> FormTest::Transcript() const {
+    return Lines(transcript_.str());
+}
+
+std::vector<std::string> PackageTest::Lines(const std::string& text) {
     std::vector<std::string> lines;
-    std::istringstream in(transcript.str());
+    std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }

@@ -6,8 +6,13 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "installer/installation.h"
+#include "installer/scripted_ui.h"
 
 namespace installer {
 
@@ -28,12 +33,25 @@ class PackageTest : public ::testing::Test {
     std::map<std::string, std::string> Tree(const std::filesystem::path& folder) const;
 
     static std::string Read(const std::filesystem::path& file);
+    static std::vector<std::string> Lines(const std::string& text);
     static void Write(const std::filesystem::path& file, const std::string& bytes);
 
     std::filesystem::path root_;     // the test's own folder
     std::filesystem::path machine_;  // the stand-in drives
     std::filesystem::path package_;  // D:\setup
     std::filesystem::path home_;     // HOME, XDG_DATA_HOME and XDG_CONFIG_HOME below it
+};
+
+// A form in the middle of a run: its system folders read and its setup script open, with the
+// boxes it shows kept in a transcript.
+class FormTest : public PackageTest {
+  protected:
+    TForm1& Form(const std::string& script);
+    std::vector<std::string> Transcript() const;
+
+    std::ostringstream transcript_;
+    ScriptedUserInterface ui_{"", transcript_};
+    std::unique_ptr<TForm1> form_;
 };
 
 }  // namespace installer

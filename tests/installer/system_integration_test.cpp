@@ -3,42 +3,29 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <sstream>
-
 #include "installer/installation.h"
 #include "installer/registry.h"
 #include "installer/restart_renames.h"
-#include "installer/scripted_ui.h"
 #include "package_fixture.h"
 
 namespace installer {
 namespace {
 
-class SystemIntegrationTest : public PackageTest {
+class SystemIntegrationTest : public FormTest {
   protected:
-    // A form in the middle of an installation into C:\Apps\Tool, its files in place, with the
-    // setup script and an uninstall log of its own.
-    TForm1& Form(const std::string& script) {
-        Write(package_ / "install.dat", script);
-        form_ = std::make_unique<TForm1>(ui_, package_);
-        form_->ReadSystemFolders();
-        form_->InstallData = std::make_unique<TInsFile>(package_ / "install.dat");
-        form_->AppName = "Tool";
-        form_->CaptionWarning = "Warning";
-        form_->DestDir = "C:\\Apps\\Tool";
-        form_->GroupName = "Tool";
-        form_->UninstallWanted = true;
-        form_->UninstallLog = std::make_unique<TInsFile>(root_ / "uninstal.dat");
-        form_->FileList.push_back({"C:\\Apps\\Tool\\tool.exe", {}});
+    // A form in the middle of an installation into C:\Apps\Tool, its files in place, with an
+    // uninstall log of its own.
+    TForm1& Installing(const std::string& script) {
+        TForm1& form = Form(script);
+        form.AppName = "Tool";
+        form.CaptionWarning = "Warning";
+        form.DestDir = "C:\\Apps\\Tool";
+        form.GroupName = "Tool";
+        form.UninstallWanted = true;
+        form.UninstallLog = std::make_unique<TInsFile>(root_ / "uninstal.dat");
+        form.FileList.push_back({"C:\\Apps\\Tool\\tool.exe", {}});
         Write(Host("C:\\Apps\\Tool\\tool.exe"), "#!/bin/sh\necho tool\n");
-        return *form_;
-    }
-
-    std::vector<std::string> Transcript() {
-        std::vector<std::string> lines;
-        std::istringstream in(transcript_.str());
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
+        return form;
     }
 
     // The value as the store holds it, read through a registry object of its own.
@@ -49,10 +36,6 @@ class SystemIntegrationTest : public PackageTest {
         if (!registry.ValueExists(name)) return "<no value>";
         return registry.ReadString(name);
     }
-
-    std::ostringstream transcript_;
-    ScriptedUserInterface ui_{"", transcript_};
-    std::unique_ptr<TForm1> form_;
 };
 
 constexpr auto kMachine = RegistryRoot::HKEY_LOCAL_MACHINE;
@@ -61,7 +44,7 @@ constexpr auto kClasses = RegistryRoot::HKEY_CLASSES_ROOT;
 const std::string kWindowsKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\";
 
 TEST_F(SystemIntegrationTest, RegistryEntriesAreWrittenAndLoggedInTheirOrder) {
-    TForm1& form = Form(
+    TForm1& form = Installing(
         "[Registry]\n"
         "R0=HKEY_CURRENT_USER\\Software\\Firm\\Tool\\Settings\\Data;<\\>\\<Application>\\data\n"
         "R1=HKEY_LOCAL_MACHINE\\Software\\Firm\\Tool\\Empty\\\n"
@@ -138,7 +121,7 @@ TEST_F(SystemIntegrationTest, RegistryEntriesAreWrittenAndLoggedInTheirOrder) {
 }
 
 TEST_F(SystemIntegrationTest, RegistryErrorLeavesTheStepAndKeepsWhatWasWritten) {
-    TForm1& form = Form(
+    TForm1& form = Installing(
         "[Registry]\n"
         "R0=HKEY_CURRENT_USER\\Software\\Firm\\Before;1\n"
         "R1=HKEY_CURRENT_USER\\Software\\..\\..\\HKEY_LOCAL_MACHINE\\Run\\Evil;x\n"
@@ -149,7 +132,7 @@ TEST_F(SystemIntegrationTest, RegistryErrorLeavesTheStepAndKeepsWhatWasWritten) 
     EXPECT_EQ(Read(RegistryStorePath()).find("Evil"), std::string::npos);
 
     // A count that is not a number is the registry's error too.
-    Form("");
+    Installing("");
     form_->SharedFileList = {"C:\\Apps\\Tool\\lib.dll"};
     TRegistry counts;
     counts.RootKey = kMachine;
@@ -159,7 +142,7 @@ TEST_F(SystemIntegrationTest, RegistryErrorLeavesTheStepAndKeepsWhatWasWritten) 
 }
 
 TEST_F(SystemIntegrationTest, ShortcutsGoToTheGroupAndTheLocationsAsked) {
-    TForm1& form = Form(
+    TForm1& form = Installing(
         "[Icons]\n"
         "a=Tool 1.2: test;\"<\\>\\<Application>\\tool.exe\" -x \"<\\>\\<Application>\\doc\\a "
         "b.txt\";<\\>\\<Application>\\tool.ico;0;<\\>\\<Application>;3;20\n"
@@ -214,10 +197,22 @@ TEST_F(SystemIntegrationTest, ShortcutsGoToTheGroupAndTheLocationsAsked) {
     EXPECT_EQ(info.st_mode & 0111, 0u);
 }
 
+TEST_F(SystemIntegrationTest, ShellFoldersSetInTheRegistryTakeTheShortcuts) {
+    TRegistry registry;
+    registry.OpenKey("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", true);
+    registry.WriteString("Programs", "C:\\Menu");
+    registry.WriteString("Desktop", "C:\\Desk");
+    TForm1& form = Installing("[Icons]\na=Tool;<\\>\\<Application>\\tool.exe;;;;;4\n");
+    EXPECT_TRUE(form.CreateShortcuts());
+    EXPECT_TRUE(std::filesystem::exists(Host("C:\\Menu\\Tool\\Tool.desktop")));
+    EXPECT_TRUE(std::filesystem::exists(Host("C:\\Desk\\Tool.desktop")));
+    EXPECT_EQ(Tree(home_), (std::map<std::string, std::string>{}));
+}
+
 TEST_F(SystemIntegrationTest, GroupThatLeavesTheProgramsFolderMakesNoShortcut) {
     for (const char* group : {"..", "..\\..\\Evil", "Firm/Tool", "C:\\Tool"}) {
         SCOPED_TRACE(group);
-        TForm1& form = Form("[Icons]\na=Tool;<\\>\\<Application>\\tool.exe;;;;;4\n");
+        TForm1& form = Installing("[Icons]\na=Tool;<\\>\\<Application>\\tool.exe;;;;;4\n");
         form.GroupName = group;
         transcript_.str("");
         EXPECT_FALSE(form.CreateShortcuts());
@@ -232,7 +227,7 @@ TEST_F(SystemIntegrationTest, GroupThatLeavesTheProgramsFolderMakesNoShortcut) {
 }
 
 TEST_F(SystemIntegrationTest, OnlyLibrariesOfTheDestinationRegisterThemselves) {
-    TForm1& form = Form("");
+    TForm1& form = Installing("");
     const std::filesystem::path notes = root_ / "registered.txt";
     setenv("KELVOR_REGISTRATION_NOTES", notes.c_str(), 1);
     std::filesystem::copy_file(KELVOR_REGISTRATION_OK, Host("C:\\Apps\\Tool\\ok.dll"));

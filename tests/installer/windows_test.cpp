@@ -8,6 +8,7 @@
 #include "package_fixture.h"
 #include "platform/application.h"
 #include "platform/basic_controls.h"
+#include "platform/image_control.h"
 #include "platform/list_box.h"
 #include "platform/window_placement.h"
 #include "tests/platform/gui_fixture.h"
@@ -117,6 +118,27 @@ TEST_F(InstallerWindows, BackdropWithoutGradientIsPlain) {
     GuiTest::show_and_wait(ui.Backdrop());
     const Bitmap shot = GuiTest::screenshot(ui.Backdrop());
     for (int y : {0, 500, 1000}) EXPECT_EQ(shot.pixel(1270, y), rgb(0x20, 0x60, 0)) << y;
+}
+
+TEST_F(InstallerWindows, LogoIsStretchedOverItsPlace) {
+    Bitmap logo(2, 2, rgb(0xFF, 0, 0));
+    logo.set_pixel(1, 1, rgb(0, 0xFF, 0));
+    logo.save_bmp((root_ / "logo.bmp").string());
+    Backdrop backdrop = NavyBackdrop();
+    backdrop.logo_name = "LOGO.BMP";
+    backdrop.logo_bytes = Read(root_ / "logo.bmp");
+    BackdropForm form;
+    form.Apply(backdrop);
+    const Bitmap& shown = form.get<Image>("Image1").picture();
+    ASSERT_EQ(shown.width(), 64);
+    EXPECT_EQ(shown.pixel(31, 31), rgb(0xFF, 0, 0));
+    EXPECT_EQ(shown.pixel(32, 32), rgb(0, 0xFF, 0));
+
+    backdrop.logo_name = "logo.gif";
+    EXPECT_THROW(form.Apply(backdrop), std::runtime_error);
+    backdrop.logo_name = "logo.bmp";
+    backdrop.logo_bytes = "BM but no picture";
+    EXPECT_THROW(form.Apply(backdrop), std::runtime_error);
 }
 
 TEST_F(InstallerWindows, DestinationDialogAsShown) {

@@ -17,6 +17,7 @@
 #include "engine/text_game_reader.h"
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
+#include "game_window/move_list.h"
 #include "game_window/ratings.h"
 #include "game_window/window_state.h"
 #include "game_window/work_folders.h"
@@ -98,13 +99,7 @@ void rejouer(TForm1& form, const std::vector<TCoup>& coups) {
         form.dessiner_case(c.arrivee, piece);
         form.dessiner_case(c.depart, VIDE);
         for (int k = 0; k < c.nb_prises; ++k) form.dessiner_case(c.prises[k], VIDE);
-        ++coup_courant;
-        dernier_coup = coup_courant;
-        case_depart = c.depart;
-        case_arrivee = c.arrivee;
-        prises_max = c.nb_prises;
-        memoriser_position();
-        ecrire_coup(form, c.arrivee);
+        noter_demi_coup(form, c);
         trait = trait == BLANC ? NOIR : BLANC;
     }
     damier_affiche = damier;

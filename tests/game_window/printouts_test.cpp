@@ -9,19 +9,11 @@
 #include "game_window/analysis.h"
 #include "game_window/small_forms.h"
 #include "game_window_fixture.h"
+#include "tests/platform/command_output.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string sortie_de(const std::string& commande) {
-    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(commande.c_str(), "r"), pclose);
-    std::string texte;
-    char tampon[4096];
-    size_t n;
-    while (p && (n = std::fread(tampon, 1, sizeof tampon, p.get())) > 0) texte.append(tampon, n);
-    return texte;
-}
 
 // The text of each page, and where (in printer pixels) a word's first occurrence lies on its
 // page.

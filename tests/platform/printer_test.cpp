@@ -12,19 +12,11 @@
 #include <string>
 
 #include "platform/dialogs.h"
+#include "tests/platform/command_output.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string sortie_de(const std::string& commande) {
-    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(commande.c_str(), "r"), pclose);
-    std::string texte;
-    char tampon[4096];
-    size_t n;
-    while (p && (n = std::fread(tampon, 1, sizeof tampon, p.get())) > 0) texte.append(tampon, n);
-    return texte;
-}
 
 class PrinterTest : public ::testing::Test {
   protected:

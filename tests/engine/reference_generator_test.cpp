@@ -271,6 +271,36 @@ TEST(Generateur, TheLongestKingCaptureIsListedWhole) {
     EXPECT_EQ(restants, (std::vector<int>{8, 13}));
 }
 
+// Should a position read from outside offer a longer capture, the recursions stop at the
+// tables' MAX_PRISES jumps. They are entered here at jump MAX_PRISES - 2, a man or a king on
+// square 67 with five men on the long diagonal before it: three more jumps fill the tables,
+// the two men beyond stay, and the path recorded is as long as the move record holds.
+TEST(Generateur, CapturesStopAtTheLengthTheTablesHold) {
+    for (const char* position : {"W:W67:B61,50,39,28,17", "W:WK67:B61,50,39,28,17"}) {
+        poser(position);
+        init_listes();
+        profondeur_noeud = 1;
+        ouvrir_liste(1);
+        prises_max = 0;
+        fixer_adversaires(PION_BLANC);
+        case_origine = 67;
+        constexpr uint8_t premier_saut = MAX_PRISES - 2;
+        if (damier[67] == PION_BLANC)
+            prises_pion(67, 0, premier_saut);
+        else
+            prises_dame(67, SANS_DIRECTION, premier_saut);
+        EXPECT_EQ(prises_max, MAX_PRISES) << position;
+        ASSERT_EQ(nb_coups[1], 1u) << position;
+        const TCoup& coup = liste_coups[1][0];
+        EXPECT_EQ(coup.arrivee, 34) << position;
+        EXPECT_EQ(coup.nb_prises, MAX_PRISES) << position;
+        EXPECT_EQ(std::vector<int>(coup.prises.end() - 3, coup.prises.end()),
+                  (std::vector<int>{61, 50, 39}))
+            << position;
+        for (const int s : {28, 17}) EXPECT_EQ(damier[s], PION_NOIR) << position;
+    }
+}
+
 uint64_t reference_perft(int depth, bool side_white) {
     if (depth == 0) return 1;
     uint64_t leaves = 0;

@@ -35,9 +35,6 @@ constexpr const char* INACTIFS[] = {"Arrtercettephase1",  "Terminerlanalyse1", "
                                     "OuvrirunfichierVOG1"};
 constexpr const char* MENUS_CACHES[] = {"OuvrirunfichierVOG1", "Damier3D9", "Alphabeticalnumber1"};
 
-constexpr const char* LANGUES[] = {"Franais1",   "English1", "Nederlands1",
-                                   "Portugues1", "Espanol1", "Italiano1"};
-
 }  // namespace
 
 TForm1::TForm1() : Form("Form1", 812, 586, "Quorel 3D, le jeu") {
@@ -84,10 +81,4 @@ void TForm1::declarer_fenetre() {
     get<Image>("Image5").on_mouse_down = [this](Component&, const MouseEvent& e) {
         DamierImage1Click(*this, e.x, e.y);
     };
-}
-
-int TForm1::langue_cochee() const {
-    for (int k = 0; k < 6; ++k)
-        if (coche(LANGUES[k])) return k;
-    return -1;
 }

@@ -9,6 +9,7 @@
 #include "game_window/form1.h"
 #include "game_window/levels.h"
 #include "game_window/window_state.h"
+#include "languages/language.h"
 
 void terminer_programme() {
     vider_hash();
@@ -22,7 +23,7 @@ void TForm1::quitter(Component&) {
     arret_calcul = 1;
     minutes_autre = lire_minutes(get<Edit>("Nbminutes").text());
     noter_longueur_partie();
-    if (langue_cochee() >= 0) langue = static_cast<uint8_t>(langue_cochee());
+    if (langue_cochee(*this) >= 0) langue = static_cast<uint8_t>(langue_cochee(*this));
     sauver_partie("last72.dam");
     terminer_programme();
 }

@@ -13,6 +13,7 @@
 #include "game_window/levels.h"
 #include "game_window/table_sizes.h"
 #include "game_window/window_state.h"
+#include "languages/language_switch.h"
 #include "platform/file_names.h"
 #include "platform/text_encoding.h"
 
@@ -82,6 +83,7 @@ void reprendre_derniere_partie(TForm1& form) {
     if (!charger_partie(FICHIER_DERNIERE_PARTIE)) return;
     cocher_taille_chargee(form);
     langue = langue_avant;
+    reappliquer_langue(form);
     cocher_niveau_charge(form);
     montrer_partie_chargee(form);
 }

@@ -8,6 +8,7 @@
 #include "languages/intro_texts.h"
 #include "languages/language.h"
 #include "platform/application.h"
+#include "platform/basic_controls.h"
 #include "platform/form.h"
 
 namespace {
@@ -41,6 +42,10 @@ void ecrire_textes_intro(Form& form1, const TTextesLangue& t) {
         TextFont police = regle->font();
         police.pixels = TextFont::pixels_of_points(t.taille_traduction);
         regle->set_font(police);
+        if (auto* label = dynamic_cast<Label*>(regle)) {
+            label->set_auto_size(false);
+            label->set_alignment(Alignment::centre);
+        }
     }
     for (size_t i = 0; i < LABELS_STYLES.size(); ++i)
         ecrire_intro(form1, LABELS_STYLES[i], t.styles[i]);

@@ -62,6 +62,9 @@ void TForm1::declarer_fenetre() {
 
     liste("ListBox1").set_font({"Courier New", 13});
     liste("ListBox5").set_font({"Small Fonts", 9});
+    // Beside that list, in a column too narrow for its caption at the usual size in French,
+    // Spanish and Italian.
+    get<Control>("Button9").set_font({"MS Sans Serif", 10});
     const TextFont horloge{"MS Sans Serif", 19, rgb(0, 0, 0), true};
     for (const char* nom : {"minnoir", "secnoir", "Label1", "minblanc", "secblanc", "Label2"}) {
         label(nom).set_font(horloge);

@@ -91,12 +91,12 @@ constexpr C CONTROLS[] = {
     {"Proposernul",
      K::panel,
      "Panel10",
-     {112, 480, 97, 25},
+     {112, 480, 113, 25},
      "Proposer nul",
      &TForm1::ProposernulClick},
-    {"Nulrefus", K::panel, "Panel10", {114, 480, 97, 25}, "Nul refusé", &TForm1::ProposernulClick},
-    {"Panel13", K::panel, "Panel10", {216, 480, 97, 25}, "Suivant->", &TForm1::Button1Click},
-    {"Panel14", K::panel, "Panel10", {320, 480, 97, 25}, "Revoir coup", &TForm1::Panel14Click},
+    {"Nulrefus", K::panel, "Panel10", {114, 480, 113, 25}, "Nul refusé", &TForm1::ProposernulClick},
+    {"Panel13", K::panel, "Panel10", {232, 480, 97, 25}, "Suivant->", &TForm1::Button1Click},
+    {"Panel14", K::panel, "Panel10", {336, 480, 97, 25}, "Revoir coup", &TForm1::Panel14Click},
 
     // Overlay panels.
     {"Panel8", K::panel, "", {208, 120, 417, 193}},
@@ -222,7 +222,7 @@ constexpr C CONTROLS[] = {
     {"Learn_yes", K::button, "Learn", {8, 48, 65, 25}, "Oui"},
     {"Learn_no", K::button, "Learn", {88, 48, 65, 25}, "Non"},
 
-    {"Zut", K::panel, "", {550, 240, 245, 65}, "Zut ! ce n'est pas cela que je voulais jouer."},
+    {"Zut", K::panel, "", {530, 240, 265, 65}, "Zut ! ce n'est pas cela que je voulais jouer."},
 
     {"Panel17", K::panel, "", {512, 120, 281, 305}},
     {"ListBox6", K::list_box, "Panel17", {0, 0, 281, 241}},

@@ -30,8 +30,9 @@ TFormOuvertures::TFormOuvertures(const char* name, const char* caption, const ch
 TForm4::TForm4() : Form("Form4", 593, 282, "Analyse") {
     using K = ControlKind;
     add(K::list_box, "ListBox1", "", {8, 0, 569, 209});
-    add(K::button, "BitBtn1", "", {32, 216, 89, 25}, "Suivant");
-    add(K::button, "BitBtn2", "", {184, 216, 81, 25}, "Editer analyse");
-    add(K::button, "BitBtn3", "", {328, 216, 81, 25}, "Imprimer analyse");
-    add(K::button, "BitBtn4", "", {480, 216, 73, 25}, "Fin analyse");
+    // Wide enough for the captions of every language.
+    add(K::button, "BitBtn1", "", {14, 216, 130, 25}, "Suivant");
+    add(K::button, "BitBtn2", "", {158, 216, 130, 25}, "Editer analyse");
+    add(K::button, "BitBtn3", "", {302, 216, 130, 25}, "Imprimer analyse");
+    add(K::button, "BitBtn4", "", {446, 216, 130, 25}, "Fin analyse");
 }

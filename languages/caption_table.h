@@ -16,6 +16,12 @@ struct TLibelle {
     Textes textes;
 };
 
+// A menu item and a tab of the new-game dialog.
+inline constexpr Textes HUMAIN_CONTRE_HUMAIN = {"Humain contre humain", "Human against human",
+                                                "Mens tegen mens",      "Humano contra humano",
+                                                "Humano contra humano", "Umano contro umano"};
+// The buttons that go on to the next position of an analysis.
+inline constexpr Textes SUIVANT = {"Suivant", "Next", "Next", "Próximo", "Segùn", "Seguente"};
 // The cancel buttons of every window.
 inline constexpr Textes ANNULER = {"Annuler",  "Cancel",   "Annuleren",
                                    "Cancelar", "Cancelar", "Annulla"};

@@ -1,13 +1,11 @@
 // Captions of the main window's controls other than the menu.
 #include "languages/caption_table.h"
+#include "languages/run_time_texts.h"
 
 namespace {
 
 constexpr Textes ABANDONNER = {"Abandonner", "Give up", "Opgeven",
                                "Renuncie",   "Salir",   "Abbandona"};
-constexpr Textes HUMAIN_CONTRE_HUMAIN = {"Humain contre humain", "Human against human",
-                                         "Mens tegen mens",      "Humano contra humano",
-                                         "Humano contra humano", "Umano contro umano"};
 constexpr Textes COULEUR_DE_QUOREL = {"Couleur de Quorel", "Quorel's colour", "Kleur van Quorel",
                                       "Cor de Quorel",     "Color de Quorel", "Colore di Quorel"};
 constexpr Textes BLANC = {"Blanc", "White", "Wit", "Brancas", "Blancas", "Bianco"};
@@ -56,9 +54,7 @@ constexpr TLibelle LIGNES[] = {
      {"obligatoire", "max pieces", "verplicht", "maioria", "obligatorio", "obbligatoria"}},
 
     // Panels
-    {"Form1",
-     "Panel11",
-     {"Entraînement", "Training", "Training", "Treino", "Entrenamiento", "Allenamento"}},
+    {"Form1", "Panel11", ENTRAINEMENT},
     {"Form1",
      "Proposernul",
      {"Proposer nul", "Offer a draw", "Remise aanbieden", "Propor empate", "Proponer tablas",
@@ -109,7 +105,7 @@ constexpr TLibelle LIGNES[] = {
      "Button11",
      {"Fin analyse", "End analysis", "Stop analyse", "Sair análise", "Final de analisis",
       "Fine analisi"}},
-    {"Form1", "Button10", {"Suivant", "Next", "Next", "Próximo", "Segùn", "Seguente"}},
+    {"Form1", "Button10", SUIVANT},
     {"Form1",
      "Button9",
      {"Editer meilleurs coups", "Edit best moves", "Edit best moves", "Editar melhor lances",

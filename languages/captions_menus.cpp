@@ -9,10 +9,7 @@ constexpr TLibelle LIGNES[] = {
     // File
     {"Form1", "Fichier1", {"Fichier", "File", "Bestand", "Arquivo", "Archivo", "File"}},
     {"Form1", "Nouveau2", {"Nouveau", "New", "Nieuw", "Novo", "Nuevo", "Nuovo"}},
-    {"Form1",
-     "Humaincontrehumain1",
-     {"Humain contre humain", "Human against human", "Mens tegen mens", "Humano contra humano",
-      "Humano contra humano", "Umano contro umano"}},
+    {"Form1", "Humaincontrehumain1", HUMAIN_CONTRE_HUMAIN},
     {"Form1",
      "Ordinateurcontreordinateur1",
      {"Ordinateur contre ordinateur", "Computer against computer", "Computer tegen computer",

@@ -43,7 +43,7 @@ constexpr TLibelle LIGNES[] = {
      "BitBtn2",
      {"Editer analyse", "Edit analyse", "Bewerken", "Editar", "Editar analisis",
       "Modifica l'analisi"}},
-    {"Form4", "BitBtn1", {"Suivant", "Next", "Next", "Próximo", "Segùn", "Seguente"}},
+    {"Form4", "BitBtn1", SUIVANT},
 };
 static_assert(textes_complets(LIGNES));
 

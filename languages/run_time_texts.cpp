@@ -5,9 +5,6 @@
 
 namespace {
 
-constexpr Textes ENTRAINEMENT = {"Entraînement", "Training",      "Training",
-                                 "Treino",       "Entrenamiento", "Allenamento"};
-
 // Dutch, Spanish and Italian read the English legends.
 constexpr const char* ATTENTE_FR =
     "(ne pas prendre en compte le dernier coup et les premiers). Attendre quelques secondes - "

@@ -29,6 +29,10 @@ inline constexpr Textes ORDINATEUR_BLANC = {"Ordinateur blanc",  "Computer white
                                             "Computer wit",      "Computador brancas",
                                             "Ordenador blancas", "Calcolatore blanco"};
 
+// The mode panel outside a rated match (a match shows "Match" in every language).
+inline constexpr Textes ENTRAINEMENT = {"Entraînement", "Training",      "Training",
+                                        "Treino",       "Entrenamiento", "Allenamento"};
+
 // A status panel and the texts of its two states.
 struct TPanneauEtat {
     const char* panneau;
@@ -48,7 +52,6 @@ const char* texte_couleur_ordinateur(int langue, bool noir);
 bool est_texte_tour_ordinateur(const std::string& caption);
 bool est_texte_ordinateur_blanc(const std::string& caption);
 
-// The mode panel outside a rated match (a match shows "Match" in every language).
 const char* texte_entrainement(int langue);
 
 // The game analysis: the two legends of the analysis window's list, and one line per analysed

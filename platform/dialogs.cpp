@@ -56,12 +56,22 @@ MessageResult ScriptedDialogs::message_box(const MessageBoxRequest& request) {
     return std::get<MessageResult>(next);
 }
 
-std::optional<std::string> ScriptedDialogs::file_dialog(const FileDialogRequest& request) {
-    transcript_.emplace_back(request);
+std::optional<std::string> ScriptedDialogs::next_path(const char* dialog) {
     if (answers_.empty()) return std::nullopt;
     const Answer next = answers_.front();
     answers_.pop_front();
     if (!std::holds_alternative<std::optional<std::string>>(next))
-        throw std::logic_error("scripted dialogs: a box answer was queued for a file dialog");
+        throw std::logic_error(std::string("scripted dialogs: a box answer was queued for a ") +
+                               dialog);
     return std::get<std::optional<std::string>>(next);
+}
+
+std::optional<std::string> ScriptedDialogs::file_dialog(const FileDialogRequest& request) {
+    transcript_.emplace_back(request);
+    return next_path("file dialog");
+}
+
+std::optional<std::string> ScriptedDialogs::folder_dialog(const FolderDialogRequest& request) {
+    transcript_.emplace_back(request);
+    return next_path("folder browser");
 }

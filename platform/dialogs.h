@@ -1,6 +1,6 @@
-// Message boxes and the open and save dialogs, behind one service with two backends: the
-// toolkit's windows for people, and a scripted one for tests that takes its answers from a
-// queue and keeps a transcript of everything it was shown.
+// Message boxes, the open and save dialogs and the folder browser, behind one service with two
+// backends: the toolkit's windows for people, and a scripted one for tests that takes its
+// answers from a queue and keeps a transcript of everything it was shown.
 #pragma once
 
 #include <deque>
@@ -34,12 +34,19 @@ struct FileDialogRequest {
     bool operator==(const FileDialogRequest&) const = default;
 };
 
+struct FolderDialogRequest {
+    std::string title;
+    std::string initial_folder;
+    bool operator==(const FolderDialogRequest&) const = default;
+};
+
 class DialogBackend {
   public:
     virtual ~DialogBackend() = default;
     virtual MessageResult message_box(const MessageBoxRequest& request) = 0;
     // The chosen path, or nothing when the user cancels.
     virtual std::optional<std::string> file_dialog(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> folder_dialog(const FolderDialogRequest& request) = 0;
 };
 
 // The backend in use: the toolkit's unless a test has put in another one.
@@ -75,10 +82,11 @@ class FileDialog {
 class ScriptedDialogs : public DialogBackend {
   public:
     using Answer = std::variant<MessageResult, std::optional<std::string>>;
-    using Shown = std::variant<MessageBoxRequest, FileDialogRequest>;
+    using Shown = std::variant<MessageBoxRequest, FileDialogRequest, FolderDialogRequest>;
 
-    // Answers are taken in order. A box with no answer waiting gets its first button (OK or
-    // Yes); a file dialog with none is cancelled.
+    // Answers are taken in order; a chosen file also answers a folder browser. A box with no
+    // answer waiting gets its first button (OK or Yes); a file dialog or a folder browser
+    // with none is cancelled.
     void answer(MessageResult result) { answers_.emplace_back(result); }
     void choose_file(const std::string& path) { answers_.emplace_back(std::optional(path)); }
     void cancel_file() { answers_.emplace_back(std::optional<std::string>()); }
@@ -88,8 +96,11 @@ class ScriptedDialogs : public DialogBackend {
 
     MessageResult message_box(const MessageBoxRequest& request) override;
     std::optional<std::string> file_dialog(const FileDialogRequest& request) override;
+    std::optional<std::string> folder_dialog(const FolderDialogRequest& request) override;
 
   private:
+    std::optional<std::string> next_path(const char* dialog);
+
     std::deque<Answer> answers_;
     std::vector<Shown> transcript_;
 };

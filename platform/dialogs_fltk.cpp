@@ -1,5 +1,6 @@
 // The dialog backend for people: a message box of our own (the toolkit's ready-made boxes
-// cannot take a title, an icon and the button sets together) and the toolkit's file chooser.
+// cannot take a title, an icon and the button sets together) and the toolkit's file chooser,
+// which also browses for folders.
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
@@ -129,6 +130,18 @@ class FltkDialogs : public DialogBackend {
         if (!request.file_name.empty() &&
             request.file_name.find_first_of("*?") == std::string::npos)
             chooser.value(request.file_name.c_str());
+        return run(chooser);
+    }
+
+    std::optional<std::string> folder_dialog(const FolderDialogRequest& request) override {
+        const std::string folder = request.initial_folder.empty() ? "." : request.initial_folder;
+        Fl_File_Chooser chooser(folder.c_str(), nullptr, Fl_File_Chooser::DIRECTORY,
+                                request.title.c_str());
+        return run(chooser);
+    }
+
+  private:
+    static std::optional<std::string> run(Fl_File_Chooser& chooser) {
         chooser.show();
         while (chooser.shown()) Fl::wait();
         if (chooser.count() == 0 || !chooser.value()) return std::nullopt;

@@ -79,6 +79,8 @@ class Form : public Component {
     // form ends the program.
     std::function<void(Component& sender, bool& allow)> on_close_query;
     Handler on_paint;
+    // Runs after the client area changed size.
+    Handler on_resize;
     MouseHandler on_mouse_down;
 
     // For the window: the user's close request, a press on the free client area, and the

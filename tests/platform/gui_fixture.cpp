@@ -16,6 +16,7 @@
 
 #include "platform/application.h"
 #include "platform/form.h"
+#include "platform/window_placement.h"
 
 extern char** environ;
 
@@ -29,15 +30,12 @@ DisplayTurn::DisplayTurn() {
     if (lock_ >= 0) ::flock(lock_, LOCK_EX);
     // The X server resets when its last client leaves and refuses connections meanwhile, which
     // happens between two test programs: try again for a while.
-    if (!fl_display) {
-        Display* connection = nullptr;
-        for (int attempt = 0; attempt < 100 && !connection; ++attempt) {
-            connection = XOpenDisplay(nullptr);
-            if (!connection) ::usleep(50'000);
-        }
-        EXPECT_NE(connection, nullptr) << "cannot open display " << display;
-        if (connection) fl_open_display(connection);
+    bool opened = open_display();
+    for (int attempt = 0; attempt < 100 && !opened; ++attempt) {
+        ::usleep(50'000);
+        opened = open_display();
     }
+    EXPECT_TRUE(opened) << "cannot open display " << display;
 }
 
 DisplayTurn::~DisplayTurn() {

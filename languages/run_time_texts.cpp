@@ -112,7 +112,7 @@ std::string ligne_analyse(int langue, ListeAnalyse liste, bool noir, const TLign
     const TFormats& formats =
         liste == ListeAnalyse::fenetre_analyse ? FORMATS_FENETRE : FORMATS_LISTE;
     const char* format = dans_la_langue(noir ? formats.noir : formats.blanc, langue);
-    char texte[160];
+    char texte[192];
     std::snprintf(texte, sizeof texte, format, l.numero, l.joue_depart, l.joue_arrivee, l.score,
                   l.meilleur_depart, l.meilleur_arrivee, l.score_meilleur);
     return texte;

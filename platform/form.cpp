@@ -187,6 +187,10 @@ void Form::maximize() {
     window_->resize(x, y, w, h);
 }
 
+void Form::stay_on_top() {
+    window_->set_non_modal();
+}
+
 MainMenu& Form::menu() {
     if (!menu_) {
         auto* bar = new Fl_Menu_Bar(0, 0, window_->w(), MENU_HEIGHT);

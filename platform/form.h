@@ -47,6 +47,8 @@ class Form : public Component {
     bool visible() const;
     // Fills the screen, as the original maximized window state does.
     void maximize();
+    // Keeps the form above the program's other windows from its next showing on.
+    void stay_on_top();
 
     Canvas& canvas() { return canvas_; }
     // Copies the canvas and the controls to the screen again; runs no paint handler.

@@ -118,7 +118,7 @@ void TForm1::Introduction(Component&) {
     adversaire_ordinateur = 1;
     ordinateur_noir = 1;
     bibliotheques_actives = 1;
-    panel("Couleurordi").set_caption("Ordinateur noir");
+    panel("Couleurordi").set_caption(texte_couleur_ordinateur(langue_du_texte(*this), true));
     label("Nom_noir").set_caption("Quorel");
     label("N3D").set_caption("Quorel : ");
     label("Nom_blanc").set_caption("Inconnu");

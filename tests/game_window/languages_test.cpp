@@ -9,6 +9,7 @@
 #include "board_view/display_state.h"
 #include "engine/game_file.h"
 #include "engine/game_settings.h"
+#include "game_window/analysis.h"
 #include "game_window/game_file_view.h"
 #include "game_window/small_forms.h"
 #include "game_window_fixture.h"
@@ -189,6 +190,15 @@ TEST_F(Langues, TextsWrittenWhileTheGameRunsFollowTheCheckedLanguage) {
         selectionner_langue(form(), n);
         EXPECT_EQ(form().panel("Panel11").caption(), "Training");
     }
+    // The analysis window's legends: the score legend first, the wait legend last.
+    selectionner_langue(form(), PORTUGAIS);
+    ListBox& analyse = Form4->ListBox1();
+    analyse.clear();
+    entete_analyse(form());
+    EXPECT_EQ(analyse.lines(), (std::vector<std::string>{legende_score_analyse(PORTUGAIS),
+                                                         legende_attente_analyse(PORTUGAIS)}));
+    EXPECT_NE(analyse.lines().front().find("ganha uma peça"), std::string::npos);
+    analyse.clear();
 }
 
 // With no language item checked the commands take the English files.

@@ -260,11 +260,14 @@ TEST_F(Langues, TheLanguageOfTheLastGameComesBackAtStartAndStays) {
         EXPECT_EQ(fenetre.caption(), "Quorel 3D, o jogo");
         EXPECT_EQ(fenetre.menu_item("Fichier1").caption(), "Arquivo");
     }
-    fenetre.tag = 1;
-    fenetre.get<Control>("Button2").click();
-    fenetre.FormActivate(fenetre);
-    EXPECT_TRUE(fenetre.coche("Espanol1"));
-    EXPECT_EQ(langue, ESPAGNOL);
+    // The file is read once: a choice made on the intro or later outlives the activations.
+    for (const int tag : {0, 1}) {
+        fenetre.tag = tag;
+        fenetre.get<Control>(tag == 0 ? "Button2" : "Button6").click();
+        fenetre.FormActivate(fenetre);
+        EXPECT_TRUE(fenetre.coche(tag == 0 ? "Espanol1" : "English1"));
+        EXPECT_EQ(langue, tag == 0 ? ESPAGNOL : ANGLAIS);
+    }
 }
 
 // A stored language the game does not know gives French.

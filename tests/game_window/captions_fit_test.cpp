@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "../platform/gui_fixture.h"
 #include "game_window/small_forms.h"
 #include "languages/language_switch.h"
 #include "languages/run_time_texts.h"
 #include "platform/basic_controls.h"
 #include "platform/containers.h"
+#include "tests/platform/gui_fixture.h"
 
 namespace {
 

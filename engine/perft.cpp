@@ -31,6 +31,7 @@ uint64_t perft_masks(int depth, uint8_t side, bool unique) {
     const uint8_t p = profondeur_noeud;
     const uint32_t n = generer_coups_noeud(side);
     const TDamier board = damier;
+    const TMasquesDamier masques = masques_damier;
     uint64_t leaves = 0;
     for (uint32_t i = 0; i < n; ++i) {
         const TCoup* list = liste_coups[p];
@@ -39,7 +40,7 @@ uint64_t perft_masks(int depth, uint8_t side, bool unique) {
         profondeur_noeud = p + 1;
         leaves += perft_masks(depth - 1, side == NOIR ? BLANC : NOIR, unique);
         profondeur_noeud = p;
-        reprendre_coup(list[i], board);
+        reprendre_coup(list[i], board, masques);
     }
     return leaves;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/game_settings.h"
 #include "engine/move_generation.h"
+#include "engine/time_budget.h"
 #include "game_window/form1.h"
 #include "game_window/window_state.h"
 
@@ -24,11 +25,11 @@ void annoncer(TForm1& form, const char* texte, const char* son) {
 void fin_partie(TForm1& form, uint8_t type) {
     if (etat_match == 5) return;
     int32_t etat = AUCUN_RESULTAT;
-    nb_coups_legaux = static_cast<uint8_t>(coups_legaux(BLANC));
+    nb_coups_legaux = coups_legaux(BLANC);
     if (nb_coups_legaux == 0) {
         etat = NOIRS_GAGNENT;
     } else {
-        nb_coups_legaux = static_cast<uint8_t>(coups_legaux(NOIR));
+        nb_coups_legaux = coups_legaux(NOIR);
         if (nb_coups_legaux == 0) etat = BLANCS_GAGNENT;
     }
     if (etat != AUCUN_RESULTAT) {
@@ -78,8 +79,7 @@ void controle_temps(TForm1& form) {
     // A player rated below 1800 has twice the time.
     const int32_t k = classement >= 1800 ? 1 : 2;
     // From half-move 100 on the limit grows with the game as the engine's own cap does.
-    const int32_t limite =
-        coup_courant < 100 ? temps_limite + 2 : (coup_courant + 1) * temps_limite / 100 + 2;
+    const int64_t limite = int64_t{limite_totale(coup_courant, temps_limite)} + 2;
     if (ordinateur_noir_joue) {
         if (horloges.temps_noir > limite) fin_partie(form, FIN_TEMPS_ORDINATEUR);
         if (horloges.temps_blanc / k > limite) fin_partie(form, FIN_TEMPS_JOUEUR);

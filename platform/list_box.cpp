@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/text_encoding.h"
+#include "platform/text_list.h"
 
 namespace {
 
@@ -120,12 +121,7 @@ void ListBox::set_item_index(int index) {
 void ListBox::load_from_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("Impossible d'ouvrir le fichier " + path);
-    std::vector<std::string> loaded;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        loaded.push_back(cp1252_to_utf8(line));
-    }
-    lines_ = std::move(loaded);
+    lines_ = read_text_list(in);
     if (sorted_) std::stable_sort(lines_.begin(), lines_.end(), before_ignoring_case);
     show_lines();
 }

@@ -56,7 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Budget{50, 58, 0, 0, 0, 0, 0, 0, 58},
                       Budget{500, 600, 30, 0, 1, 0, 10, 50, 600},
                       Budget{32000, 600, 0, 0, 0, 0, 3200000, 3200000, 600},
-                      Budget{160, 178, 0, 0, 0, 1, 3200000, 3200000, 178}));
+                      Budget{160, 178, 0, 0, 0, 1, 3200000, 3200000, 178},
+                      // The longest "Autre" and the longest clock a game file may hold: the
+                      // blocks of the budget pass 32 bits, the total cap is held at their top.
+                      Budget{TEMPS_CALCUL_MAX, TEMPS_LIMITE_MAX, 0, 0, 0, 0, 17716739, 88583695,
+                             TEMPS_LIMITE_MAX},
+                      Budget{TEMPS_CALCUL_MAX, TEMPS_LIMITE_MAX, 507, HORLOGE_MAX, 0, 0, 196852667,
+                             984263335, INT32_MAX}));
 
 using SearchClock = SearchTest;
 

@@ -10,8 +10,9 @@
 
 namespace {
 
-// Enough for what a few kilobytes of input can expand to.
-constexpr size_t kOutputCap = size_t{1} << 22;
+// Output beyond this is refused by both decoders' sinks; a few kilobytes of input can reach
+// it, and decoding more would only slow the search down.
+constexpr size_t kOutputCap = size_t{1} << 18;
 
 class Source : public installer::InflateSource {
   public:

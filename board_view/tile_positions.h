@@ -73,6 +73,8 @@ std::string nom_damier_nu(int style);                       // "damier1wc.bmp": 
 // 2D tiles, in the folder of set 1, by content code; and the light square.
 extern const std::array<const char*, NB_CODES> tuiles_2d;
 constexpr const char* TUILE_CASE_CLAIRE = "1cache.BMP";
+// The 48-pixel pictures of the position-setup panel, in the folder of set 1, by content code.
+extern const std::array<const char*, NB_CODES> pieces_48;
 
 // Intro thumbnails: styles 1 to 8, then the 2D board at index 0.
 extern const std::array<const char*, NB_STYLES + 1> vignettes;

@@ -78,6 +78,9 @@ void TForm1::declarer_fenetre() {
     on_close_query = [this](Component& sender, bool& allow) { exiter(sender, allow); };
     on_mouse_down = [this](Component& sender, const MouseEvent& e) { clic(sender, e); };
     on_paint = [this](Component&) { placer_pions(); };
+    get<PageControl>("Onglet").on_changing = [this](Component& sender, bool& allow) {
+        OngletChanging(sender, allow);
+    };
     get<Image>("Image5").on_mouse_down = [this](Component&, const MouseEvent& e) {
         DamierImage1Click(*this, e.x, e.y);
     };

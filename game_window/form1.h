@@ -48,6 +48,33 @@ class TForm1 : public Form {
     // OK of the end-of-game panel.
     void BitBtn13Click(Component& sender);
 
+    // Levels: the sixteen fixed items share one handler; "Autre" and its panel Panel9.
+    void choisir_niveau(Component& sender);
+    void N8Autre1Click(Component& sender);
+    void BitBtn24Click(Component& sender);
+    void BitBtn25Click(Component& sender);
+    // The eight transposition-table sizes share one handler.
+    void choisir_taille_hash(Component& sender);
+    // Options: computer against computer, and the toggles that only flip their own item.
+    void Ordinateurcontreordinateur1Click(Component& sender);
+    void basculer_option(Component& sender);
+    // Help menu: documentation, rules, the about box and its OK button.
+    void Guide1Click(Component& sender);
+    void Rgles1Click(Component& sender);
+    void Apropos1Click(Component& sender);
+    void BitBtn6Click(Component& sender);
+
+    // Position setup; the five piece buttons share one handler.
+    void Entrerpositionclick(Component& sender);
+    void OngletChange(Component& sender);
+    void OngletChanging(Component& sender, bool& allow);
+    void Installeruneposition1Click(Component& sender);
+    void choisir_piece(Component& sender);
+    void vider(Component& sender);
+    void Couleur_joue(Component& sender);
+    void Change_couleur(Component& sender);
+    void Change_dir(Component& sender);
+
     // Move entry for a stored click at 2D client coordinates.
     void clic1(int x, int y);
 
@@ -65,6 +92,11 @@ class TForm1 : public Form {
     void numerotation(Component& sender);
     void Jeuenaveugle1Click(Component& sender);
     void Editerlimagefichierbmp1Click(Component& sender);
+
+    // The evaluation-parameter commands of the settings menu.
+    void Changer1Click(Component& sender);
+    void Sauverlesparamtres1Click(Component& sender);
+    void Chargerdesparamtres1Click(Component& sender);
 
     // The board display, reached from one place.
     void dessiner_case(int square, int code);
@@ -109,6 +141,8 @@ void passer_main_ordinateur();
 void compter_pions(TForm1& form);
 void afficher_temps(TForm1& form, int32_t seconds);
 void ecrire_coup(TForm1& form, uint8_t arrivee);
+// Opens the documentation help file of the checked language.
+void ouvrir_aide(const TForm1& form);
 // Plays a sound file of the current folder when the option allows it.
 void jouer_son(const char* fichier);
 void reprendre_derniere_partie(TForm1& form);

@@ -9,7 +9,6 @@
 
 #include "board_view/board_styles.h"
 #include "board_view/display_state.h"
-#include "engine/evaluation.h"
 #include "engine/game_history.h"
 #include "engine/game_settings.h"
 #include "engine/move_entry.h"
@@ -18,6 +17,7 @@
 #include "engine/search_clock.h"
 #include "game_window/form1.h"
 #include "game_window/game_end.h"
+#include "game_window/position_setup.h"
 #include "game_window/window_state.h"
 #include "platform/application.h"
 #include "platform/ticks.h"
@@ -58,23 +58,6 @@ void effacer_marques() {
 void redessiner_cases_vides(TForm1& form) {
     for (int s = 1; s <= NB_CASES; ++s)
         if (damier[s] == VIDE) form.dessiner_case(s, VIDE);
-}
-
-void placer_piece(TForm1& form) {
-    damier[case_arrivee] = static_cast<uint8_t>(piece_a_placer);
-    form.dessiner_case(case_arrivee, damier[case_arrivee]);
-    damier_affiche = damier;
-    etat_match = 0;
-    memoriser_position();
-    compter_pions(form);
-    nb_pieces.fill(0);
-    for (int s = 1; s <= NB_CASES; ++s)
-        if (damier[s] >= PION_BLANC && damier[s] <= DAME_NOIRE) ++nb_pieces[damier[s]];
-    char texte[32];
-    std::snprintf(texte, sizeof texte, "Eval stat blancs:%4d", eval_statique(BLANC) / 2);
-    form.get<Edit>("Blancs").set_text(texte);
-    std::snprintf(texte, sizeof texte, "Eval stat noirs:%4d", eval_statique(NOIR) / 2);
-    form.get<Edit>("Noirs").set_text(texte);
 }
 
 bool prendre_piece(TForm1& form) {
@@ -242,7 +225,7 @@ void TForm1::clic1(int x, int y) {
     if (coche("Jeuenaveugle1") && style_coche(*this) != 0) charger_fond_damier(style_coche(*this));
     const bool hors_damier = (colonne + ligne) % 2 == 0 || colonne > 11 || ligne > 11;
     if (saisie_position == 1 && colonne < 13 && ligne < 13) {
-        if (!hors_damier) placer_piece(*this);
+        if (!hors_damier) placer_piece(*this, case_arrivee);
         return;
     }
     if (hors_damier) return;

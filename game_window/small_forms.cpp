@@ -6,9 +6,6 @@
 TFormOuvertures* Form2 = nullptr;
 TFormOuvertures* Form3 = nullptr;
 TForm4* Form4 = nullptr;
-TFormParametres* Form5 = nullptr;
-TFormParametres* Form6 = nullptr;
-TFormParametres* Form7 = nullptr;
 
 TFormOuvertures::TFormOuvertures(const char* name, const char* caption, const char* titre, int haut,
                                  bool fiche_visible)
@@ -38,6 +35,3 @@ TForm4::TForm4() : Form("Form4", 593, 282, "Analyse") {
     add(K::button, "BitBtn3", "", {328, 216, 81, 25}, "Imprimer analyse");
     add(K::button, "BitBtn4", "", {480, 216, 73, 25}, "Fin analyse");
 }
-
-TFormParametres::TFormParametres(const char* name, const char* caption)
-    : Form(name, 640, 480, caption) {}

@@ -1,5 +1,6 @@
-// The windows beside the main one: the two opening-list editors, the analysis window and the
-// three evaluation-parameter editors. All are created at start and only shown and hidden.
+// The windows beside the main one: the two opening-list editors and the analysis window (the
+// evaluation-parameter window is parameter_editor's). All are created at start and only shown
+// and hidden.
 #pragma once
 
 #include "platform/form.h"
@@ -19,15 +20,6 @@ class TForm4 : public Form {
     TForm4();
 };
 
-// The parameter editors are filled in with their dialog.
-class TFormParametres : public Form {
-  public:
-    TFormParametres(const char* name, const char* caption);
-};
-
 extern TFormOuvertures* Form2;
 extern TFormOuvertures* Form3;
 extern TForm4* Form4;
-extern TFormParametres* Form5;
-extern TFormParametres* Form6;
-extern TFormParametres* Form7;

@@ -29,6 +29,11 @@ class Application {
     void terminate() { terminated_ = true; }
     bool terminated() const { return terminated_; }
 
+    // The help file of the help commands, relative to the current folder; help_contents opens
+    // the help viewer at its start.
+    std::string help_file;
+    void help_contents() const;
+
     void set_hourglass(bool on);
     bool hourglass() const { return hourglass_; }
 

@@ -84,7 +84,11 @@ std::string Edit::text() const {
 }
 
 void Edit::set_text(const std::string& text) {
-    static_cast<Fl_Input*>(widget())->value(text.c_str());
+    auto* input = static_cast<Fl_Input*>(widget());
+    input->value(text.c_str());
+    // Like the original edits, the caret goes to the start, so a text wider than the box
+    // shows its beginning.
+    input->position(0);
 }
 
 void Edit::apply_font() {

@@ -76,6 +76,12 @@ void Control::set_visible(bool visible) {
     if (widget_->parent()) widget_->parent()->redraw();
 }
 
+void Control::bring_to_front() {
+    if (!widget_ || !widget_->parent()) return;
+    widget_->parent()->add(widget_);  // a child already in the group moves to its end
+    widget_->parent()->redraw();
+}
+
 void Control::set_enabled(bool enabled) {
     enabled_ = enabled;
     if (!widget_) return;

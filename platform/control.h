@@ -62,6 +62,8 @@ class Control : public Component {
     virtual void set_visible(bool visible);
     bool enabled() const { return enabled_; }
     void set_enabled(bool enabled);
+    // Puts the control above every other control of its parent.
+    void bring_to_front();
 
     Colour colour() const { return colour_; }
     virtual void set_colour(Colour colour);

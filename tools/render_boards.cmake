@@ -25,7 +25,8 @@ foreach(style RANGE 1 8)
   list(APPEND board_pictures ${TRAMDEK_DATA_DIR}/damier${style}c.bmp
                              ${TRAMDEK_DATA_DIR}/damier${style}wc.bmp)
 endforeach()
-foreach(name 1pva.bmp 1pba.BMP 1dba.bmp 1pna.bmp 1dna.bmp 1cache.BMP)
+foreach(name 1pva.bmp 1pba.BMP 1dba.bmp 1pna.bmp 1dna.bmp 1cache.BMP
+             v48.Bmp b48.Bmp bd48.Bmp n48.Bmp nd48.Bmp)
   list(APPEND board_pictures ${TRAMDEK_DATA_DIR}/Images1c/${name})
 endforeach()
 foreach(name miniclassicc mininuitc minimarbrec minicopac miniverrec minifeuc miniluxec

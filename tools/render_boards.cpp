@@ -56,6 +56,8 @@ int main(int argc, char** argv) {
         for (int code = 0; code < NB_CODES; ++code)
             save(flat.squares[code], folder / tuiles_2d[code]);
         save(flat.light, folder / TUILE_CASE_CLAIRE);
+        const auto pieces = render_setup_pieces();
+        for (int code = 0; code < NB_CODES; ++code) save(pieces[code], folder / pieces_48[code]);
         save(thumbnail_2d(flat), out / vignettes[0]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "render_boards: %s\n", e.what());

@@ -42,24 +42,36 @@ void share_corners(std::array<Bitmap, NB_CODES>& squares) {
         for (const auto [x, y] : CORNERS) tile.set_pixel(x, y, shared);
 }
 
-}  // namespace
+Scene flat_scene() {
+    return Scene(style(1), board_camera(0), Scene::Shadows::overhead);
+}
 
-FlatTiles render_flat_tiles() {
-    const Scene scene(style(1), board_camera(0), Scene::Shadows::overhead);
-    // Cell (1, 0) is dark, cell (0, 0) light.
+// The dark cell (1, 0) by content code.
+std::array<Bitmap, NB_CODES> draw_dark_squares(const Scene& scene, int size) {
     const Vec3 middle = {1.5, 0, 0.5};
-    FlatTiles flat;
-    flat.light = draw_cell(0, 0, FLAT_LIGHT_TILE, [&](const Ray& r) { return scene.trace(r); });
-    flat.squares[VIDE] =
-        draw_cell(1, 0, FLAT_DARK_TILE, [&](const Ray& r) { return scene.trace(r); });
+    std::array<Bitmap, NB_CODES> squares;
+    squares[VIDE] = draw_cell(1, 0, size, [&](const Ray& r) { return scene.trace(r); });
     for (uint8_t code : {PION_BLANC, DAME_BLANCHE, PION_NOIR, DAME_NOIRE}) {
         const bool king = code == DAME_BLANCHE || code == DAME_NOIRE;
         const int colour = code == PION_NOIR || code == DAME_NOIRE ? 1 : 0;
         const Piece piece{middle, king, 1};
-        flat.squares[code] = draw_cell(1, 0, FLAT_DARK_TILE, [&](const Ray& r) {
-            return scene.trace(r, piece).colour[colour];
-        });
+        squares[code] = draw_cell(
+            1, 0, size, [&](const Ray& r) { return scene.trace(r, piece).colour[colour]; });
     }
+    return squares;
+}
+
+}  // namespace
+
+FlatTiles render_flat_tiles() {
+    const Scene scene = flat_scene();
+    FlatTiles flat;
+    flat.light = draw_cell(0, 0, FLAT_LIGHT_TILE, [&](const Ray& r) { return scene.trace(r); });
+    flat.squares = draw_dark_squares(scene, FLAT_DARK_TILE);
     share_corners(flat.squares);
     return flat;
+}
+
+std::array<Bitmap, NB_CODES> render_setup_pieces() {
+    return draw_dark_squares(flat_scene(), SETUP_PIECE_SIZE);
 }

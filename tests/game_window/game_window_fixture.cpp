@@ -71,3 +71,10 @@ void FenetreJeu::cliquer(int square) {
     const Point2 o = origine_case_2d(position_ecran(square, damier_inverse));
     form().clic1(o.x + 20, o.y + 20);
 }
+
+std::vector<std::string> FenetreJeu::items_coches(std::span<const char* const> groupe) {
+    std::vector<std::string> coches;
+    for (const char* item : groupe)
+        if (form().coche(item)) coches.push_back(item);
+    return coches;
+}

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "game_window/form1.h"
 #include "platform/dialogs.h"
@@ -20,6 +23,8 @@ class FenetreJeu : public ::testing::Test {
     static void poser_partie(std::string_view position);
     // A click in the middle of the cell where the square is shown.
     static void cliquer(int square);
+    // The items of a group of menu items that are checked, in the group's order.
+    static std::vector<std::string> items_coches(std::span<const char* const> groupe);
 
   public:
     // The boxes and dialogs shown during the tests.

@@ -82,6 +82,8 @@ TEST_F(Controls, LayoutPlacesControlsInsideTheirParentsBelowTheMenu) {
 
 TEST_F(Controls, LayoutHandlersBindToEachKindsMainEvent) {
     TestForm form;
+    // The timer's own tick comes last: on a loaded machine the clicks may take a second.
+    form.get<Timer>("Timer1").set_running(false);
     EXPECT_EQ(form.get<Edit>("Joueur").text(), "3");
     show_and_wait(form);
     click(form, 200 + 60 + 50, form.client_y() + 8 + 40 + 12);  // Zut
@@ -99,6 +101,7 @@ TEST_F(Controls, LayoutHandlersBindToEachKindsMainEvent) {
 
     form.events.clear();
     form.get<Timer>("Timer1").set_interval(10);
+    form.get<Timer>("Timer1").set_running(true);
     EXPECT_TRUE(pump_until([&] { return !form.events.empty(); }));
     EXPECT_EQ(form.events[0], "Timer1");
 }

@@ -33,15 +33,6 @@ extern uint8_t ordinateur_noir;
 // Thinking-time budget and hard limit in seconds; a budget of 1 to 5 is a fixed depth.
 extern int32_t temps_calcul, temps_limite;
 extern int32_t minutes_autre;
-
-// The free time control "Autre" of N minutes gives a budget of 55 N and a limit of 60 N - 2
-// seconds; the largest N is the one whose limit still fits 32 bits. Every level gives less.
-constexpr int32_t MINUTES_AUTRE_MAX = static_cast<int32_t>((INT32_MAX + 2LL) / 60);
-constexpr int32_t TEMPS_CALCUL_MAX = 55 * MINUTES_AUTRE_MAX;
-constexpr int32_t TEMPS_LIMITE_MAX = 60 * MINUTES_AUTRE_MAX - 2;
-// A clock counts the seconds a side has used: 2^30 is 34 years, beyond any game, and leaves
-// room for the seconds of a session to be added to a clock within 32 bits.
-constexpr int32_t HORLOGE_MAX = 1 << 30;
 extern uint8_t code_niveau;
 // 0 French, 1 English, 2 Dutch, 3 Portuguese, 4 Spanish, 5 Italian.
 extern uint8_t langue;

@@ -261,7 +261,7 @@ TEST_F(GameFile, ReadsTheWidestSettingsAndClocksTheGameGives) {
         EXPECT_EQ(temps_calcul, calcul);
         EXPECT_EQ(temps_limite, limite);
     }
-    EXPECT_EQ(TEMPS_LIMITE_MAX, 2147483638);
+    EXPECT_EQ(TEMPS_LIMITE_MAX, 4210738);
 }
 
 TEST_F(GameFile, MissingFileIsReportedAndChangesNothing) {

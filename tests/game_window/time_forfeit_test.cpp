@@ -1,4 +1,5 @@
 // The time check of a rated match, on the widest limits a game may carry.
+#include "engine/game_file.h"
 #include "engine/game_settings.h"
 #include "game_window/game_end.h"
 #include "game_window/window_state.h"

@@ -3,15 +3,10 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "bench/engine_setup.h"
 #include "engine/board.h"
-#include "engine/endgame_databases.h"
-#include "engine/evaluation_parameters.h"
-#include "engine/game_settings.h"
 #include "engine/position_keys.h"
 #include "engine/position_notation.h"
-#include "engine/random.h"
-#include "engine/search_driver.h"
-#include "engine/transposition_table.h"
 
 namespace fuzz {
 
@@ -47,22 +42,10 @@ void bring_up_engine() {
     static bool up = false;
     if (up) return;
     up = true;
-    const std::filesystem::path keys = scratch_folder() / FICHIER_CLES;
     const std::string zero_keys(TAILLE_FICHIER_CLES, '\0');
-    write_file(keys,
+    write_file(scratch_folder() / FICHIER_CLES,
                std::span(reinterpret_cast<const uint8_t*>(zero_keys.data()), zero_keys.size()));
-    const std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(scratch_folder());
-    taille_hash = 10;
-    decalage_hash = 2;
-    allouer_hash();
-    std::filesystem::current_path(before);
-    finales_chargees = 1;
-    bibliotheques_actives = 0;
-    reflexion_adverse = 0;
-    analyse_en_cours = 0;
-    reinitialiser_moteur();
-    semer_aleatoire(1);
+    demarrer_moteur(scratch_folder());
 }
 
 void search_position(std::string_view position, int depth) {

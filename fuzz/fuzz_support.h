@@ -17,9 +17,9 @@ const std::filesystem::path& scratch_folder();
 // Writes the bytes to the file, replacing it, and returns its path as text.
 std::string write_file(const std::filesystem::path& file, std::span<const uint8_t> bytes);
 
-// The engine's tables as the start-up leaves them, with position keys of zero: every position
-// then has the same key, so learned positions and table entries of any input are met. The
-// endgame databases count as read (none loaded) unless the harness loads them.
+// The engine as a benchmark brings it up, in the scratch folder: no parameter file, no endgame
+// database, and position keys of zero, so that every position has the same key and the learned
+// positions and table entries of any input are met.
 void bring_up_engine();
 
 // A short search of the position (compact notation) for its side to move, at a fixed depth.

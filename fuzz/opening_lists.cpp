@@ -1,14 +1,14 @@
-// Opening lists (Ouvert_b.ouv, Ouvert_n.ouv, a library's .ouv): the lines as the list boxes read
-// them, then the book lookup at every half-move of a game that follows their first opening.
+// Opening lists (Ouvert_b.ouv, Ouvert_n.ouv, a library's .ouv): the lines as the list files are
+// read, then the book lookup at every half-move of a game that follows their first opening.
 #include <cstdlib>
-#include <sstream>
 
 #include "engine/board.h"
 #include "engine/game_history.h"
 #include "engine/game_settings.h"
 #include "engine/host.h"
 #include "engine/opening_book.h"
-#include "platform/text_list.h"
+#include "fuzz/fuzz_support.h"
+#include "platform/text_list_file.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ constexpr uint8_t kGame[][2] = {{44, 38}, {26, 33}, {45, 39}, {33, 44}, {49, 38}
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Lists lists;
     set_host(&lists);
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    lists.lines = read_text_list(in);
+    lists.lines =
+        read_text_list(fuzz::write_file(fuzz::scratch_folder() / "Ouvert_b.ouv", {data, size}));
     for (int n = 1; n <= static_cast<int>(std::size(kGame)); ++n) {
         historique[n].depart = kGame[n - 1][0];
         historique[n].arrivee = kGame[n - 1][1];

@@ -5,6 +5,8 @@
 
 #include "platform/timer.h"
 
+#include <utility>
+
 TForm1* Form1 = nullptr;
 
 namespace {
@@ -73,6 +75,15 @@ void TForm1::declarer_fenetre() {
     get<PageControl>("Onglet").set_active_page(get<TabSheet>("Calcul"));
     get<PageControl>("Nouvelle_partie").set_active_page(get<TabSheet>("Match1"));
     get<Timer>("Timer1").set_interval(1000);
+
+    // The navigation buttons, and the move list's double click, move in the game record.
+    for (const auto& [bouton, bulle] : {std::pair{"SpeedButton1", "Reculer d'un coup"},
+                                        std::pair{"SpeedButton2", "Avancer d'un coup"},
+                                        std::pair{"SpeedButton4", "Revenir au début"},
+                                        std::pair{"SpeedButton5", "Aller à la fin"},
+                                        std::pair{"SpeedButton3", "Inverser le damier"}})
+        get<Control>(bouton).set_hint(bulle);
+    liste("ListBox1").on_double_click = [this](Component& sender) { revenir_n(sender); };
 
     on_activate = [this](Component& sender) { FormActivate(sender); };
     on_close_query = [this](Component& sender, bool& allow) { exiter(sender, allow); };

@@ -45,8 +45,57 @@ class TForm1 : public Form {
     void ListBox16Click(Component& sender);
     void ListeCancelClick(Component& sender);
 
-    // OK of the end-of-game panel.
+    // The end of a game: the result panel, the two draw offers and resigning.
     void BitBtn13Click(Component& sender);
+    void BitBtn14Click(Component& sender);
+    void Annul_nulClick(Component& sender);
+    void ProposernulClick(Component& sender);
+    void AbandonClick(Component& sender);
+
+    // Moving in the game record.
+    void reprise(Component& sender);
+    void avancer(Component& sender);
+    void revenir_debut(Component& sender);
+    void Aller_fin(Component& sender);
+    void revenir_n(Component& sender);
+
+    // The clocks.
+    void ajouter_temps(Component& sender);
+    void Horlogeszro1Click(Component& sender);
+    void Pause2Click(Component& sender);
+
+    // Game files and lessons.
+    void save(Component& sender);
+    void ouvre(Component& sender);
+    void Problmes1Click(Component& sender);
+    void Button1Click(Component& sender);
+    void Panel14Click(Component& sender);
+
+    // New games, players and their names.
+    void Nouveau2Click(Component& sender);
+    void BitBtn15Click(Component& sender);
+    void BitBtn16Click(Component& sender);
+    void BitBtn17Click(Component& sender);
+    void Annule_nouveauClick(Component& sender);
+    void BitBtn18Click(Component& sender);
+    void BitBtn19Click(Component& sender);
+    void ListBox8Click(Component& sender);
+    void ListBox9Click(Component& sender);
+    void ListBox10Click(Component& sender);
+    void ListBox11Click(Component& sender);
+    void RamenerQuorelClick(Component& sender);
+    void Match21Click(Component& sender);
+    void BitBtn7Click(Component& sender);
+    void OClick(Component& sender);
+    void Effacerunjoueur1Click(Component& sender);
+    void ListBox7Click(Component& sender);
+    void BitBtn20Click(Component& sender);
+    void BitBtn12Click(Component& sender);
+    void inverser_joueurs(Component& sender);
+    void inverser_joueurs1(Component& sender);
+    void Changerlesnoms1Click(Component& sender);
+    void OKjoueurClick(Component& sender);
+    void Cancel_joueursClick(Component& sender);
 
     // Levels: the sixteen fixed items share one handler; "Autre" and its panel Panel9.
     void choisir_niveau(Component& sender);
@@ -108,6 +157,7 @@ class TForm1 : public Form {
     Label& label(const std::string& name) const { return get<Label>(name); }
     Panel& panel(const std::string& name) const { return get<Panel>(name); }
     ListBox& liste(const std::string& name) const { return get<ListBox>(name); }
+    Edit& edit(const std::string& name) const { return get<Edit>(name); }
     // The index of the checked language item (0 French to 5 Italian), or -1.
     int langue_cochee() const;
 

@@ -116,24 +116,30 @@ void examiner_etapes(TForm1& form) {
     }
 }
 
-// Shows the capture landing by landing: at least 500 ms on each, 1000 ms to the end.
-void montrer_prise(TForm1& form, uint8_t piece, const uint8_t* atterrissages, uint8_t arrivee) {
+// Shows the capture landing by landing: at least 500 ms on each, 1000 ms to the end. Returns
+// false when a command run meanwhile moved in the game record or replaced the game.
+bool montrer_prise(TForm1& form, uint8_t piece, const uint8_t* atterrissages, uint8_t arrivee) {
+    calcul_abandonne = 0;
     form.dessiner_case(saisie_chemin[0], VIDE);
     uint32_t debut = tick_count();
     for (int k = 1; k < prises_max; ++k) {
         form.dessiner_case(atterrissages[k], piece);
         application().process_messages();
+        if (calcul_abandonne) return false;
         debut = tick_count();
         attendre_ms(500);
         form.dessiner_case(atterrissages[k], VIDE);
     }
     form.dessiner_case(arrivee, piece);
     application().process_messages();
+    if (calcul_abandonne) return false;
     const uint32_t ecoule = tick_count() - debut;
     if (ecoule < 1000) attendre_ms(1000 - ecoule);
+    return true;
 }
 
-void completer_prise(TForm1& form) {
+// Returns false when the capture was abandoned while it was shown.
+bool completer_prise(TForm1& form) {
     if (saisie_marques[case_arrivee] == MARQUE_DESTINATION) {
         for (uint32_t m : candidats(saisie_etapes - 1))
             if (destination(m) == case_arrivee) {
@@ -148,8 +154,18 @@ void completer_prise(TForm1& form) {
         break;
     }
     if (prises_max > 1 && form.coche("Dcomposerlesprises1"))
-        montrer_prise(form, static_cast<uint8_t>(piece_en_main), saisie_chemin.data(),
-                      case_arrivee);
+        return montrer_prise(form, static_cast<uint8_t>(piece_en_main), saisie_chemin.data(),
+                             case_arrivee);
+    return true;
+}
+
+// The position a command set up while the capture was shown stays; the move is not played.
+void abandonner_saisie(TForm1& form) {
+    damier = damier_affiche;
+    piece_en_main = 0;
+    saisie_etapes = 0;
+    effacer_marques();
+    form.placer_pions();
 }
 
 void jouer_coup_saisi(TForm1& form) {
@@ -266,7 +282,10 @@ void TForm1::clic1(int x, int y) {
         const bool complete = (saisie_etapes >= prises_max && saisie_marques[case_arrivee] != 0) ||
                               saisie_marques[case_arrivee] == MARQUE_DESTINATION;
         if (!complete) return;
-        completer_prise(*this);
+        if (!completer_prise(*this)) {
+            abandonner_saisie(*this);
+            return;
+        }
     } else {
         if (saisie_etapes == 0) {
             saisie_etapes = 1;

@@ -44,8 +44,28 @@ class ClientArea : public Fl_Group {
             fl_rectf(x(), y(), w(), h());
             draw_bitmap(form_.canvas().bitmap(), x(), y());
             fl_pop_clip();
+        } else {
+            keep_later_children_above();
         }
         draw_children();
+    }
+
+    // The toolkit redraws a changed child alone, over whatever lies above it: a later child
+    // that overlaps a changed one is drawn again whole after it, so a panel shown above a
+    // ticking clock or a list stays above them.
+    void keep_later_children_above() {
+        Fl_Widget* const* a = array();
+        for (int i = 0; i < children(); ++i) {
+            const Fl_Widget& changed = *a[i];
+            if (!changed.visible() || !changed.damage()) continue;
+            for (int j = i + 1; j < children(); ++j) {
+                Fl_Widget& later = *a[j];
+                if (later.visible() && later.x() < changed.x() + changed.w() &&
+                    changed.x() < later.x() + later.w() && later.y() < changed.y() + changed.h() &&
+                    changed.y() < later.y() + later.h())
+                    later.damage(FL_DAMAGE_ALL);
+            }
+        }
     }
 
     int handle(int event) override {

@@ -172,6 +172,7 @@ class TForm1 : public Form {
   private:
     void choisir_plateau(int style);
     void declarer_fenetre();
+    void declarer_intro();
     void lire_derniere_partie();
 
     bool lecture_last72_faite_ = false;

@@ -212,11 +212,12 @@ void attendre_ms(uint32_t ms) {
 }
 
 void compter_pions(TForm1& form) {
+    const TDamier& plateau = damier_de_la_partie();
     int blancs = 0;
     int noirs = 0;
     for (int s = 1; s <= NB_CASES; ++s) {
-        if (damier[s] == PION_BLANC || damier[s] == DAME_BLANCHE) ++blancs;
-        if (damier[s] == PION_NOIR || damier[s] == DAME_NOIRE) ++noirs;
+        if (plateau[s] == PION_BLANC || plateau[s] == DAME_BLANCHE) ++blancs;
+        if (plateau[s] == PION_NOIR || plateau[s] == DAME_NOIRE) ++noirs;
     }
     char texte[16];
     std::snprintf(texte, sizeof texte, " %2d", blancs);

@@ -11,5 +11,6 @@ class TForm1;
 void placer_piece(TForm1& form, uint8_t square);
 // Recounts nb_pieces from damier and writes both sides' static evaluations into Blancs and Noirs.
 void ecrire_evaluations(TForm1& form);
-// The pictures of the five piece buttons, drawn from the 2D tiles once the start-up has them.
+// The pictures of the five piece buttons, drawn from the 2D tiles once the start-up has them,
+// and that of the piece to place.
 void dessiner_boutons_pieces(TForm1& form);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/bitmap.h"
+
 class Form;
 
 class Application {
@@ -28,6 +30,10 @@ class Application {
     void run();
     void terminate() { terminated_ = true; }
     bool terminated() const { return terminated_; }
+
+    // The picture the window system shows for every window shown from then on.
+    const Bitmap& icon() const { return icon_; }
+    void set_icon(const Bitmap& icon);
 
     // The help file of the help commands, relative to the current folder; help_contents opens
     // the help viewer at its start.
@@ -51,6 +57,7 @@ class Application {
   private:
     std::vector<Form*> forms_;
     Form* active_ = nullptr;
+    Bitmap icon_;
     bool hourglass_ = false;
     bool terminated_ = false;
     bool watching_focus_ = false;

@@ -35,8 +35,8 @@ Label::Label(Form& form, Control* parent, std::string name)
     : Control(form, parent, std::move(name), ControlKind::label) {
     auto* box = new LabelBox;
     box->box(FL_FLAT_BOX);
-    box->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
     set_widget(box);
+    apply_alignment();
 }
 
 void Label::set_caption(const std::string& caption) {
@@ -46,6 +46,7 @@ void Label::set_caption(const std::string& caption) {
 }
 
 void Label::set_bounds(const Bounds& bounds) {
+    placed_ = bounds;
     Control::set_bounds(bounds);
     fit();
 }
@@ -55,16 +56,40 @@ void Label::apply_font() {
     fit();
 }
 
+void Label::set_alignment(Alignment alignment) {
+    alignment_ = alignment;
+    apply_alignment();
+}
+
+void Label::set_auto_size(bool auto_size) {
+    auto_size_ = auto_size;
+    fit();
+}
+
+void Label::set_word_wrap(bool word_wrap) {
+    word_wrap_ = word_wrap;
+    apply_alignment();
+}
+
+void Label::apply_alignment() {
+    constexpr Fl_Align SIDES[] = {FL_ALIGN_LEFT, FL_ALIGN_RIGHT, FL_ALIGN_CENTER};
+    widget()->align(SIDES[static_cast<int>(alignment_)] | FL_ALIGN_INSIDE | FL_ALIGN_CLIP |
+                    (word_wrap_ ? FL_ALIGN_WRAP : 0));
+    widget()->redraw();
+    fit();
+}
+
 void Label::fit() {
-    if (caption_.empty() || bounds().height == 0) return;
-    fl_font(toolkit_font(font_), font_.pixels);
-    int w = 0;
-    int h = 0;
-    fl_measure(toolkit_label(caption_).c_str(), w, h, 0);
-    if (w == bounds().width) return;
-    Bounds fitted = bounds();
-    fitted.width = w;
-    Control::set_bounds(fitted);
+    Bounds fitted = placed_;
+    if (auto_size_ && !word_wrap_ && !caption_.empty() && placed_.height != 0) {
+        fl_font(toolkit_font(font_), font_.pixels);
+        int w = 0;
+        int h = 0;
+        fl_measure(toolkit_label(caption_).c_str(), w, h, 0);
+        if (alignment_ == Alignment::right) fitted.left += placed_.width - w;
+        fitted.width = w;
+    }
+    if (fitted != bounds()) Control::set_bounds(fitted);
 }
 
 Edit::Edit(Form& form, Control* parent, std::string name)
@@ -112,6 +137,7 @@ Button::Button(Form& form, Control* parent, std::string name, bool speed)
 
 Button::~Button() {
     widget()->image(nullptr);
+    widget()->deimage(nullptr);
 }
 
 void Button::set_caption(const std::string& caption) {
@@ -121,8 +147,11 @@ void Button::set_caption(const std::string& caption) {
 
 void Button::set_glyph(const Bitmap& glyph) {
     glyph_ = glyph;
-    image_ = glyph_image(glyph);
+    image_ = toolkit_image(glyph);
+    greyed_.reset(image_ ? image_->copy() : nullptr);
+    if (greyed_) greyed_->inactive();
     widget()->image(image_.get());
+    widget()->deimage(greyed_.get());
     widget()->redraw();
 }
 

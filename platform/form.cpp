@@ -307,6 +307,13 @@ Control& Form::add(ControlKind kind, const std::string& name, const std::string&
     return *controls_.back();
 }
 
+std::vector<Control*> Form::children_of(const Control& parent) const {
+    std::vector<Control*> children;
+    for (const auto& control : controls_)
+        if (control->parent() == &parent) children.push_back(control.get());
+    return children;
+}
+
 void Form::destroy(const std::string& name) {
     const Control* target = find(name);
     if (!target) return;

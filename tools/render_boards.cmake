@@ -1,17 +1,24 @@
-# The board pictures: 3D pictures and bare boards, the seven image sets, the 2D tiles and the
-# intro thumbnails, drawn by our own renderer.
-add_executable(render_boards
-  ${CMAKE_CURRENT_LIST_DIR}/render_boards.cpp
+# Our renderer, the library of this folder: scenes of the board styles, their tiles and
+# thumbnails, the legibility of their pieces, and the pictures of the window's controls.
+add_library(tools STATIC
   ${CMAKE_CURRENT_LIST_DIR}/render_camera.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/render_contrast.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render_flat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render_math.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render_scene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/render_shapes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render_styles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render_surfaces.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render_thumbnails.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/render_tiles.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/render_tiles.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/render_window.cpp)
 find_package(Threads REQUIRED)
-target_link_libraries(render_boards PRIVATE board_view Threads::Threads)
+target_link_libraries(tools PUBLIC board_view Threads::Threads)
+
+# The board pictures: 3D pictures and bare boards, the seven image sets, the 2D tiles and the
+# intro thumbnails.
+add_executable(render_boards ${CMAKE_CURRENT_LIST_DIR}/render_boards.cpp)
+target_link_libraries(render_boards PRIVATE tools)
 
 set(board_pictures)
 foreach(jeu 1 3 4 5 6 7 8)

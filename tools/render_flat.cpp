@@ -5,24 +5,12 @@
 
 namespace {
 
-constexpr int SAMPLES = 4;
-
 // Cell (col, row) of the board seen from above, `size` pixels to the cell.
 template <typename Trace>
 Bitmap draw_cell(int col, int row, int size, Trace trace) {
-    Bitmap tile(size, size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            Vec3 sum;
-            for (int j = 0; j < SAMPLES; ++j)
-                for (int i = 0; i < SAMPLES; ++i) {
-                    const Vec3 at = {col + (x + (i + 0.5) / SAMPLES) / size, 5,
-                                     row + (y + (j + 0.5) / SAMPLES) / size};
-                    sum += trace(Ray{at, {0, -1, 0}});
-                }
-            tile.set_pixel(x, y, to_pixel(sum * (1.0 / (SAMPLES * SAMPLES))));
-        }
-    return tile;
+    return sample_picture(size, size, [&](double x, double y) {
+        return trace(Ray{{col + x / size, 5, row + y / size}, {0, -1, 0}});
+    });
 }
 
 // Diagonal neighbours overlap on one corner pixel, since a dark tile is a pixel wider than its

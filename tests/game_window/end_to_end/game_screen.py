@@ -117,7 +117,7 @@ class Game:
         self.keys("Return")
 
     def choose_2d_board(self):
-        self.click(32 + 592 + 68, 8 + 152 + 48 - MENU)
+        self.click(32 + 392 + 68, 8 + 256 + 48)   # the middle of the intro's 2D button
         wait_for(lambda: self.board() == START, 20, "the start position")
 
     def click_square(self, s):

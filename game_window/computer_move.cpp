@@ -11,6 +11,7 @@
 #include "game_window/form1.h"
 #include "game_window/game_end.h"
 #include "game_window/move_entry.h"
+#include "game_window/move_list.h"
 #include "game_window/run_time_texts.h"
 #include "game_window/window_state.h"
 #include "platform/application.h"
@@ -115,13 +116,7 @@ bool jouer_coup(TForm1& form, const TCoup& coup) {
     controle_temps(form);
     trait = trait == BLANC ? NOIR : BLANC;
     trait_final = trait;
-    ++coup_courant;
-    dernier_coup = coup_courant;
-    case_depart = coup.depart;
-    case_arrivee = coup.arrivee;
-    prises_max = coup.nb_prises;
-    memoriser_position();
-    ecrire_coup(form, coup.arrivee);
+    noter_demi_coup(form, coup);
     form.marquer_case(coup.arrivee, COULEUR_ARRIVEE_ORDINATEUR);
     form.marquer_case(coup.depart, COULEUR_DEPART_ORDINATEUR);
     marque_depart = coup.depart;

@@ -124,6 +124,39 @@ class TForm1 : public Form {
     void Change_couleur(Component& sender);
     void Change_dir(Component& sender);
 
+    // The backward analysis and its lines: ending it, exporting and printing them, going to an
+    // analysed position.
+    void Analyser(Component& sender);
+    void fin_analyse(Component& sender);
+    void Button4Click(Component& sender);
+    void Button3Click(Component& sender);
+    void Button3aClick(Component& sender);
+    void ListBox4Click(Component& sender);
+    // Learning: the final position, the sessions of games, loading learned positions, and the
+    // search read-out saved as "Bestmove.txt".
+    void Apprendreposition1Click(Component& sender);
+    void Learn_noClick(Component& sender);
+    void Lancerunesession1Click(Component& sender);
+    void Arrterlasession1Click(Component& sender);
+    void Chargerdesleons1Click(Component& sender);
+    void Best1Click(Component& sender);
+
+    // The opening lists: the current game's line, the two editors, the library switch and the
+    // toggle of the engine's use of the lists.
+    void Nouvelle_ouv();
+    void Ouverturespourlesblancs1Click(Component& sender);
+    void Ouverturespourlesnoirs1Click(Component& sender);
+    void BitBtn1Click(Component& sender);
+    void BitBtn2Click(Component& sender);
+    void Changerbibliothqueouvertures1Click(Component& sender);
+    void Bibliothquesactives1Click(Component& sender);
+
+    // Printing the game, and games as text files.
+    void Imprimer1Click(Component& sender);
+    void Crerunfichiertexte1Click(Component& sender);
+    void Ouvrirunfichiertexte1Click(Component& sender);
+    void OuvrirunfichierVOG1Click(Component& sender);
+
     // Move entry for a stored click at 2D client coordinates.
     void clic1(int x, int y);
 
@@ -163,6 +196,7 @@ class TForm1 : public Form {
 
     FileDialog SaveDialog1{FileDialogKind::save};
     FileDialog OpenDialog1{FileDialogKind::open};
+    PrintDialog PrintDialog1;
 
     // The board an intro button chose (0 for the 2D board, else the style), -1 before.
     int plateau_choisi() const { return plateau_choisi_; }

@@ -1,5 +1,4 @@
 // The controls of the main window, parents before children, later rows above earlier ones.
-// Controls whose command is not built yet have no handler.
 #include "board_view/tile_positions.h"
 #include "game_window/form1.h"
 
@@ -41,7 +40,12 @@ constexpr C CONTROLS[] = {
     {"Calcul", K::tab_sheet, "Onglet", {}, "Calcul"},
     {"ListBox2", K::list_box, "Calcul", {0, 0, 137, 281}},
     {"ListBox5", K::list_box, "Calcul", {140, 0, 132, 201}},
-    {"Button9", K::button, "Calcul", {144, 208, 129, 25}, "Editer meilleurs coups"},
+    {"Button9",
+     K::button,
+     "Calcul",
+     {144, 208, 129, 25},
+     "Editer meilleurs coups",
+     &TForm1::Best1Click},
     {"Abandon2", K::button, "Calcul", {144, 232, 129, 25}, "Abandonner", &TForm1::AbandonClick},
     {"Joue", K::button, "Calcul", {144, 256, 129, 25}, "Arrêter le calcul", &TForm1::pause},
     {"Probleme0", K::tab_sheet, "Onglet", {}, "Probleme"},
@@ -219,17 +223,17 @@ constexpr C CONTROLS[] = {
     {"ListeCancel", K::button, "Panel2", {128, 196, 89, 25}, "Annuler", &TForm1::ListeCancelClick},
 
     {"Learn", K::panel, "", {320, 96, 161, 81}, "Apprendre ?"},
-    {"Learn_yes", K::button, "Learn", {8, 48, 65, 25}, "Oui"},
-    {"Learn_no", K::button, "Learn", {88, 48, 65, 25}, "Non"},
+    {"Learn_yes", K::button, "Learn", {8, 48, 65, 25}, "Oui", &TForm1::Apprendreposition1Click},
+    {"Learn_no", K::button, "Learn", {88, 48, 65, 25}, "Non", &TForm1::Learn_noClick},
 
     {"Zut", K::panel, "", {550, 240, 245, 65}, "Zut ! ce n'est pas cela que je voulais jouer."},
 
     {"Panel17", K::panel, "", {512, 120, 281, 305}},
-    {"ListBox6", K::list_box, "Panel17", {0, 0, 281, 241}},
+    {"ListBox6", K::list_box, "Panel17", {0, 0, 281, 241}, "", &TForm1::ListBox4Click},
     {"Button10", K::button, "Panel17", {8, 248, 129, 25}, "Suivant", &TForm1::pause},
-    {"Button11", K::button, "Panel17", {144, 248, 129, 25}, "Fin analyse"},
-    {"Button12", K::button, "Panel17", {8, 276, 129, 25}, "Editer"},
-    {"Button13", K::button, "Panel17", {144, 276, 129, 25}, "Fin"},
+    {"Button11", K::button, "Panel17", {144, 248, 129, 25}, "Fin analyse", &TForm1::fin_analyse},
+    {"Button12", K::button, "Panel17", {8, 276, 129, 25}, "Editer", &TForm1::Button3Click},
+    {"Button13", K::button, "Panel17", {144, 276, 129, 25}, "Fin", &TForm1::Button4Click},
 
     {"Patientez", K::panel, "", {304, 248, 193, 41}, "Patientez"},
 

@@ -1,4 +1,4 @@
-// The main menu of the game window. Items whose command is not built yet have no handler.
+// The main menu of the game window.
 #include <iterator>
 
 #include "game_window/form1.h"
@@ -21,10 +21,13 @@ constexpr M MENUS[] = {
     {"Installeruneposition1", "Fichier1", "Installer une position", "Ctrl+I",
      &TForm1::Installeruneposition1Click},
     {"N4", "Fichier1", "-"},
-    {"Imprimer1", "Fichier1", "Imprimer", "Ctrl+P"},
-    {"Crerunfichiertexte1", "Fichier1", "Créer un fichier texte", "Ctrl+T"},
-    {"Ouvrirunfichiertexte1", "Fichier1", "Ouvrir un fichier texte", "Ctrl+F"},
-    {"OuvrirunfichierVOG1", "Fichier1", "Ouvrir un fichier VOG", "Ctrl+V"},
+    {"Imprimer1", "Fichier1", "Imprimer", "Ctrl+P", &TForm1::Imprimer1Click},
+    {"Crerunfichiertexte1", "Fichier1", "Créer un fichier texte", "Ctrl+T",
+     &TForm1::Crerunfichiertexte1Click},
+    {"Ouvrirunfichiertexte1", "Fichier1", "Ouvrir un fichier texte", "Ctrl+F",
+     &TForm1::Ouvrirunfichiertexte1Click},
+    {"OuvrirunfichierVOG1", "Fichier1", "Ouvrir un fichier VOG", "Ctrl+V",
+     &TForm1::OuvrirunfichierVOG1Click},
     {"Editerlimagefichierbmp1", "Fichier1", "Editer l'image (format Bitmap)", "Ctrl+E",
      &TForm1::Editerlimagefichierbmp1Click},
     {"N5", "Fichier1", "-"},
@@ -78,10 +81,14 @@ constexpr M MENUS[] = {
     {"N8Autre1", "XSpecial1", "Autre", "", &TForm1::N8Autre1Click},
 
     {"Ouvertures1", "", "Paramétrage"},
-    {"Bibliothquesactives1", "Ouvertures1", "Bibliothèques actives"},
-    {"Changerbibliothqueouvertures1", "Ouvertures1", "Changer bibliothèque ouverture"},
-    {"Ouverturespourlesblancs1", "Ouvertures1", "Ouvertures pour les blancs"},
-    {"Ouverturespourlesnoirs1", "Ouvertures1", "Ouvertures pour les noirs"},
+    {"Bibliothquesactives1", "Ouvertures1", "Bibliothèques actives", "",
+     &TForm1::Bibliothquesactives1Click},
+    {"Changerbibliothqueouvertures1", "Ouvertures1", "Changer bibliothèque ouverture", "",
+     &TForm1::Changerbibliothqueouvertures1Click},
+    {"Ouverturespourlesblancs1", "Ouvertures1", "Ouvertures pour les blancs", "",
+     &TForm1::Ouverturespourlesblancs1Click},
+    {"Ouverturespourlesnoirs1", "Ouvertures1", "Ouvertures pour les noirs", "",
+     &TForm1::Ouverturespourlesnoirs1Click},
     {"N6", "Ouvertures1", "-"},
     {"Changerlesparamtres1", "Ouvertures1", "Modifier les paramètres", "", &TForm1::Changer1Click},
     {"Sauverlesparamtres1", "Ouvertures1", "Sauver les paramètres", "",
@@ -90,14 +97,17 @@ constexpr M MENUS[] = {
      &TForm1::Chargerdesparamtres1Click},
 
     {"Analyse2", "", "Analyse"},
-    {"Dbuteruneanalyse1", "Analyse2", "Débuter une analyse"},
+    {"Dbuteruneanalyse1", "Analyse2", "Débuter une analyse", "", &TForm1::Analyser},
     {"Arrtercettephase1", "Analyse2", "Arrêter cette phase", "", &TForm1::pause},
-    {"Terminerlanalyse1", "Analyse2", "Terminer l'analyse"},
+    {"Terminerlanalyse1", "Analyse2", "Terminer l'analyse", "", &TForm1::Button4Click},
 
     {"Apprentissage1", "", "Apprentissage"},
-    {"Lancerunesession1", "Apprentissage1", "Lancer une session"},
-    {"Arrterlasession1", "Apprentissage1", "Arrêter la session"},
-    {"Chargerdesleons1", "Apprentissage1", "Charger des leçons"},
+    {"Lancerunesession1", "Apprentissage1", "Lancer une session", "",
+     &TForm1::Lancerunesession1Click},
+    {"Arrterlasession1", "Apprentissage1", "Arrêter la session", "",
+     &TForm1::Arrterlasession1Click},
+    {"Chargerdesleons1", "Apprentissage1", "Charger des leçons", "",
+     &TForm1::Chargerdesleons1Click},
 
     {"Options1", "", "Options"},
     {"Numroterlescase1", "Options1", "Numéroter les cases", "", &TForm1::numerotation},

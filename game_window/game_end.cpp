@@ -130,8 +130,12 @@ void fin_partie(TForm1& form, uint8_t type) {
         form.menu_item(menu).set_enabled(true);
     form.get<Control>("Probleme").set_enabled(true);
     if (etat != AUCUN_RESULTAT) resultat_partie = etat;
-    if (form.coche("Ordinateurcontreordinateur1") && session_apprentissage == 0)
+    if (!form.coche("Ordinateurcontreordinateur1")) return;
+    // A learning session analyses the game, learns from it and starts the next one.
+    if (session_apprentissage == 0)
         form.menu_item("Ordinateurcontreordinateur1").set_checked(false);
+    else
+        form.Analyser(form);
 }
 
 void controle_temps(TForm1& form) {

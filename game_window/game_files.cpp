@@ -13,6 +13,7 @@
 #include "game_window/form1.h"
 #include "game_window/game_file_view.h"
 #include "game_window/window_state.h"
+#include "game_window/work_folders.h"
 #include "platform/file_names.h"
 #include "platform/text_window.h"
 
@@ -53,22 +54,11 @@ void lister_lecons() {
     lecon_courante = 0;
 }
 
-// Into the start folder's sub-folder, which the dialog then offers.
-void entrer_dans(FileDialog& dialogue, const char* sous_dossier) {
-    repertoire_courant(repertoire_depart);
-    chemin_travail = repertoire_depart + "/" + sous_dossier;
-    // The folder comes with the game; one removed since is made again rather than refused.
-    std::error_code ec;
-    fs::create_directories(resolve_path(chemin_travail), ec);
-    set_current_folder(resolve_path(chemin_travail));
-    dialogue.initial_folder = resolve_path(chemin_travail);
+// Into the start folder's sub-folder, which the dialog then offers with the game files.
+void entrer_dans_parties(FileDialog& dialogue, const char* sous_dossier) {
+    entrer_dans(dialogue, sous_dossier);
     dialogue.filter = FILTRE_PARTIES;
     dialogue.file_name = TOUTES_PARTIES;
-}
-
-void revenir_au_depart(FileDialog& dialogue) {
-    set_current_folder(repertoire_depart);
-    dialogue.initial_folder = repertoire_depart;
 }
 
 // The comments of a lesson lie beside it, in the file of the same name ending in "t".
@@ -94,7 +84,7 @@ void lecon_suivante(TForm1& form) {
 }  // namespace
 
 void TForm1::save(Component&) {
-    entrer_dans(SaveDialog1, "Sauve");
+    entrer_dans_parties(SaveDialog1, "Sauve");
     SaveDialog1.default_extension = "dam";
     if (SaveDialog1.execute()) {
         preparer_sauvegarde(*this);
@@ -109,7 +99,7 @@ void TForm1::save(Component&) {
 void TForm1::ouvre(Component&) {
     arret_calcul = 1;
     commande_moteur([this] {
-        entrer_dans(OpenDialog1, "Sauve");
+        entrer_dans_parties(OpenDialog1, "Sauve");
         OpenDialog1.default_extension.clear();
         const bool choisi = OpenDialog1.execute();
         revenir_au_depart(OpenDialog1);
@@ -120,7 +110,7 @@ void TForm1::ouvre(Component&) {
 void TForm1::Problmes1Click(Component&) {
     arret_calcul = 1;
     commande_moteur([this] {
-        entrer_dans(OpenDialog1, "Problemes");
+        entrer_dans_parties(OpenDialog1, "Problemes");
         OpenDialog1.default_extension.clear();
         if (!OpenDialog1.execute()) {
             revenir_au_depart(OpenDialog1);

@@ -1,4 +1,5 @@
 // The game: its windows, the intro screen, then the game loop once a board is chosen.
+#include "engine/board.h"
 #include "engine/host.h"
 #include "game_window/form1.h"
 #include "game_window/small_forms.h"
@@ -10,8 +11,8 @@ int main() {
     application().title = "Quorel 3D";
     application().help_file = "Quorel.hlp";
     Form1 = new TForm1;
-    Form2 = new TFormOuvertures("Form2", "White", "Ouvertures (Blancs)", -4, false);
-    Form3 = new TFormOuvertures("Form3", "Black", "Ouvertures (Noirs)", 4, true);
+    Form2 = new TFormOuvertures(BLANC);
+    Form3 = new TFormOuvertures(NOIR);
     Form4 = new TForm4;
     Form6 = new TForm6;
     WindowHost fenetre(*Form1);

@@ -60,3 +60,13 @@ void reconstruire_liste(TForm1& form) {
         coups.add(ligne((dernier_coup + 1) / 2, demi_coup(historique[dernier_coup])));
     coups.set_item_index(coups.count() - 1);
 }
+
+void noter_demi_coup(TForm1& form, const TCoup& coup) {
+    ++coup_courant;
+    dernier_coup = coup_courant;
+    case_depart = coup.depart;
+    case_arrivee = coup.arrivee;
+    prises_max = coup.nb_prises;
+    memoriser_position();
+    ecrire_coup(form, coup.arrivee);
+}

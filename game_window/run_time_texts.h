@@ -18,6 +18,22 @@ const char* texte_tour(int langue, bool ordinateur);
 bool est_texte_tour_ordinateur(const std::string& caption);
 bool est_texte_ordinateur_blanc(const std::string& caption);
 
+// The game analysis: the two legends of the analysis window's list, and one line per analysed
+// half-move, for the analysis window or for the main window's list ListBox6.
+const char* legende_attente_analyse(int langue);
+const char* legende_score_analyse(int langue);
+struct TLigneAnalyse {
+    int numero;
+    const char* joue_depart;
+    const char* joue_arrivee;
+    int score;
+    const char* meilleur_depart;
+    const char* meilleur_arrivee;
+    int score_meilleur;
+};
+enum class ListeAnalyse { fenetre_analyse, ListBox6 };
+std::string ligne_analyse(int langue, ListeAnalyse liste, bool noir, const TLigneAnalyse& ligne);
+
 // Help files; a language of -1 (no language item checked) takes the English ones.
 const char* fichier_aide_documentation(int langue);
 const char* fichier_aide_regles(int langue);

@@ -43,6 +43,8 @@ void Label::set_caption(const std::string& caption) {
     Control::set_caption(caption);
     widget()->copy_label(toolkit_label(caption).c_str());
     fit();
+    // Without a background of its own, the old text goes only when what lies beneath is drawn.
+    if (transparent_ && widget()->parent()) widget()->parent()->redraw();
 }
 
 void Label::set_bounds(const Bounds& bounds) {
@@ -63,7 +65,7 @@ void Label::set_alignment(Alignment alignment) {
 
 void Label::set_auto_size(bool auto_size) {
     auto_size_ = auto_size;
-    fit();
+    apply_alignment();
 }
 
 void Label::set_word_wrap(bool word_wrap) {
@@ -71,12 +73,19 @@ void Label::set_word_wrap(bool word_wrap) {
     apply_alignment();
 }
 
+void Label::set_transparent(bool transparent) {
+    transparent_ = transparent;
+    widget()->box(transparent ? FL_NO_BOX : FL_FLAT_BOX);
+    if (widget()->parent()) widget()->parent()->redraw();
+}
+
 void Label::apply_alignment() {
     constexpr Fl_Align SIDES[] = {FL_ALIGN_LEFT, FL_ALIGN_RIGHT, FL_ALIGN_CENTER};
     widget()->align(SIDES[static_cast<int>(alignment_)] | FL_ALIGN_INSIDE | FL_ALIGN_CLIP |
-                    (word_wrap_ ? FL_ALIGN_WRAP : 0));
+                    (auto_size_ ? 0 : FL_ALIGN_TOP) | (word_wrap_ ? FL_ALIGN_WRAP : 0));
     widget()->redraw();
     fit();
+    if (transparent_ && widget()->parent()) widget()->parent()->redraw();
 }
 
 void Label::fit() {

@@ -13,7 +13,8 @@ enum class Alignment { left, right, centre };
 
 // A label paints its own background and, like the original ones, sizes itself to its text
 // unless told not to: a right-aligned label keeps the right edge it was placed with, the others
-// their left one. A label that wraps its words keeps its width.
+// their left one. A label that wraps its words keeps its width. A label of fixed size shows
+// its text from its top edge; a transparent one shows what lies beneath it around its text.
 class Label : public Control {
   public:
     Label(Form& form, Control* parent, std::string name);
@@ -24,6 +25,7 @@ class Label : public Control {
     void set_alignment(Alignment alignment);
     void set_auto_size(bool auto_size);
     void set_word_wrap(bool word_wrap);
+    void set_transparent(bool transparent);
 
   private:
     void apply_font() override;
@@ -34,6 +36,7 @@ class Label : public Control {
     Alignment alignment_ = Alignment::left;
     bool auto_size_ = true;
     bool word_wrap_ = false;
+    bool transparent_ = false;
 };
 
 class Edit : public Control {

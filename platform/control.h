@@ -34,6 +34,7 @@ enum class ControlKind {
     tab_sheet,
     image,
     timer,
+    progress_bar,
 };
 
 class Control : public Component {
@@ -72,6 +73,9 @@ class Control : public Component {
 
     const std::string& hint() const { return hint_; }
     void set_hint(const std::string& hint);
+
+    // Gives the control the keyboard focus.
+    void set_focus();
 
     // What a layout table's handler column binds: the click, or the kind's main event.
     virtual void bind(Handler handler) { on_click = std::move(handler); }

@@ -14,6 +14,7 @@
 #include "platform/containers.h"
 #include "platform/image_control.h"
 #include "platform/list_box.h"
+#include "platform/progress_bar.h"
 #include "platform/timer.h"
 
 namespace {
@@ -186,6 +187,10 @@ void Form::maximize() {
     window_->resize(x, y, w, h);
 }
 
+void Form::stay_on_top() {
+    window_->set_non_modal();
+}
+
 MainMenu& Form::menu() {
     if (!menu_) {
         auto* bar = new Fl_Menu_Bar(0, 0, window_->w(), MENU_HEIGHT);
@@ -201,6 +206,9 @@ void Form::client_resized() {
     const int top = menu_ ? MENU_HEIGHT : 0;
     if (menu_) menu_->bar()->size(window_->w(), MENU_HEIGHT);
     client_->resize(0, top, window_->w(), window_->h() - top);
+    application().run_handler([this] {
+        if (on_resize) on_resize(*this);
+    });
     if (client_->w() <= picture_.width() && client_->h() <= picture_.height()) return;
     Bitmap larger(std::max(client_->w(), picture_.width()),
                   std::max(client_->h(), picture_.height()), colour_);
@@ -295,6 +303,9 @@ Control& Form::add(ControlKind kind, const std::string& name, const std::string&
             break;
         case ControlKind::timer:
             control = std::make_unique<Timer>(*this, name);
+            break;
+        case ControlKind::progress_bar:
+            control = std::make_unique<ProgressBar>(*this, parent, name);
             break;
     }
     control->set_bounds(bounds);

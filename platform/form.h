@@ -47,6 +47,8 @@ class Form : public Component {
     bool visible() const;
     // Fills the screen, as the original maximized window state does.
     void maximize();
+    // Keeps the form above the program's other windows from its next showing on.
+    void stay_on_top();
 
     Canvas& canvas() { return canvas_; }
     // Copies the canvas and the controls to the screen again; runs no paint handler.
@@ -77,6 +79,8 @@ class Form : public Component {
     // form ends the program.
     std::function<void(Component& sender, bool& allow)> on_close_query;
     Handler on_paint;
+    // Runs after the client area changed size.
+    Handler on_resize;
     MouseHandler on_mouse_down;
 
     // For the window: the user's close request, a press on the free client area, and the

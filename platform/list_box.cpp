@@ -115,10 +115,14 @@ void ListBox::set_item_index(int index) {
     browser->make_visible(index + 1);
 }
 
-void ListBox::load_from_file(const std::string& path) {
-    lines_ = read_text_list(path);
+void ListBox::set_lines(std::vector<std::string> lines) {
+    lines_ = std::move(lines);
     if (sorted_) std::stable_sort(lines_.begin(), lines_.end(), before_ignoring_case);
     show_lines();
+}
+
+void ListBox::load_from_file(const std::string& path) {
+    set_lines(read_text_list(path));
 }
 
 void ListBox::save_to_file(const std::string& path) const {

@@ -22,6 +22,8 @@ class ListBox : public Control {
     // An index outside the list is ignored.
     void remove(int index);
     void set_line(int index, const std::string& line);
+    // Replaces every line (a sorted list sorts them).
+    void set_lines(std::vector<std::string> lines);
     void clear();
 
     bool sorted() const { return sorted_; }

@@ -30,8 +30,9 @@ void FenetreJeu::SetUpTestSuite() {
     ASSERT_NE(data, nullptr);
     ASSERT_TRUE(set_current_folder(data));
     Form1 = new TForm1;
-    Form2 = new TFormOuvertures("Form2", "White", "Ouvertures (Blancs)", -4, false);
-    Form3 = new TFormOuvertures("Form3", "Black", "Ouvertures (Noirs)", 4, true);
+    Form2 = new TFormOuvertures(BLANC);
+    Form3 = new TFormOuvertures(NOIR);
+    Form4 = new TForm4;
     Form1->Introduction(*Form1);
     // The computer's choices repeat from run to run, and the engine talks to no window.
     semer_aleatoire(1);

@@ -1,6 +1,7 @@
 // Setup scripts (install.dat): the whole installation run without a person, on a package the
 // build makes, with the input as its script. Lines that name a final command are left out, so
-// that no input starts a program.
+// that no input starts a program, and the user's own folders (desktop, menus) are in the
+// scratch folder, so that no input writes outside it.
 #include <cstdlib>
 #include <sstream>
 
@@ -13,13 +14,17 @@
 namespace {
 
 struct Folders {
-    std::filesystem::path machine, program;
+    std::filesystem::path machine, program, home;
 };
 
 const Folders& folders() {
     static const Folders f = [] {
         setenv("PATH", "/nonexistent", 1);
-        Folders made{fuzz::scratch_folder() / "machine", fuzz::scratch_folder() / "program"};
+        Folders made{fuzz::scratch_folder() / "machine", fuzz::scratch_folder() / "program",
+                     fuzz::scratch_folder() / "home"};
+        setenv("HOME", made.home.c_str(), 1);
+        setenv("XDG_DATA_HOME", (made.home / ".local/share").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (made.home / ".config").c_str(), 1);
         std::filesystem::create_directories(made.program);
         installer::SetStandInRoot(made.machine);
         return made;
@@ -53,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Folders& f = folders();
     std::error_code ignored;
     std::filesystem::remove_all(f.machine, ignored);
+    std::filesystem::remove_all(f.home, ignored);
     installer::PrepareStandInMachine();
     const std::string script = without_command_line(data, size);
     fuzz::write_file(f.program / "install.dat",

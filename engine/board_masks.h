@@ -117,8 +117,9 @@ inline constexpr std::array<std::array<uint8_t, TAILLE_DAMIER>, NB_DIRECTIONS> l
 // A routine that counts squares in its inner loop is built twice where the processors the game
 // is built for need not have a popcount instruction: once with it, once without, the faster
 // one that the processor runs being picked when the program starts. The routines it inlines
-// (nb_cases among them) take its instructions.
-#if defined(__x86_64__) && !defined(__POPCNT__)
+// (nb_cases among them) take its instructions. GCC only: clang, which builds the sanitizer and
+// fuzzing programs, leaves the entry point of such a routine out of the file that defines it.
+#if defined(__x86_64__) && !defined(__POPCNT__) && !defined(__clang__)
 #define AVEC_POPCOUNT [[gnu::target_clones("popcnt", "default")]]
 #else
 #define AVEC_POPCOUNT

@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "engine/board_masks.h"
 #include "engine/evaluation.h"
 #include "engine/game_phase.h"
 #include "engine/move_lists.h"
@@ -23,6 +24,7 @@ void installer_milieu() {
             ++nb_pieces[code];
             ++n;
         }
+    calculer_masques();
     seuils_phase = {44, 24, 12};
     for (int q = 1; q <= NB_CASES; ++q) tables_pions[1][q] = static_cast<uint8_t>(q % 9);
     choisir_table_pions();

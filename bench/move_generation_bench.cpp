@@ -1,5 +1,6 @@
-// Speed of the move generator: leaf positions per second of perft, every leaf move generated
-// and played, from the start position and from a middle game with kings and captures.
+// Speed of the move generator: leaf positions per second of perft (the moves of the last ply
+// counted, the others generated and played), from the start position and from a middle game
+// with kings and captures.
 #include <benchmark/benchmark.h>
 
 #include <string_view>

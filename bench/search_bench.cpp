@@ -8,6 +8,7 @@
 #include "bench/engine_setup.h"
 #include "engine/board.h"
 #include "engine/game_settings.h"
+#include "engine/host.h"
 #include "engine/position_notation.h"
 #include "engine/search_driver.h"
 #include "engine/search_state.h"
@@ -40,9 +41,19 @@ void compter(benchmark::State& state, uint64_t noeuds) {
     state.counters["nodes"] = static_cast<double>(noeuds) / static_cast<double>(state.iterations());
 }
 
-// Time to a fixed depth: the level of budget k searches to depth k + 1.
+// A clock that stands still. A fixed-depth level also stops at its first whole second, so on
+// the running clock a search that happens to cross one ends early and visits fewer nodes.
+class HorlogeArretee : public Host {
+  public:
+    int32_t clock_seconds() override { return 0; }
+};
+
+// Time to a fixed depth: the level of budget k searches to depth k + 1. Every iteration searches
+// the same tree.
 void recherche(benchmark::State& state, std::string_view position) {
     const int profondeur = static_cast<int>(state.range(0));
+    HorlogeArretee horloge;
+    set_host(&horloge);
     uint64_t noeuds = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -51,6 +62,7 @@ void recherche(benchmark::State& state, std::string_view position) {
         benchmark::DoNotOptimize(reflechir(side));
         noeuds += nb_noeuds;
     }
+    set_host(nullptr);
     compter(state, noeuds);
 }
 

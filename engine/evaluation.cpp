@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "engine/board_masks.h"
 #include "engine/game_phase.h"
 #include "engine/move_lists.h"
 #include "engine/pattern_formations.h"
@@ -129,6 +130,7 @@ int16_t evaluer(uint8_t side, int16_t alpha, int16_t beta) {
 }
 
 int16_t eval_statique(int side) {
+    calculer_masques();
     const auto s = static_cast<uint8_t>(side);
     TTableCases dames;
     construire_table_dames(s, dames);

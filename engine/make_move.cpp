@@ -1,6 +1,7 @@
 #include "engine/make_move.h"
 
 #include "engine/board.h"
+#include "engine/board_masks.h"
 #include "engine/game_phase.h"
 #include "engine/move_lists.h"
 #include "engine/position_keys.h"
@@ -36,6 +37,7 @@ void retirer_prise(int q) {
         t.bilan_materiel -= 3 * signe(code);
     }
     --nb_pieces[code];
+    basculer_masques(code, q);
     damier[q] = VIDE;
 }
 
@@ -78,6 +80,7 @@ void jouer_coup(uint32_t index) {
         compter_dame(termes_courants, cote_racine, -1, code, f, table_dames);
         compter_dame(termes_courants, cote_racine, 1, code, t, table_dames);
     }
+    basculer_masques(code, f);
     damier[f] = VIDE;
     // The jumped pieces leave after the piece has left its square and before it lands.
     for (int k = 0; k < nb_prises_coup; ++k) retirer_prise(coup.prises[k]);
@@ -85,5 +88,6 @@ void jouer_coup(uint32_t index) {
     damier[0] = BORD;
     if (arrive_promotion(code, t)) couronner(code, t);
     basculer_cle(damier[t], t);
+    basculer_masques(damier[t], t);
     derniere_arrivee = static_cast<uint8_t>(t);
 }

@@ -188,7 +188,7 @@ TTerme jumeau(const TTerme& t) {
     return j;
 }
 
-std::vector<TTerme> construire_catalogue() {
+std::vector<TTerme> lire_catalogue() {
     std::vector<TTerme> c;
     for (const TEntreeStructure& e : catalogue_structures) {
         c.push_back(lire(e.entree));
@@ -197,26 +197,94 @@ std::vector<TTerme> construire_catalogue() {
     return c;
 }
 
+bool trait_permis(const TTerme& t, bool blanc_trait) {
+    return !t.case_trait || blanc_trait == t.trait_blanc || damier[t.case_trait] == VIDE;
+}
+
 bool tient(const TTerme& t, bool blanc_trait) {
     if (!(t.phases & (1u << phase_jeu))) return false;
     for (const TEssai& e : std::span(t.essais).first(t.nb_essais))
         if ((damier[e.case_] == e.code) == e.exclu) return false;
-    return !t.case_trait || blanc_trait == t.trait_blanc || damier[t.case_trait] == VIDE;
+    return trait_permis(t, blanc_trait);
+}
+
+int valeur(const TTerme& t, bool blanc_trait);
+
+// What a term adds once it is known whether it holds.
+int apport(const TTerme& t, bool tenu, bool blanc_trait) {
+    int v = tenu ? t.valeur : t.valeur_sinon;
+    for (const TTerme& u : tenu ? t.alors : t.sinon) v += valeur(u, blanc_trait);
+    return v;
 }
 
 int valeur(const TTerme& t, bool blanc_trait) {
-    const bool ok = tient(t, blanc_trait);
-    int v = ok ? t.valeur : t.valeur_sinon;
-    for (const TTerme& u : ok ? t.alors : t.sinon) v += valeur(u, blanc_trait);
-    return v;
+    return apport(t, tient(t, blanc_trait), blanc_trait);
+}
+
+// The terms of the catalogue, one bit each, tested all together in one pass over the board.
+constexpr int NB_TERMES = 2 * NB_ENTREES_STRUCTURE;
+constexpr int NB_MOTS = (NB_TERMES + 63) / 64;
+using TEnsemble = std::array<uint64_t, NB_MOTS>;
+constexpr int NB_CODES = DAME_NOIRE + 1;
+constexpr int NB_PHASES = 4;
+
+struct TCatalogue {
+    std::vector<TTerme> termes;
+    // echecs[s][c]: the terms that fail when square s holds content code c.
+    std::array<std::array<TEnsemble, NB_CODES>, TAILLE_DAMIER> echecs{};
+    std::array<TEnsemble, NB_PHASES> hors_phase{};  // the terms not allowed in each phase
+    TEnsemble avec_sinon{};                         // the terms that add something when they fail
+};
+
+void marquer(TEnsemble& e, int i) {
+    e[i / 64] |= uint64_t{1} << (i % 64);
+}
+
+TCatalogue construire_catalogue() {
+    TCatalogue c;
+    c.termes = lire_catalogue();
+    for (int i = 0; i < NB_TERMES; ++i) {
+        const TTerme& t = c.termes[i];
+        for (const TEssai& e : std::span(t.essais).first(t.nb_essais))
+            for (int code = 0; code < NB_CODES; ++code)
+                if ((code == e.code) == e.exclu) marquer(c.echecs[e.case_][code], i);
+        for (int p = 0; p < NB_PHASES; ++p)
+            if (!(t.phases & (1u << p))) marquer(c.hors_phase[p], i);
+        if (t.valeur_sinon != 0 || !t.sinon.empty()) marquer(c.avec_sinon, i);
+    }
+    // The bits beyond the last term stand for terms that never hold.
+    for (int i = NB_TERMES; i < 64 * NB_MOTS; ++i)
+        for (TEnsemble& e : c.hors_phase) marquer(e, i);
+    return c;
 }
 }  // namespace
 
 int16_t eval_structures(uint8_t side, int ply) {
-    static const std::vector<TTerme> catalogue = construire_catalogue();
+    static const TCatalogue catalogue = construire_catalogue();
     const bool blanc_trait = blanc_au_trait(side, ply);
+    // A plain accumulator per word: written as a loop over the words, the compiler vectorizes
+    // across the squares with emulated gathers, which runs at half the speed.
+    static_assert(NB_MOTS == 3);
+    const TEnsemble& hors_phase = catalogue.hors_phase[phase_jeu];
+    uint64_t e0 = hors_phase[0], e1 = hors_phase[1], e2 = hors_phase[2];
+    for (int s = 1; s <= NB_CASES; ++s) {
+        const TEnsemble& e = catalogue.echecs[s][damier[s]];
+        e0 |= e[0];
+        e1 |= e[1];
+        e2 |= e[2];
+    }
+    const TEnsemble echoues{e0, e1, e2};
+
     int somme = 0;
-    for (const TTerme& t : catalogue) somme += valeur(t, blanc_trait);
+    for (int m = 0; m < NB_MOTS; ++m) {
+        // The terms whose squares and phase pass, and the failed ones that add something.
+        for (uint64_t b = ~echoues[m]; b; b &= b - 1) {
+            const TTerme& t = catalogue.termes[64 * m + __builtin_ctzll(b)];
+            somme += apport(t, trait_permis(t, blanc_trait), blanc_trait);
+        }
+        for (uint64_t b = echoues[m] & catalogue.avec_sinon[m]; b; b &= b - 1)
+            somme += apport(catalogue.termes[64 * m + __builtin_ctzll(b)], false, blanc_trait);
+    }
     somme = std::clamp(somme, -LIMITE_STRUCTURES, LIMITE_STRUCTURES);
     return static_cast<int16_t>(side == BLANC ? somme : -somme);
 }

@@ -3,6 +3,7 @@
 #include <bitset>
 
 #include "engine/apply_move.h"
+#include "engine/board_masks.h"
 #include "engine/move_generation.h"
 #include "engine/move_lists.h"
 
@@ -23,26 +24,30 @@ bool repeats_earlier(const TCoup* list, uint32_t i) {
             return true;
     return false;
 }
-}  // namespace
 
-uint64_t perft(int depth, uint8_t side, bool unique) {
-    if (depth <= 0) return 1;
+// The moves of the last ply are counted, not played.
+uint64_t perft_masks(int depth, uint8_t side, bool unique) {
+    if (depth == 1) return compter_coups(side, unique);
     const uint8_t p = profondeur_noeud;
-    const uint32_t n = generer_coups(side);
-    const TDamier before = damier;
+    const uint32_t n = generer_coups_noeud(side);
+    const TDamier board = damier;
+    const TMasquesDamier masques = masques_damier;
     uint64_t leaves = 0;
     for (uint32_t i = 0; i < n; ++i) {
         const TCoup* list = liste_coups[p];
         if (unique && repeats_earlier(list, i)) continue;
         appliquer_coup(list[i]);
-        if (depth == 1) {
-            ++leaves;
-        } else {
-            profondeur_noeud = p + 1;
-            leaves += perft(depth - 1, side == NOIR ? BLANC : NOIR, unique);
-            profondeur_noeud = p;
-        }
-        damier = before;
+        profondeur_noeud = p + 1;
+        leaves += perft_masks(depth - 1, side == NOIR ? BLANC : NOIR, unique);
+        profondeur_noeud = p;
+        reprendre_coup(list[i], board, masques);
     }
     return leaves;
+}
+}  // namespace
+
+uint64_t perft(int depth, uint8_t side, bool unique) {
+    if (depth <= 0) return 1;
+    calculer_masques();
+    return perft_masks(depth, side, unique);
 }

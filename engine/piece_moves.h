@@ -14,6 +14,9 @@
 
 // Jump k (1 to MAX_PRISES) of the path being built: the piece it takes. During a king's
 // recursion the entry after the last jump holds the square the king stands on, hence the slack.
+// The recursions never go past MAX_PRISES jumps, so that these tables, the move records and the
+// move-entry paths hold every path. No game can reach that many (a side has at most 30 pieces),
+// but a position read from outside may hold more pieces: its capture stops after MAX_PRISES.
 extern std::array<uint8_t, MAX_PRISES + 3> chemin_prise;
 // Jump k of the path being built: the square the piece lands on.
 extern std::array<uint8_t, MAX_PRISES + 3> chemin_arrivee;
@@ -82,6 +85,7 @@ struct RecherchePrises {
     // The man stands on s, about to make jump k. It captures backwards too, and a man that
     // reaches the far row in the middle of a capture carries on as a man.
     static void pion(uint8_t s, uint8_t k) {
+        if (k > MAX_PRISES) return;  // the caller records the path as it stands
         for (int d = 0; d < NB_DIRECTIONS; ++d) {
             const uint8_t n = voisins[d][s];
             const uint8_t c = damier[n];
@@ -102,6 +106,10 @@ struct RecherchePrises {
     // The king stands on s after k - 1 jumps, the last one in direction e. For k > 1 the
     // caller has put s into chemin_prise[k]; the slot is emptied once s has been recorded.
     static void dame(uint8_t s, uint8_t e, uint8_t k) {
+        if (k > MAX_PRISES) {
+            if (k > prises_max) noter(k - 1, s);
+            return;
+        }
         chemin_prise[k + 1] = 0;
         for (int d = 0; d < NB_DIRECTIONS; ++d) {
             if (d == 3 - e) continue;  // never straight back

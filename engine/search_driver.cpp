@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "engine/board_masks.h"
 #include "engine/evaluation.h"
 #include "engine/game_phase.h"
 #include "engine/game_settings.h"
@@ -107,6 +108,7 @@ struct TFenetre {
 // What every iteration starts from.
 struct TEtatRacine {
     TDamier damier;
+    TMasquesDamier masques;
     std::array<uint8_t, 5> nb_pieces;
     TTermesCourants termes;
     TClePosition cles;
@@ -114,6 +116,7 @@ struct TEtatRacine {
 
     void restaurer() const {
         ::damier = damier;
+        masques_damier = masques;
         ::nb_pieces = nb_pieces;
         termes_courants = termes;
         cles_position = cles;
@@ -179,6 +182,7 @@ TChoixCoup chercher(uint8_t side) {
         temps_avant_coup = u;
     }
     calculer_cle();
+    calculer_masques();
     init_tueurs();
     init_refutations();
     fixer_budget_temps();
@@ -215,8 +219,8 @@ TChoixCoup chercher(uint8_t side) {
     uint32_t indice;
     if (bibliotheque_ouverte() && coup_bibliotheque(indice)) return coup(indice);
 
-    const TEtatRacine racine{damier,        nb_pieces,  termes_courants,
-                             cles_position, prises_max, coups_calmes};
+    const TEtatRacine racine{damier,        masques_damier, nb_pieces,   termes_courants,
+                             cles_position, prises_max,     coups_calmes};
     host().clear_root_lines();
     score_coup_joue = static_cast<int16_t>(-dernier_score);
     return iterer(racine);

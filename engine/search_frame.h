@@ -6,12 +6,14 @@
 #include <cstdint>
 
 #include "engine/board.h"
+#include "engine/board_masks.h"
 #include "engine/position_keys.h"
 #include "engine/running_terms.h"
 #include "engine/search_data.h"
 
 struct TSauvegardeNoeud {
     TDamier damier;
+    TMasquesDamier masques;
     std::array<uint8_t, 5> nb_pieces;
     TTermesCourants termes;
     TClePosition cles;
@@ -21,6 +23,7 @@ struct TSauvegardeNoeud {
 
     void sauver() {
         damier = ::damier;
+        masques = masques_damier;
         nb_pieces = ::nb_pieces;
         termes = termes_courants;
         cles = cles_position;
@@ -30,6 +33,7 @@ struct TSauvegardeNoeud {
     }
     void restaurer() const {
         ::damier = damier;
+        masques_damier = masques;
         ::nb_pieces = nb_pieces;
         termes_courants = termes;
         cles_position = cles;

@@ -184,7 +184,7 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
     if (ply > PLY_FEUILLE) return evaluation(alpha, beta);
 
     profondeur_noeud = ply;
-    const uint32_t n = generer_coups(G::cote());
+    const uint32_t n = generer_coups_noeud(G::cote());
     const uint8_t prises = prises_max;
     if (racine) {
         const int32_t depart_score = alpha > -SCORE_DECIDE ? alpha - ECART_RACINE : -SCORE_GAIN;

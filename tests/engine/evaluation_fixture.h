@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "engine/board_masks.h"
 #include "engine/evaluation_parameters.h"
 #include "engine/game_phase.h"
 #include "engine/move_lists.h"
@@ -16,10 +17,12 @@ struct Position {
     std::vector<int> pb = {}, db = {}, pn = {}, dn = {};
 };
 
+// The piece counts and the masks of damier, which the evaluation reads.
 inline void compter_pieces() {
     nb_pieces.fill(0);
     for (int s = 1; s <= NB_CASES; ++s)
         if (damier[s] >= PION_BLANC && damier[s] <= DAME_NOIRE) ++nb_pieces[damier[s]];
+    calculer_masques();
 }
 
 inline void installer(const Position& p) {

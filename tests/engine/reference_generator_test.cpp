@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "engine/apply_move.h"
+#include "engine/board_masks.h"
 #include "engine/move_generation.h"
 #include "engine/move_lists.h"
 #include "engine/perft.h"
+#include "engine/piece_moves.h"
+#include "engine/search_state.h"
 #include "position_fixture.h"
 
 namespace {
@@ -126,6 +129,49 @@ void random_position(std::mt19937& rng, int most) {
     }
 }
 
+// The list in the order of a plain scan of the squares, White from square 72 down and Black
+// from square 1 up: each piece's captures through the shared recursion, then, without any
+// capture, each piece's simple moves. The search's move ordering starts from this order.
+std::vector<std::string> scan_order(uint8_t side) {
+    constexpr uint8_t p = 2;
+    profondeur_noeud = p;
+    ouvrir_liste(p);
+    prises_max = 0;
+    chemin_prise[1] = 0;
+    const uint8_t man = side == NOIR ? PION_NOIR : PION_BLANC;
+    fixer_adversaires(man);
+    const auto square = [side](int k) { return static_cast<uint8_t>(side == NOIR ? k : 73 - k); };
+    for (int k = 1; k <= 72; ++k) {
+        const uint8_t s = square(k), code = damier[s];
+        if (code != man && code != man + 1) continue;
+        case_origine = s;
+        if (code == man)
+            prises_pion(s, 0, 1);
+        else
+            prises_dame(s, SANS_DIRECTION, 1);
+        damier[s] = code;
+    }
+    for (int k = 1; k <= 72 && prises_max == 0; ++k) {
+        const uint8_t s = square(k), code = damier[s];
+        if (code != man && code != man + 1) continue;
+        coups_simples_piece(s, code, [s](uint8_t t) {
+            TCoup& coup = place_coup(p, nb_coups[p]++);
+            coup = TCoup{};
+            coup.depart = s;
+            coup.arrivee = t;
+        });
+    }
+    return texte_liste(liste_coups[p], nb_coups[p]);
+}
+
+// Moves of the set that differ in from square, to square or the set of pieces taken.
+size_t unique_results(const std::set<Coup>& moves) {
+    std::set<std::tuple<int, int, std::set<int>>> results;
+    for (const Coup& c : moves)
+        results.insert({c.depart, c.arrivee, std::set<int>(c.prises.begin(), c.prises.end())});
+    return results.size();
+}
+
 void compare_with_reference(uint8_t side, const std::string& where) {
     const TDamier before = damier;
     const uint32_t n = coups_legaux(side);
@@ -136,6 +182,17 @@ void compare_with_reference(uint8_t side, const std::string& where) {
     ASSERT_EQ(got_set, expected) << where;
     ASSERT_EQ(prises_max, expected.empty() ? 0 : expected.begin()->prises.size()) << where;
     ASSERT_EQ(damier, before) << where;
+
+    // At ply 2 a fresh search state orders nothing: the list is the generator's own order.
+    profondeur_iteration = 0;
+    const std::vector<std::string> scanned = scan_order(side);
+    profondeur_noeud = 2;
+    const uint32_t n2 = generer_coups(side);
+    ASSERT_EQ(texte_liste(liste_coups[2], n2), scanned) << where;
+    ASSERT_EQ(compter_coups(side, false), expected.size()) << where;
+    ASSERT_EQ(compter_coups(side, true), unique_results(expected)) << where;
+    ASSERT_EQ(damier, before) << where;
+    profondeur_noeud = 1;
 }
 
 TEST(Generateur, MatchesTheReferenceOnRandomPositions) {
@@ -166,6 +223,7 @@ TEST(Generateur, MatchesTheReferenceAlongRandomGames) {
             const uint32_t n = coups_legaux(side);
             if (n == 0) break;
             appliquer_coup(liste_coups[1][std::uniform_int_distribution<uint32_t>(0, n - 1)(rng)]);
+            ASSERT_TRUE(masques_a_jour()) << "after move " << coup << " of game " << partie;
             side = side == BLANC ? NOIR : BLANC;
         }
     }
@@ -193,6 +251,53 @@ TEST(Generateur, LongListsOfKings) {
         generer_coups(NOIR);
         profondeur_noeud = 1;
         EXPECT_EQ(generated(nb_coups[1]), racine);
+    }
+}
+
+// The longest king capture found on this board: black men on the odd rows right of the long
+// diagonal and on the even rows left of it; the king takes 28 of the 30, by 7088 routes to one
+// result. No search for longer captures found one, so the tables of MAX_PRISES jumps hold every
+// capture met, and the recursions are stopped there should a position hold more.
+TEST(Generateur, TheLongestKingCaptureIsListedWhole) {
+    const char* position = "W:WK72:B8-13,21-26,34-39,47-52,60-65";
+    const uint8_t side = poser(position);
+    compare_with_reference(side, position);
+    EXPECT_EQ(prises_max, 28);
+    EXPECT_EQ(nb_coups[1], 7088u);
+    appliquer_coup(liste_coups[1][0]);
+    std::vector<int> restants;
+    for (int s = 1; s <= 72; ++s)
+        if (damier[s] == PION_NOIR) restants.push_back(s);
+    EXPECT_EQ(restants, (std::vector<int>{8, 13}));
+}
+
+// Should a position read from outside offer a longer capture, the recursions stop at the
+// tables' MAX_PRISES jumps. They are entered here at jump MAX_PRISES - 2, a man or a king on
+// square 67 with five men on the long diagonal before it: three more jumps fill the tables,
+// the two men beyond stay, and the path recorded is as long as the move record holds.
+TEST(Generateur, CapturesStopAtTheLengthTheTablesHold) {
+    for (const char* position : {"W:W67:B61,50,39,28,17", "W:WK67:B61,50,39,28,17"}) {
+        poser(position);
+        init_listes();
+        profondeur_noeud = 1;
+        ouvrir_liste(1);
+        prises_max = 0;
+        fixer_adversaires(PION_BLANC);
+        case_origine = 67;
+        constexpr uint8_t premier_saut = MAX_PRISES - 2;
+        if (damier[67] == PION_BLANC)
+            prises_pion(67, 0, premier_saut);
+        else
+            prises_dame(67, SANS_DIRECTION, premier_saut);
+        EXPECT_EQ(prises_max, MAX_PRISES) << position;
+        ASSERT_EQ(nb_coups[1], 1u) << position;
+        const TCoup& coup = liste_coups[1][0];
+        EXPECT_EQ(coup.arrivee, 34) << position;
+        EXPECT_EQ(coup.nb_prises, MAX_PRISES) << position;
+        EXPECT_EQ(std::vector<int>(coup.prises.end() - 3, coup.prises.end()),
+                  (std::vector<int>{61, 50, 39}))
+            << position;
+        for (const int s : {28, 17}) EXPECT_EQ(damier[s], PION_NOIR) << position;
     }
 }
 
@@ -244,6 +349,41 @@ TEST(Perft, UniqueCountsRoutesToTheSameResultOnce) {
         profondeur_noeud = 1;
         EXPECT_EQ(perft(1, side, false), c.routes) << c.position;
         EXPECT_EQ(perft(1, side, true), c.uniques) << c.position;
+    }
+}
+// Counts recorded with the generator that played every leaf move, for positions with kings,
+// long captures and several routes to one result: the last ply is now counted, not played.
+TEST(Perft, CountsOfPositionsWithKingsAndLongCaptures) {
+    const struct {
+        const char* position;
+        std::array<uint64_t, 6> routes, uniques;  // depths 1 to 6
+    } cas[] = {
+        {"W:WK46:B39,27,28,40,13", {11, 22, 232, 281, 3465, 6673}, {10, 20, 211, 262, 3225, 6207}},
+        {"B:WK6,45:B23,K67", {3, 13, 17, 63, 225, 2548}, {3, 13, 17, 63, 225, 2548}},
+        {"W:W44-48,50-53,56-58,63,K6:B13-17,20-23,25-28,K67",
+         {12, 134, 1311, 11041, 86607, 680825},
+         {12, 134, 1311, 11041, 86607, 680420}},
+        {"W:WK1,K72,40,45:BK36,K37,20,27,28,33",
+         {1, 17, 85, 653, 8859, 76467},
+         {1, 17, 85, 653, 8859, 76467}},
+        {"W:W15,K60:B8,9,K22,33,34,46",
+         {2, 12, 64, 281, 2495, 11077},
+         {2, 12, 64, 281, 2495, 11077}},
+        {"W:WK3,K6,K10,32,K35,45,K69,K71:B4,12,15,16,K17,19,21,K25,26,28,29,37,38,K41,47,K49,K50,"
+         "51,52,K58,K59,61,K62,63,K65,K72",
+         {7560, 9008, 38384, 182884, 912424, 7784268},
+         {100, 140, 692, 3028, 15043, 140625}},
+    };
+    init_listes();
+    for (const auto& c : cas) {
+        const uint8_t side = poser(c.position);
+        const TDamier before = damier;
+        for (int depth = 1; depth <= 6; ++depth) {
+            profondeur_noeud = 1;
+            EXPECT_EQ(perft(depth, side, false), c.routes[depth - 1]) << c.position << " " << depth;
+            EXPECT_EQ(perft(depth, side, true), c.uniques[depth - 1]) << c.position << " " << depth;
+        }
+        EXPECT_EQ(damier, before) << c.position;
     }
 }
 }  // namespace

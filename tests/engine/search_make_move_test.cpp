@@ -7,6 +7,7 @@
 #include <random>
 
 #include "engine/board.h"
+#include "engine/board_masks.h"
 #include "engine/game_phase.h"
 #include "engine/make_move.h"
 #include "engine/move_generation.h"
@@ -81,6 +82,7 @@ class MakeMove : public SearchTest {
         EXPECT_EQ(termes_courants.score_tables, zero.score_tables);
         EXPECT_EQ(termes_courants.bilan_materiel, materiel() - materiel_depart);
         EXPECT_EQ(damier[0], BORD);
+        EXPECT_TRUE(masques_a_jour());
     }
 
     // The men-only terms, which a promotion leaves counting the crowned man.

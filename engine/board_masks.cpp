@@ -1,0 +1,36 @@
+#include "engine/board_masks.h"
+
+#include <cassert>
+
+TMasquesDamier masques_damier{PLATEAU};
+
+void calculer_masques() {
+    masques_damier.fill({});
+    for (int s = 1; s <= NB_CASES; ++s) {
+        assert(damier[s] <= DAME_NOIRE);
+        masques_damier[damier[s]] |= masque_case[s];
+    }
+}
+
+bool masques_a_jour() {
+    const TMasquesDamier suivis = masques_damier;
+    calculer_masques();
+    const bool a_jour = suivis == masques_damier;
+    masques_damier = suivis;
+    return a_jour;
+}
+
+namespace {
+template <int D>
+constexpr bool pas_comme_voisins() {
+    for (int s = 1; s <= NB_CASES; ++s) {
+        const int v = voisins[D][s];
+        if ((pas<D>(masque_case[s]) & PLATEAU) != masque_case[v]) return false;
+        if (v != 0 && (saut<D>(masque_case[s]) & PLATEAU) != masque_case[voisins[D][v]])
+            return false;
+    }
+    return true;
+}
+static_assert(pas_comme_voisins<0>() && pas_comme_voisins<1>() && pas_comme_voisins<2>() &&
+              pas_comme_voisins<3>());
+}  // namespace

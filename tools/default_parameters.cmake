@@ -1,6 +1,7 @@
-# The default evaluation parameters that the game loads at start-up.
+# The default evaluation parameters that the game loads at start-up, and beside the build the
+# hand-set block they were tuned from, for the match benchmark.
 add_executable(default_parameters ${CMAKE_CURRENT_LIST_DIR}/default_parameters.cpp)
-target_link_libraries(default_parameters PRIVATE engine)
+target_link_libraries(default_parameters PRIVATE tools)
 
 set(default_parameters_file ${TRAMDEK_DATA_DIR}/Parametres/defaut_tov.par)
 add_custom_command(
@@ -10,3 +11,11 @@ add_custom_command(
   DEPENDS default_parameters
   COMMENT "Writing the default evaluation parameters")
 data_file(${default_parameters_file})
+
+set(reference_parameters_file ${CMAKE_BINARY_DIR}/reference_tov.par)
+add_custom_command(
+  OUTPUT ${reference_parameters_file}
+  COMMAND default_parameters ${reference_parameters_file} reference
+  DEPENDS default_parameters
+  COMMENT "Writing the hand-set evaluation parameters for the match benchmark")
+data_file(${reference_parameters_file})

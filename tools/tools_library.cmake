@@ -1,0 +1,9 @@
+# What the tools, the benchmarks and their tests share: parameter blocks, games of the engine
+# against itself on several processes, and the tuning of the evaluation parameters.
+add_library(tools STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/parallel_tasks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/parameter_sets.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reference_parameters.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/self_play.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tuned_parameters.cpp)
+target_link_libraries(tools PUBLIC engine)

@@ -120,8 +120,8 @@ Vec3 Scene::lit(const SurfaceSample& s, const Surface& m, Vec3 d, double shade) 
     const double facing = std::max(0.0, -dot(d, n));
     const Vec3 colour =
         m.pattern == Pattern::metal
-            ? s.albedo * (direct * 0.35 + style_.key * specular +
-                          environment(reflect(d, n)) * m.reflection)
+            ? s.albedo *
+                  (direct * 0.35 + style_.key * specular + environment(reflect(d, n)) * m.reflection)
             : s.albedo * direct + style_.key * specular +
                   environment(reflect(d, n)) * (m.reflection * (0.12 + 0.88 * pow5(1 - facing)));
     return colour * shade + s.emission;

@@ -12,10 +12,9 @@ add_custom_command(
   COMMENT "Writing the default evaluation parameters")
 data_file(${default_parameters_file})
 
-set(reference_parameters_file ${CMAKE_BINARY_DIR}/reference_tov.par)
 add_custom_command(
-  OUTPUT ${reference_parameters_file}
-  COMMAND default_parameters ${reference_parameters_file} reference
+  OUTPUT ${TRAMDEK_REFERENCE_PARAMETERS}
+  COMMAND default_parameters ${TRAMDEK_REFERENCE_PARAMETERS} reference
   DEPENDS default_parameters
   COMMENT "Writing the hand-set evaluation parameters for the match benchmark")
-data_file(${reference_parameters_file})
+data_file(${TRAMDEK_REFERENCE_PARAMETERS})

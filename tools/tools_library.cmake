@@ -5,5 +5,10 @@ add_library(tools STATIC
   ${CMAKE_CURRENT_LIST_DIR}/parameter_sets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reference_parameters.cpp
   ${CMAKE_CURRENT_LIST_DIR}/self_play.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/tuned_parameters.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/tuned_parameters.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tuning_fit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tuning_sample.cpp)
 target_link_libraries(tools PUBLIC engine)
+
+add_executable(tune_parameters ${CMAKE_CURRENT_LIST_DIR}/tune_parameters.cpp)
+target_link_libraries(tune_parameters PRIVATE tools)

@@ -7,8 +7,9 @@
 // as the timed levels give), optionally followed by ",par:FILE" for a parameter file of its own;
 // without one a side plays the game's default parameters. Games come in pairs from the same
 // opening, each setting taking White once; an opening is the start position and four to eight
-// random half-moves. A side without a move loses; a game still running after 300 half-moves is a
-// draw. -j runs the games on P processes; fixed-depth games give the same results either way.
+// random half-moves. A side without a move loses; a position of the endgame databases ends the
+// game with their result; a game still running after 300 half-moves is a draw. -j runs the games on
+// P processes; fixed-depth games give the same results either way.
 //
 // The score of A comes with its 95 % error bar, from the spread of the pairs' scores, and the
 // difference in rating that it means.
@@ -112,8 +113,10 @@ int main(int argc, char** argv) {
         poser_ouverture(PREMIERE_GRAINE + g / 2, DEMI_COUPS_OUVERTURE_MIN,
                         DEMI_COUPS_OUVERTURE_MAX);
         const bool a_blanc = g % 2 == 0;
+        TReglesPartie regles;
+        regles.arbitrer_par_finales = true;
         const TIssuePartie issue =
-            jouer_partie(a_blanc ? a.joueur : b.joueur, a_blanc ? b.joueur : a.joueur, {});
+            jouer_partie(a_blanc ? a.joueur : b.joueur, a_blanc ? b.joueur : a.joueur, regles);
         const double p = a_blanc ? issue.points_blanc : 1.0 - issue.points_blanc;
         char ligne[96];
         std::snprintf(ligne, sizeof ligne, "game %3d  A %s  %s  after %d half-moves\n", g + 1,

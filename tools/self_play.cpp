@@ -38,8 +38,10 @@ void jouer_demi_coup(const TCoup& coup) {
     memoriser_position();
 }
 
+}  // namespace
+
 // Every game starts from a fresh engine, so that it plays the same whatever came before it.
-void commencer_partie(const TDamier& position, uint8_t side) {
+void poser_damier(const TDamier& position, uint8_t side) {
     reinitialiser_moteur();
     damier = position;
     trait = side;
@@ -48,6 +50,8 @@ void commencer_partie(const TDamier& position, uint8_t side) {
     case_depart = case_arrivee = 0;
     memoriser_position();
 }
+
+namespace {
 
 // The result for White of a position the databases hold, or -1.
 double resultat_finale() {
@@ -65,7 +69,7 @@ void poser_ouverture(uint32_t graine, int demi_coups_min, int demi_coups_max) {
     std::mt19937 hasard(graine);
     const int longueur =
         demi_coups_min + static_cast<int>(hasard() % (demi_coups_max - demi_coups_min + 1));
-    commencer_partie(position_depart(), BLANC);
+    poser_damier(position_depart(), BLANC);
     for (int k = 0; k < longueur; ++k) {
         const uint32_t n = coups_legaux(trait);
         if (n == 0) return;
@@ -77,7 +81,7 @@ bool poser_position(std::string_view position) {
     TDamier d;
     uint8_t side = BLANC;
     if (!parse_position(position, d, side).empty()) return false;
-    commencer_partie(d, side);
+    poser_damier(d, side);
     return true;
 }
 

@@ -84,26 +84,41 @@ double TAjustement::erreur(const TPosition& p, int score) const {
     return (p.cible - prevu) * (p.cible - prevu);
 }
 
+void TAjustement::noter(TPosition& p) const {
+    const TTableCases& table = bloc_.tables[p.table];
+    p.score = evaluer(p, table);
+    p.score_plus = evaluer(p, table, 1);
+    p.score_moins = evaluer(p, table, -1);
+    p.erreur = erreur(p, p.score);
+}
+
+void TAjustement::classer(TPosition& p) const {
+    damier = p.cases;
+    nb_pieces = p.nb;
+    choisir_table_pions();
+    p.phase = phase_jeu;
+    p.drapeau_a = phase_jeu <= 1 && drapeau_structure_a;
+    p.drapeau_b = phase_jeu <= 1 && drapeau_structure_b;
+    p.table = static_cast<uint8_t>(indice_table_phase(phase_jeu));
+}
+
 void TAjustement::recalculer() {
     bloc_.installer();
     perte_ = 0;
     for (auto& tables : touchees_)
         for (auto& liste : tables) liste.clear();
+    std::array<int32_t, TAILLE_DAMIER> sens{};
     for (uint32_t i = 0; i < positions_.size(); ++i) {
         TPosition& p = positions_[i];
-        damier = p.cases;
-        nb_pieces = p.nb;
-        choisir_table_pions();
-        p.phase = phase_jeu;
-        p.drapeau_a = phase_jeu <= 1 && drapeau_structure_a;
-        p.drapeau_b = phase_jeu <= 1 && drapeau_structure_b;
-        p.table = static_cast<uint8_t>(indice_table_phase(phase_jeu));
-        p.score = evaluer(p, bloc_.tables[p.table]);
-        p.erreur = erreur(p, p.score);
+        classer(p);
+        noter(p);
         perte_ += p.erreur;
+        for (uint32_t k = p.premier_pion; k < p.premier_pion + p.nb_pions; ++k)
+            sens[pions_[k].entree] += pions_[k].signe;
         for (uint32_t k = p.premier_pion; k < p.premier_pion + p.nb_pions; ++k) {
-            auto& liste = touchees_[p.table][pions_[k].entree];
-            if (liste.empty() || liste.back() != i) liste.push_back(i);
+            int32_t& s = sens[pions_[k].entree];
+            if (s != 0) touchees_[p.table][pions_[k].entree].push_back({i, s});
+            s = 0;
         }
     }
 }
@@ -133,44 +148,27 @@ double TAjustement::perte_essai() {
     bloc_.installer();
     double somme = 0;
     for (TPosition p : positions_) {
-        damier = p.cases;
-        nb_pieces = p.nb;
-        choisir_table_pions();
-        p.phase = phase_jeu;
-        p.drapeau_a = phase_jeu <= 1 && drapeau_structure_a;
-        p.drapeau_b = phase_jeu <= 1 && drapeau_structure_b;
-        p.table = static_cast<uint8_t>(indice_table_phase(phase_jeu));
+        classer(p);
         somme += erreur(p, evaluer(p, bloc_.tables[p.table]));
     }
     return somme;
 }
 
 bool TAjustement::ajuster_entree(int k, int j) {
-    const std::vector<uint32_t>& liste = touchees_[k][j];
+    const std::vector<TTouchee>& liste = touchees_[k][j];
     if (liste.empty()) return false;
-    essai_.resize(liste.size());
-    TTableCases table = bloc_.tables[k];
     bool change = false;
-    for (const int sens : {1, -1}) {
-        while (table[j] + sens >= 0 && table[j] + sens <= UINT8_MAX) {
-            table[j] = static_cast<uint8_t>(table[j] + sens);
+    for (const int pas : {1, -1}) {
+        while (bloc_.tables[k][j] + pas >= 0 && bloc_.tables[k][j] + pas <= UINT8_MAX) {
             double variation = 0;
-            for (size_t n = 0; n < liste.size(); ++n) {
-                const TPosition& p = positions_[liste[n]];
-                essai_[n] = evaluer(p, table);
-                variation += erreur(p, essai_[n]) - p.erreur;
+            for (const TTouchee& t : liste) {
+                const TPosition& p = positions_[t.position];
+                variation += erreur(p, t.sens * pas > 0 ? p.score_plus : p.score_moins) - p.erreur;
             }
-            if (variation > -GAIN_SIGNIFICATIF) {
-                table[j] = bloc_.tables[k][j];
-                break;
-            }
-            for (size_t n = 0; n < liste.size(); ++n) {
-                TPosition& p = positions_[liste[n]];
-                p.score = essai_[n];
-                p.erreur = erreur(p, p.score);
-            }
+            if (variation > -GAIN_SIGNIFICATIF) break;
+            bloc_.tables[k][j] = static_cast<uint8_t>(bloc_.tables[k][j] + pas);
+            for (const TTouchee& t : liste) noter(positions_[t.position]);
             perte_ += variation;
-            bloc_.tables[k][j] = table[j];
             change = true;
         }
         if (change) break;
@@ -252,7 +250,7 @@ void TAjustement::choisir_structure(int premiere, const TJournal& journal) {
         if (p.phase > 1 || (premiere > 0 && p.drapeau_a)) continue;
         const double prevu = 1.0 / (1.0 + std::exp(-echelle_ * p.score));
         const double d = prevu * (1 - prevu) * echelle_;
-        const double pente = evaluer(p, bloc_.tables[p.table], 1) - p.score;
+        const double pente = p.score_plus - p.score;
         eligibles.push_back({i, -2 * (p.cible - prevu) * d, 2 * d * d, pente});
         for (int s = 1; s <= NB_CASES; ++s)
             if (est_pion(p.cases[s])) ++frequences[p.cases[s] == PION_NOIR][s];

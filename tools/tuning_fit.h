@@ -39,6 +39,13 @@ class TAjustement {
         uint8_t entree;  // the men-table entry the man reads
         int8_t signe;    // +1 for a man of the side to move
     };
+    // A position whose men-table sum moves by `sens` when an entry of its table grows by one.
+    // (A black man on q and a white man on 73 - q read the same entry but count for opposite
+    // sides: such a position does not move and is not listed.)
+    struct TTouchee {
+        uint32_t position;
+        int32_t sens;
+    };
     struct TPosition {
         TDamier cases;
         std::array<uint8_t, 5> nb;
@@ -47,9 +54,10 @@ class TAjustement {
         TTermesCourants sans_pions;  // every running term but the men tables' part
         uint32_t premier_pion;
         uint8_t nb_pions;
-        // What the current block makes of it.
+        // What the current block makes of it: the score, and the scores with a men-table sum
+        // one higher and one lower, which is all a step of one table entry can give.
         uint8_t phase, drapeau_a, drapeau_b, table;
-        int16_t score;
+        int16_t score, score_plus, score_moins;
         double erreur;
     };
 
@@ -60,6 +68,10 @@ class TAjustement {
     // Phase, flags and table of every position under the current block, their scores and the
     // loss; and the lists of positions that each entry of each table touches.
     void recalculer();
+    // The phase, structure flags and men table the engine chooses for the position.
+    void classer(TPosition& p) const;
+    // The scores and the error of the position under the current block.
+    void noter(TPosition& p) const;
 
     // The loss under the current block, computed afresh without keeping anything.
     double perte_essai();
@@ -82,8 +94,7 @@ class TAjustement {
     std::vector<TPosition> positions_;
     std::vector<TPion> pions_;
     // Positions by the table they use and the entry one of their men reads.
-    std::array<std::array<std::vector<uint32_t>, TAILLE_DAMIER>, NB_TABLES_PIONS> touchees_;
-    std::vector<int16_t> essai_;
+    std::array<std::array<std::vector<TTouchee>, TAILLE_DAMIER>, NB_TABLES_PIONS> touchees_;
     double echelle_ = 0.01;
     double perte_ = 0;
 };

@@ -8,9 +8,9 @@ cd "$(dirname "$0")"
 packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libfltk1.3-dev libcairo2-dev libfreetype-dev fonts-dejavu-core libasound2-dev
+  libfltk1.3-dev libcairo2-dev libfreetype-dev fonts-dejavu-core libasound2-dev libcups2-dev
   zlib1g-dev zip python3
-  xvfb xauth xdotool x11-apps imagemagick
+  xvfb xauth xdotool x11-apps imagemagick poppler-utils
 )
 
 install_missing() {

@@ -100,11 +100,14 @@ void numerotation(Form& form) {
         numeros_affiches = 1;
         item.set_checked(true);
         form.canvas().brush_colour = ARGENT;
+        dessiner_les_cases(form);
     } else {
         numeros_affiches = 0;
         item.set_checked(false);
+        // A name reaches below its cell into the light cell there and over the frame: only a
+        // full repaint takes all of it away.
+        placer_pions(form);
     }
-    dessiner_les_cases(form);
 }
 
 void Inverser(Form& form) {

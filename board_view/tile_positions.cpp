@@ -74,6 +74,9 @@ std::string nom_damier_nu(int style) {
 const std::array<const char*, NB_CODES> tuiles_2d = {"1pva.bmp", "1pba.BMP", "1dba.bmp", "1pna.bmp",
                                                      "1dna.bmp"};
 
+const std::array<const char*, NB_CODES> pieces_48 = {"v48.Bmp", "b48.Bmp", "bd48.Bmp", "n48.Bmp",
+                                                     "nd48.Bmp"};
+
 const std::array<const char*, NB_STYLES + 1> vignettes = {
     "mini2dc.bmp",    "miniclassicc.bmp", "mininuitc.bmp", "minimarbrec.bmp", "minicopac.bmp",
     "miniverrec.bmp", "minifeuc.bmp",     "miniluxec.bmp", "minigaletsc.bmp"};

@@ -37,9 +37,9 @@ constexpr Point2 origine_case_claire(int t) {
     return {2 * PAS_2D * k + PAS_2D * (r % 2) + MARGE_2D + 1, PAS_2D * r + MARGE_2D + 1};
 }
 
-// 3D picture.
-constexpr int LARGEUR_IMAGE_3D = 785;
-constexpr int HAUTEUR_IMAGE_3D = 521;
+// 3D picture. It lies 8 pixels above the top of its 790 x 521 panel and fills the panel.
+constexpr int LARGEUR_IMAGE_3D = 790;
+constexpr int HAUTEUR_IMAGE_3D = 529;
 
 // Top-left corner of each position's tile in the 3D picture; index 0 is never read. The six
 // positions of a row share one y.
@@ -73,6 +73,8 @@ std::string nom_damier_nu(int style);                       // "damier1wc.bmp": 
 // 2D tiles, in the folder of set 1, by content code; and the light square.
 extern const std::array<const char*, NB_CODES> tuiles_2d;
 constexpr const char* TUILE_CASE_CLAIRE = "1cache.BMP";
+// The 48-pixel pictures of the position-setup panel, in the folder of set 1, by content code.
+extern const std::array<const char*, NB_CODES> pieces_48;
 
 // Intro thumbnails: styles 1 to 8, then the 2D board at index 0.
 extern const std::array<const char*, NB_STYLES + 1> vignettes;

@@ -16,14 +16,16 @@ namespace {
 static_assert(OFFSET_POIDS_TEMPO + NB_POIDS_TEMPO == OFFSET_QUEUE - 1,
               "the scalars end one byte before the end of table 7");
 
+using TImageParametres = std::array<uint8_t, TAILLE_FICHIER_PARAMETRES>;
+
 template <std::size_t N>
 void lire_octets(std::array<int8_t, N>& cible, int offset) {
     std::memcpy(cible.data(), tampon_parametres.data() + offset, N);
 }
 
 template <std::size_t N>
-void ecrire_octets(const std::array<int8_t, N>& source, int offset) {
-    std::memcpy(tampon_parametres.data() + offset, source.data(), N);
+void ecrire_octets(TImageParametres& image, const std::array<int8_t, N>& source, int offset) {
+    std::memcpy(image.data() + offset, source.data(), N);
 }
 }  // namespace
 
@@ -33,9 +35,17 @@ void charger_parametres(const std::string& chemin) {
         message_erreur(TEXTE_OUVERTURE_IMPOSSIBLE);
         return;
     }
-    // A short file is accepted as it is: the image keeps its old bytes beyond the end.
-    std::fread(tampon_parametres.data(), 1, tampon_parametres.size(), f);
+    // A short file is accepted as it is: the image keeps its old bytes beyond the end. A read
+    // that fails (a folder, a device error) changes nothing, like a file that cannot be opened.
+    TImageParametres image = tampon_parametres;
+    std::fread(image.data(), 1, image.size(), f);
+    const bool lu = !std::ferror(f);
     std::fclose(f);
+    if (!lu) {
+        message_erreur(TEXTE_OUVERTURE_IMPOSSIBLE);
+        return;
+    }
+    tampon_parametres = image;
 
     for (int k = 0; k < NB_TABLES_PIONS; ++k)
         std::memcpy(tables_pions[k].data(), tampon_parametres.data() + TAILLE_DAMIER * k,
@@ -47,14 +57,18 @@ void charger_parametres(const std::string& chemin) {
 }
 
 void sauver_parametres(const std::string& chemin) {
+    // Packed into a copy: a save that fails leaves the image as the last load made it.
+    TImageParametres image = tampon_parametres;
     for (int k = 0; k < NB_TABLES_PIONS; ++k)
-        std::memcpy(tampon_parametres.data() + TAILLE_DAMIER * k, tables_pions[k].data(),
-                    TAILLE_DAMIER);
-    ecrire_octets(seuils_phase, OFFSET_SEUILS);
-    ecrire_octets(cases_structure_a, OFFSET_STRUCTURE_A);
-    ecrire_octets(cases_structure_b, OFFSET_STRUCTURE_B);
-    ecrire_octets(poids_tempo, OFFSET_POIDS_TEMPO);
+        std::memcpy(image.data() + TAILLE_DAMIER * k, tables_pions[k].data(), TAILLE_DAMIER);
+    ecrire_octets(image, seuils_phase, OFFSET_SEUILS);
+    ecrire_octets(image, cases_structure_a, OFFSET_STRUCTURE_A);
+    ecrire_octets(image, cases_structure_b, OFFSET_STRUCTURE_B);
+    ecrire_octets(image, poids_tempo, OFFSET_POIDS_TEMPO);
 
-    if (!ecrire_fichier_entier(chemin, tampon_parametres.data(), tampon_parametres.size()))
+    if (!ecrire_fichier_entier(chemin, image.data(), image.size())) {
         message_erreur(TEXTE_OUVERTURE_IMPOSSIBLE);
+        return;
+    }
+    tampon_parametres = image;
 }

@@ -41,8 +41,9 @@ constexpr int OFFSET_QUEUE = NB_TABLES_PIONS * TAILLE_DAMIER;
 extern std::array<uint8_t, TAILLE_FICHIER_PARAMETRES> tampon_parametres;
 
 // Loads a parameter file; a shorter file keeps the image's previous bytes beyond its end.
-// A file that cannot be opened is reported with the error box and changes nothing.
+// A file that cannot be opened or read is reported with the error box and changes nothing.
 void charger_parametres(const std::string& chemin);
 // Packs the block into the image and writes it whole, through a temporary file that replaces
-// the old one only once it is complete; a failure is reported with the error box.
+// the old one only once it is complete; a failure is reported with the error box and leaves
+// the image as it was.
 void sauver_parametres(const std::string& chemin);

@@ -33,7 +33,6 @@ constexpr int PROFONDEUR_MAX = 30;
 constexpr int DEMI_FENETRE = 250;
 constexpr int FENETRE_RESTREINTE = 31000;
 constexpr int LIMITE_TUEURS = 35;
-constexpr int16_t MARQUE_COUP_UNIQUE = 32001;
 constexpr int PROFONDEUR_FIXE_MAX = 5;
 constexpr int PIONS_DEPART = 30;
 constexpr int COUP_FIN_BIBLIOTHEQUE = 42;
@@ -246,6 +245,10 @@ void executer_commandes_differees() {
     auto a_faire = std::move(commandes_differees);
     commandes_differees.clear();
     for (auto& c : a_faire) c();
+}
+
+bool commandes_differees_en_attente() {
+    return !commandes_differees.empty();
 }
 
 void reinitialiser_moteur() {

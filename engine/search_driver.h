@@ -23,6 +23,10 @@ struct TChoixCoup {
     }
 };
 
+// dernier_score after an analysis search of a position with a single legal move, which the
+// engine does not search (only where the walk began).
+constexpr int16_t MARQUE_COUP_UNIQUE = 32001;
+
 // Chooses the move of `side` (0 White, 1 Black) in the position on damier; dernier_score holds
 // its score from that side's view, liste_coups[1] the list the index refers to.
 TChoixCoup reflechir(uint8_t side);
@@ -34,6 +38,9 @@ TChoixCoup reflechir(uint8_t side);
 extern bool recherche_en_cours;
 void differer_commande(std::function<void()> commande);
 void executer_commandes_differees();
+// Whether a command waits for the search to end (a caller that runs several searches in a row
+// stops before the next one when it does).
+bool commandes_differees_en_attente();
 
 // Puts the engine back in the state of a fresh start: empty tables, no killers, no scores or
 // flags left from an earlier search. Tests and benchmarks start from it.

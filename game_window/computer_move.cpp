@@ -11,6 +11,7 @@
 #include "game_window/form1.h"
 #include "game_window/game_end.h"
 #include "game_window/move_entry.h"
+#include "game_window/move_list.h"
 #include "game_window/run_time_texts.h"
 #include "game_window/window_state.h"
 #include "platform/application.h"
@@ -60,32 +61,41 @@ void attendre_depuis(uint32_t debut, uint32_t ms) {
     if (ecoule < ms) attendre_ms(ms - ecoule);
 }
 
-void montrer_coup(TForm1& form, const TCoup& coup, uint8_t piece, bool decomposer,
+// A command run between two drawing steps may move in the game record or replace the game: the
+// move is then abandoned (false) and nothing more of it is drawn.
+bool pomper() {
+    application().process_messages();
+    return calcul_abandonne == 0;
+}
+
+bool montrer_coup(TForm1& form, const TCoup& coup, uint8_t piece, bool decomposer,
                   const TChemin& atterrissages) {
     for (int i = 0; i < 10; ++i) {
         attendre_ms(10);
         form.dessiner_case(coup.depart, piece);
-        application().process_messages();
+        if (!pomper()) return false;
         attendre_ms(10);
         form.dessiner_case(coup.depart, VIDE);
-        application().process_messages();
+        if (!pomper()) return false;
     }
     form.dessiner_case(coup.depart, VIDE);
-    if (!decomposer) return;
+    if (!decomposer) return true;
     uint32_t debut = tick_count();
     for (int k = 1; k < coup.nb_prises; ++k) {
         form.dessiner_case(atterrissages[k], piece);
-        application().process_messages();
+        if (!pomper()) return false;
         debut = tick_count();
         attendre_ms(500);
         form.dessiner_case(atterrissages[k], VIDE);
     }
     form.dessiner_case(coup.arrivee, piece);
-    application().process_messages();
+    if (!pomper()) return false;
     attendre_depuis(debut, 1000);
+    return true;
 }
 
-void jouer_coup(TForm1& form, const TCoup& coup) {
+// Returns false when the move was abandoned while it was shown: nothing of it is kept.
+bool jouer_coup(TForm1& form, const TCoup& coup) {
     const uint8_t piece = damier[coup.depart];
     const bool decomposer = coup.nb_prises > 1 && form.coche("Dcomposerlesprises1");
     TChemin atterrissages{};
@@ -95,7 +105,7 @@ void jouer_coup(TForm1& form, const TCoup& coup) {
         atterrissages = chemins_arrivees[0];
     }
     damier[coup.depart] = VIDE;
-    montrer_coup(form, coup, piece, decomposer, atterrissages);
+    if (!montrer_coup(form, coup, piece, decomposer, atterrissages)) return false;
     for (int i = 0; i < coup.nb_prises; ++i) {
         damier[coup.prises[i]] = VIDE;
         form.dessiner_case(coup.prises[i], VIDE);
@@ -106,19 +116,22 @@ void jouer_coup(TForm1& form, const TCoup& coup) {
     controle_temps(form);
     trait = trait == BLANC ? NOIR : BLANC;
     trait_final = trait;
-    ++coup_courant;
-    dernier_coup = coup_courant;
-    case_depart = coup.depart;
-    case_arrivee = coup.arrivee;
-    prises_max = coup.nb_prises;
-    memoriser_position();
-    ecrire_coup(form, coup.arrivee);
+    noter_demi_coup(form, coup);
     form.marquer_case(coup.arrivee, COULEUR_ARRIVEE_ORDINATEUR);
     form.marquer_case(coup.depart, COULEUR_DEPART_ORDINATEUR);
     marque_depart = coup.depart;
     marque_arrivee = coup.arrivee;
     (trait == NOIR ? debut_tour_noir : debut_tour_blanc) = heure_secondes();
     calcul_en_cours = 0;
+    return true;
+}
+
+// The search's result is dropped: the position a command set up stays, the human is to move.
+void abandonner(TForm1& form) {
+    damier = damier_affiche;
+    calcul_en_cours = 0;
+    executer_commandes_differees();
+    form.placer_pions();
 }
 
 }  // namespace
@@ -155,9 +168,7 @@ void jouer_ordinateur(TForm1& form) {
     commandes_pendant_calcul(form, false);
 
     if (calcul_abandonne == 1 || choix.issue == TIssueReflexion::abandon) {
-        damier = damier_affiche;
-        calcul_en_cours = 0;
-        executer_commandes_differees();
+        abandonner(form);
         return;
     }
     const bool bourde = form.coche("Dbutant1") && plusieurs &&
@@ -168,14 +179,18 @@ void jouer_ordinateur(TForm1& form) {
         choix_coup = 1;
     }
     form.panel("Match_nul").set_visible(offrir_nulle());
-    if (choix.a_jouer()) jouer_coup(form, coup);
+    if (choix.a_jouer() && !jouer_coup(form, coup)) {
+        abandonner(form);
+        return;
+    }
 
     compter_pions(form);
     sans_reflexion = 0;
     nb_coups_legaux = static_cast<uint8_t>(coups_legaux(trait));
     if (prises_max > 2) sans_reflexion = 1;
-    if (nb_coups_legaux == 0) fin_partie(form, FIN_SANS_COUP);
+    // The game end judges the shown board, which is the game's once the move is made.
     damier_affiche = damier;
+    if (nb_coups_legaux == 0) fin_partie(form, FIN_SANS_COUP);
     calcul_en_cours = 0;
     materiel_par_coup[coup_courant] = nb_pieces[PION_BLANC] + nb_pieces[DAME_BLANCHE] +
                                       nb_pieces[PION_NOIR] + nb_pieces[DAME_NOIRE];

@@ -11,3 +11,8 @@ void commande_moteur(std::function<void()> commande) {
     arret_calcul = 1;
     differer_commande(std::move(commande));
 }
+
+void abandonner_recherche() {
+    arret_calcul = 1;
+    calcul_abandonne = 1;
+}

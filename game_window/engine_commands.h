@@ -5,3 +5,7 @@
 #include <functional>
 
 void commande_moteur(std::function<void()> commande);
+
+// For a command that moves in the game record or replaces the game: the running search stops
+// and its result is dropped, and a move still being shown is abandoned.
+void abandonner_recherche();

@@ -2,8 +2,11 @@
 #include "game_window/form1.h"
 
 #include "board_view/painting_3d.h"
+#include "board_view/window_pictures.h"
 
 #include "platform/timer.h"
+
+#include <utility>
 
 TForm1* Form1 = nullptr;
 
@@ -16,7 +19,7 @@ constexpr const char* CACHES[] = {
     "Label31",        "Nulrefus", "Panel13",  "Panel14",        "Panel8",    "Nouvelle_partie",
     "Nouveau_joueur", "Efface_j", "Joueurs",  "fin_de_parties", "Match_nul", "Panel9",
     "Panel2",         "Learn",    "Zut",      "Panel17",        "Patientez", "Probleme",
-    "Image6",         "Label75",  "position",
+    "Image6",         "Image7",   "Label75",  "position",
 };
 constexpr const char* MENUS_DE_JEU[] = {"Fichier1", "Edition1",       "Affichage1",
                                         "Joueurs1", "Niveau1",        "Ouvertures1",
@@ -37,6 +40,12 @@ constexpr const char* MENUS_CACHES[] = {"OuvrirunfichierVOG1", "Damier3D9", "Alp
 
 constexpr const char* LANGUES[] = {"Franais1",   "English1", "Nederlands1",
                                    "Portugues1", "Espanol1", "Italiano1"};
+
+// The names under the intro's boards: bold, centred in their given widths.
+constexpr const char* NOMS_DES_PLATEAUX[] = {"Label36", "Label67", "Label37", "Label71", "Label68",
+                                             "Label38", "Label72", "Label73", "Damier2d"};
+constexpr Colour FACE_CLAIRE = rgb(223, 223, 223);  // the light 3D face of the intro
+constexpr int BISEAU_INTRO = 5;
 
 }  // namespace
 
@@ -59,10 +68,15 @@ void TForm1::declarer_fenetre() {
     const TextFont horloge{"MS Sans Serif", 19, rgb(0, 0, 0), true};
     for (const char* nom : {"minnoir", "secnoir", "Label1", "minblanc", "secblanc", "Label2"}) {
         label(nom).set_font(horloge);
-        label(nom).set_colour(rgb(0x80, 0x80, 0));
+        label(nom).set_colour(COULEUR_ECRAN_HORLOGE);
     }
+    for (const char* nom : {"minnoir", "minblanc", "minnoir3d", "minblanc3d", "Nbn3d", "Nbb3d"})
+        label(nom).set_alignment(Alignment::right);
     for (const char* nom : {"Horlogenoir3d", "Horlogeblanc3d"})
         panel(nom).set_colour(rgb(0x80, 0x80, 0x80));
+    panel("Panel10").set_bevel(Bevel::none);
+    charger_images_fenetre(*this);
+    declarer_intro();
     get<Control>("Abandon1").set_font({"MS Sans Serif", 11, rgb(0, 0, 0), true});
     get<Control>("Nouvelle_partie").set_font({"MS Sans Serif", 16, rgb(0, 0, 0), true});
     panel("Panel8").set_bevel(Bevel::single_border);
@@ -74,13 +88,41 @@ void TForm1::declarer_fenetre() {
     get<PageControl>("Nouvelle_partie").set_active_page(get<TabSheet>("Match1"));
     get<Timer>("Timer1").set_interval(1000);
 
+    // The navigation buttons, and the move list's double click, move in the game record.
+    for (const auto& [bouton, bulle] : {std::pair{"SpeedButton1", "Reculer d'un coup"},
+                                        std::pair{"SpeedButton2", "Avancer d'un coup"},
+                                        std::pair{"SpeedButton4", "Revenir au début"},
+                                        std::pair{"SpeedButton5", "Aller à la fin"},
+                                        std::pair{"SpeedButton3", "Inverser le damier"}})
+        get<Control>(bouton).set_hint(bulle);
+    liste("ListBox1").on_double_click = [this](Component& sender) { revenir_n(sender); };
+
     on_activate = [this](Component& sender) { FormActivate(sender); };
     on_close_query = [this](Component& sender, bool& allow) { exiter(sender, allow); };
     on_mouse_down = [this](Component& sender, const MouseEvent& e) { clic(sender, e); };
     on_paint = [this](Component&) { placer_pions(); };
+    get<PageControl>("Onglet").on_changing = [this](Component& sender, bool& allow) {
+        OngletChanging(sender, allow);
+    };
     get<Image>("Image5").on_mouse_down = [this](Component&, const MouseEvent& e) {
         DamierImage1Click(*this, e.x, e.y);
     };
+}
+
+void TForm1::declarer_intro() {
+    Panel& intro = panel("Intro");
+    intro.set_bevel(Bevel::raised, BISEAU_INTRO);
+    intro.set_colour(FACE_CLAIRE);
+    for (Control* c : children_of(intro))
+        if (c->kind() == ControlKind::label) c->set_colour(FACE_CLAIRE);
+    label("Label3").set_font({"MS Sans Serif", 24, rgb(0xFF, 0, 0), true});
+    for (const char* nom : NOMS_DES_PLATEAUX) {
+        Label& nom_du_plateau = label(nom);
+        nom_du_plateau.set_auto_size(false);
+        nom_du_plateau.set_alignment(Alignment::centre);
+        nom_du_plateau.set_font({"MS Sans Serif", 11, rgb(0, 0, 0), true});
+    }
+    label("Label72").set_word_wrap(true);
 }
 
 int TForm1::langue_cochee() const {

@@ -45,8 +45,117 @@ class TForm1 : public Form {
     void ListBox16Click(Component& sender);
     void ListeCancelClick(Component& sender);
 
-    // OK of the end-of-game panel.
+    // The end of a game: the result panel, the two draw offers and resigning.
     void BitBtn13Click(Component& sender);
+    void BitBtn14Click(Component& sender);
+    void Annul_nulClick(Component& sender);
+    void ProposernulClick(Component& sender);
+    void AbandonClick(Component& sender);
+
+    // Moving in the game record.
+    void reprise(Component& sender);
+    void avancer(Component& sender);
+    void revenir_debut(Component& sender);
+    void Aller_fin(Component& sender);
+    void revenir_n(Component& sender);
+
+    // The clocks.
+    void ajouter_temps(Component& sender);
+    void Horlogeszro1Click(Component& sender);
+    void Pause2Click(Component& sender);
+
+    // Game files and lessons.
+    void save(Component& sender);
+    void ouvre(Component& sender);
+    void Problmes1Click(Component& sender);
+    void Button1Click(Component& sender);
+    void Panel14Click(Component& sender);
+
+    // New games, players and their names.
+    void Nouveau2Click(Component& sender);
+    void BitBtn15Click(Component& sender);
+    void BitBtn16Click(Component& sender);
+    void BitBtn17Click(Component& sender);
+    void Annule_nouveauClick(Component& sender);
+    void BitBtn18Click(Component& sender);
+    void BitBtn19Click(Component& sender);
+    void ListBox8Click(Component& sender);
+    void ListBox9Click(Component& sender);
+    void ListBox10Click(Component& sender);
+    void ListBox11Click(Component& sender);
+    void RamenerQuorelClick(Component& sender);
+    void Match21Click(Component& sender);
+    void BitBtn7Click(Component& sender);
+    void OClick(Component& sender);
+    void Effacerunjoueur1Click(Component& sender);
+    void ListBox7Click(Component& sender);
+    void BitBtn20Click(Component& sender);
+    void BitBtn12Click(Component& sender);
+    void inverser_joueurs(Component& sender);
+    void inverser_joueurs1(Component& sender);
+    void Changerlesnoms1Click(Component& sender);
+    void OKjoueurClick(Component& sender);
+    void Cancel_joueursClick(Component& sender);
+
+    // Levels: the sixteen fixed items share one handler; "Autre" and its panel Panel9.
+    void choisir_niveau(Component& sender);
+    void N8Autre1Click(Component& sender);
+    void BitBtn24Click(Component& sender);
+    void BitBtn25Click(Component& sender);
+    // The eight transposition-table sizes share one handler.
+    void choisir_taille_hash(Component& sender);
+    // Options: computer against computer, and the toggles that only flip their own item.
+    void Ordinateurcontreordinateur1Click(Component& sender);
+    void basculer_option(Component& sender);
+    // Help menu: documentation, rules, the about box and its OK button.
+    void Guide1Click(Component& sender);
+    void Rgles1Click(Component& sender);
+    void Apropos1Click(Component& sender);
+    void BitBtn6Click(Component& sender);
+
+    // Position setup; the five piece buttons share one handler.
+    void Entrerpositionclick(Component& sender);
+    void OngletChange(Component& sender);
+    void OngletChanging(Component& sender, bool& allow);
+    void Installeruneposition1Click(Component& sender);
+    void choisir_piece(Component& sender);
+    void vider(Component& sender);
+    void Couleur_joue(Component& sender);
+    void Change_couleur(Component& sender);
+    void Change_dir(Component& sender);
+
+    // The backward analysis and its lines: ending it, exporting and printing them, going to an
+    // analysed position.
+    void Analyser(Component& sender);
+    void fin_analyse(Component& sender);
+    void Button4Click(Component& sender);
+    void Button3Click(Component& sender);
+    void Button3aClick(Component& sender);
+    void ListBox4Click(Component& sender);
+    // Learning: the final position, the sessions of games, loading learned positions, and the
+    // search read-out saved as "Bestmove.txt".
+    void Apprendreposition1Click(Component& sender);
+    void Learn_noClick(Component& sender);
+    void Lancerunesession1Click(Component& sender);
+    void Arrterlasession1Click(Component& sender);
+    void Chargerdesleons1Click(Component& sender);
+    void Best1Click(Component& sender);
+
+    // The opening lists: the current game's line, the two editors, the library switch and the
+    // toggle of the engine's use of the lists.
+    void Nouvelle_ouv();
+    void Ouverturespourlesblancs1Click(Component& sender);
+    void Ouverturespourlesnoirs1Click(Component& sender);
+    void BitBtn1Click(Component& sender);
+    void BitBtn2Click(Component& sender);
+    void Changerbibliothqueouvertures1Click(Component& sender);
+    void Bibliothquesactives1Click(Component& sender);
+
+    // Printing the game, and games as text files.
+    void Imprimer1Click(Component& sender);
+    void Crerunfichiertexte1Click(Component& sender);
+    void Ouvrirunfichiertexte1Click(Component& sender);
+    void OuvrirunfichierVOG1Click(Component& sender);
 
     // Move entry for a stored click at 2D client coordinates.
     void clic1(int x, int y);
@@ -66,6 +175,11 @@ class TForm1 : public Form {
     void Jeuenaveugle1Click(Component& sender);
     void Editerlimagefichierbmp1Click(Component& sender);
 
+    // The evaluation-parameter commands of the settings menu.
+    void Changer1Click(Component& sender);
+    void Sauverlesparamtres1Click(Component& sender);
+    void Chargerdesparamtres1Click(Component& sender);
+
     // The board display, reached from one place.
     void dessiner_case(int square, int code);
     void marquer_case(int square, Colour colour);
@@ -76,11 +190,13 @@ class TForm1 : public Form {
     Label& label(const std::string& name) const { return get<Label>(name); }
     Panel& panel(const std::string& name) const { return get<Panel>(name); }
     ListBox& liste(const std::string& name) const { return get<ListBox>(name); }
+    Edit& edit(const std::string& name) const { return get<Edit>(name); }
     // The index of the checked language item (0 French to 5 Italian), or -1.
     int langue_cochee() const;
 
     FileDialog SaveDialog1{FileDialogKind::save};
     FileDialog OpenDialog1{FileDialogKind::open};
+    PrintDialog PrintDialog1;
 
     // The board an intro button chose (0 for the 2D board, else the style), -1 before.
     int plateau_choisi() const { return plateau_choisi_; }
@@ -90,6 +206,7 @@ class TForm1 : public Form {
   private:
     void choisir_plateau(int style);
     void declarer_fenetre();
+    void declarer_intro();
     void lire_derniere_partie();
 
     bool lecture_last72_faite_ = false;
@@ -109,6 +226,8 @@ void passer_main_ordinateur();
 void compter_pions(TForm1& form);
 void afficher_temps(TForm1& form, int32_t seconds);
 void ecrire_coup(TForm1& form, uint8_t arrivee);
+// Opens the documentation help file of the checked language.
+void ouvrir_aide(const TForm1& form);
 // Plays a sound file of the current folder when the option allows it.
 void jouer_son(const char* fichier);
 void reprendre_derniere_partie(TForm1& form);

@@ -1,65 +1,127 @@
-// The end of a training game: the result from the position, its text and sound, the menus
-// back on. Rated matches book their ratings with the players' commands.
 #include "game_window/game_end.h"
 
+#include <cstdio>
+
+#include "board_view/display_state.h"
 #include "engine/game_settings.h"
 #include "engine/move_generation.h"
+#include "engine/search_driver.h"
+#include "game_window/engine_commands.h"
 #include "game_window/form1.h"
+#include "game_window/players_files.h"
+#include "game_window/ratings.h"
 #include "game_window/window_state.h"
+#include "platform/dialogs.h"
 
 namespace {
 
-constexpr int32_t NOIRS_GAGNENT = 0;
-constexpr int32_t NULLE = 1;
-constexpr int32_t BLANCS_GAGNENT = 2;
-constexpr int32_t AUCUN_RESULTAT = 3;
-
-void annoncer(TForm1& form, const char* texte, const char* son) {
+void annoncer(TForm1& form, const std::string& texte, const char* son) {
     form.label("qui_gagne").set_caption(texte);
     if (son && form.coche("Commentaires1")) jouer_son(son);
+}
+
+// The side without a legal move in the game position, White tested first. The shown board is
+// the game's even while a move is being shown, and the engine board is left as it was.
+int32_t etat_de_la_position() {
+    const TDamier sauve = damier;
+    damier = damier_affiche;
+    int32_t etat = AUCUN_RESULTAT;
+    if (coups_legaux(BLANC) == 0)
+        etat = NOIRS_GAGNENT;
+    else if (coups_legaux(NOIR) == 0)
+        etat = BLANCS_GAGNENT;
+    damier = sauve;
+    return etat;
+}
+
+void annoncer_gagnant(TForm1& form, int32_t etat) {
+    const bool noirs = etat == NOIRS_GAGNENT;
+    if (etat_match != 0)
+        annoncer(form, form.label(noirs ? "Nom_noir" : "Nom_blanc").caption() + " gagne", nullptr);
+    else if (form.coche("Humaincontrehumain1"))
+        annoncer(form, noirs ? "Gain des noirs" : "Gain des blancs", nullptr);
+    else if ((ordinateur_noir == 1) == noirs)
+        annoncer(form, "Désolé, QUOREL a gagné", "gagne.wav");
+    else
+        annoncer(form, "Bravo, vous avez gagné", "gagne.wav");
+}
+
+std::string passe_de(int32_t avant, int32_t apres) {
+    char texte[48];
+    std::snprintf(texte, sizeof texte, " passe de %4d à %4d", avant, apres);
+    return texte;
+}
+
+// The new rating on the player's line, when that line still holds the player.
+void inscrire(TJoueurs& joueurs, int32_t indice, const std::string& nom, int32_t classement) {
+    if (static_cast<size_t>(indice) >= joueurs.noms.size() || joueurs.noms[indice] != nom) {
+        message_box(nom + " n'est plus à la ligne " + std::to_string(indice) +
+                        " de joueurs.dat : son nouveau classement n'est pas enregistré.",
+                    "Erreur", MessageIcon::error);
+        return;
+    }
+    joueurs.points[indice] = std::to_string(classement);
+}
+
+void reserver_classements(TForm1& form, int32_t etat) {
+    const TClassements avant{classement_blanc, classement_noir};
+    etat_match = MATCH_RESERVE;
+    const TClassements apres = nouveaux_classements(avant, etat);
+    form.label("Resultat_noir")
+        .set_caption(form.label("Nom_noir").caption() + passe_de(avant.noir, apres.noir));
+    form.label("Resultat_blanc")
+        .set_caption(form.label("Nom_blanc").caption() + passe_de(avant.blanc, apres.blanc));
+    if (indice_joueur_blanc < 0 && indice_joueur_noir < 0) return;
+    std::optional<TJoueurs> joueurs = lire_joueurs();
+    if (!joueurs) return;
+    if (indice_joueur_blanc >= 0)
+        inscrire(*joueurs, indice_joueur_blanc, nom_ligne_blanc, apres.blanc);
+    if (indice_joueur_noir >= 0) inscrire(*joueurs, indice_joueur_noir, nom_ligne_noir, apres.noir);
+    if (!ecrire_joueurs(*joueurs)) return;
+    ListBox& points = form.liste("ListBox14");
+    points.clear();
+    for (const auto& p : joueurs->points) points.add(p);
 }
 
 }  // namespace
 
 void fin_partie(TForm1& form, uint8_t type) {
-    if (etat_match == 5) return;
-    int32_t etat = AUCUN_RESULTAT;
-    nb_coups_legaux = static_cast<uint8_t>(coups_legaux(BLANC));
-    if (nb_coups_legaux == 0) {
-        etat = NOIRS_GAGNENT;
-    } else {
-        nb_coups_legaux = static_cast<uint8_t>(coups_legaux(NOIR));
-        if (nb_coups_legaux == 0) etat = BLANCS_GAGNENT;
+    if (etat_match == MATCH_RESERVE) return;
+    // Judging the position generates moves: never under a search suspended in its pumping.
+    if (recherche_en_cours) {
+        commande_moteur([&form, type] { fin_partie(form, type); });
+        return;
     }
-    if (etat != AUCUN_RESULTAT) {
-        const bool noirs = etat == NOIRS_GAGNENT;
-        if (etat_match != 0)
-            annoncer(form,
-                     (form.label(noirs ? "Nom_noir" : "Nom_blanc").caption() + " gagne").c_str(),
-                     nullptr);
-        else if (form.coche("Humaincontrehumain1"))
-            annoncer(form, noirs ? "Gain des noirs" : "Gain des blancs", nullptr);
-        else if ((ordinateur_noir == 1) == noirs)
-            annoncer(form, "Désolé, QUOREL a gagné", "gagne.wav");
-        else
-            annoncer(form, "Bravo, vous avez gagné", "gagne.wav");
-    }
+    int32_t etat = etat_de_la_position();
+    if (etat != AUCUN_RESULTAT) annoncer_gagnant(form, etat);
     const int32_t couleur_ordinateur = ordinateur_noir ? NOIRS_GAGNENT : BLANCS_GAGNENT;
     const int32_t couleur_joueur = ordinateur_noir ? BLANCS_GAGNENT : NOIRS_GAGNENT;
-    if (type == FIN_NULLE) {
-        annoncer(form, "Match nul !", nullptr);
-        etat = NULLE;
-    } else if (type == FIN_TEMPS_JOUEUR) {
-        annoncer(form, "Temps dépassé, gain QUOREL", "Perdu.wav");
-        etat = couleur_ordinateur;
-    } else if (type == FIN_TEMPS_ORDINATEUR) {
-        annoncer(form, "Temps dépassé, vous gagnez", "gagne.wav");
-        etat = couleur_joueur;
+    switch (type) {
+        case FIN_NULLE:
+            annoncer(form, "Match nul !", nullptr);
+            etat = NULLE;
+            break;
+        case FIN_TEMPS_JOUEUR:
+            annoncer(form, "Temps dépassé, gain QUOREL", "Perdu.wav");
+            etat = couleur_ordinateur;
+            break;
+        case FIN_TEMPS_ORDINATEUR:
+            annoncer(form, "Temps dépassé, vous gagnez", "gagne.wav");
+            etat = couleur_joueur;
+            break;
+        case FIN_ABANDON:
+            annoncer(form, "Vous abandonnez, gain QUOREL", "Perdu.wav");
+            etat = couleur_ordinateur;
+            break;
+        default:
+            break;
     }
     if (session_apprentissage == 0) form.panel("fin_de_parties").set_visible(true);
     if (etat_match == 0) {
         form.label("Resultat_noir").set_caption("");
         form.label("Resultat_blanc").set_caption("");
+    } else {
+        reserver_classements(form, etat);
     }
     for (const char* menu : {"Fichier1", "Edition1", "Joueurs1", "Niveau1", "Ouvertures1",
                              "Numroterlescase1", "Analyse2", "Reprendrecoups1", "Avancercoups1",
@@ -67,8 +129,12 @@ void fin_partie(TForm1& form, uint8_t type) {
         form.menu_item(menu).set_enabled(true);
     form.get<Control>("Probleme").set_enabled(true);
     if (etat != AUCUN_RESULTAT) resultat_partie = etat;
-    if (form.coche("Ordinateurcontreordinateur1") && session_apprentissage == 0)
+    if (!form.coche("Ordinateurcontreordinateur1")) return;
+    // A learning session analyses the game, learns from it and starts the next one.
+    if (session_apprentissage == 0)
         form.menu_item("Ordinateurcontreordinateur1").set_checked(false);
+    else
+        form.Analyser(form);
 }
 
 void controle_temps(TForm1& form) {
@@ -78,8 +144,9 @@ void controle_temps(TForm1& form) {
     // A player rated below 1800 has twice the time.
     const int32_t k = classement >= 1800 ? 1 : 2;
     // From half-move 100 on the limit grows with the game as the engine's own cap does.
-    const int32_t limite =
-        coup_courant < 100 ? temps_limite + 2 : (coup_courant + 1) * temps_limite / 100 + 2;
+    const int64_t limite = coup_courant < 100
+                               ? int64_t{temps_limite} + 2
+                               : (int64_t{coup_courant} + 1) * temps_limite / 100 + 2;
     if (ordinateur_noir_joue) {
         if (horloges.temps_noir > limite) fin_partie(form, FIN_TEMPS_ORDINATEUR);
         if (horloges.temps_blanc / k > limite) fin_partie(form, FIN_TEMPS_JOUEUR);
@@ -92,4 +159,36 @@ void controle_temps(TForm1& form) {
 void TForm1::BitBtn13Click(Component&) {
     panel("fin_de_parties").set_visible(false);
     placer_pions();
+}
+
+void TForm1::BitBtn14Click(Component&) {
+    panel("Match_nul").set_visible(false);
+    fin_partie(*this, FIN_NULLE);
+}
+
+void TForm1::Annul_nulClick(Component&) {
+    panel("Match_nul").set_visible(false);
+}
+
+// The computer accepts when few pieces are left and its last evaluation does not favour it;
+// the score of a search on the player's time is seen from the player's side.
+void TForm1::ProposernulClick(Component&) {
+    commande_moteur([this] {
+        int pieces = 0;
+        for (int s = 1; s <= NB_CASES; ++s) pieces += damier_affiche[s] != VIDE;
+        const bool pas_pour_moi = reflexion_adverse != 0 ? dernier_score >= 0 : dernier_score <= 0;
+        if (pieces < 20 && pas_pour_moi)
+            fin_partie(*this, FIN_NULLE);
+        else
+            panel("Nulrefus").set_visible(true);
+    });
+}
+
+// A resigned match is booked, then goes on unrated.
+void TForm1::AbandonClick(Component&) {
+    arret_calcul = 1;
+    commande_moteur([this] {
+        fin_partie(*this, FIN_ABANDON);
+        etat_match = 0;
+    });
 }

@@ -29,6 +29,9 @@ void etats_des_commandes(TForm1& form) {
     else if (coup_courant > 10)
         form.menu_item("Niveau1").set_enabled(false);
     form.panel("Proposernul").set_enabled(true);
+    // A rated match cannot be replayed: the navigation buttons go with the menu items.
+    for (const char* bouton : {"SpeedButton1", "SpeedButton2", "SpeedButton4", "SpeedButton5"})
+        form.get<Control>(bouton).set_enabled(!match);
 }
 
 void panneau_de_mode(TForm1& form) {

@@ -1,19 +1,20 @@
-// The game: the seven windows, the intro screen, then the game loop once a board is chosen.
+// The game: its windows, the intro screen, then the game loop once a board is chosen.
+#include "engine/board.h"
 #include "engine/host.h"
 #include "game_window/form1.h"
 #include "game_window/small_forms.h"
 #include "game_window/window_host.h"
+#include "parameter_editor/form6.h"
 #include "platform/application.h"
 
 int main() {
     application().title = "Quorel 3D";
+    application().help_file = "Quorel.hlp";
     Form1 = new TForm1;
-    Form2 = new TFormOuvertures("Form2", "White", "Ouvertures (Blancs)", -4, false);
-    Form3 = new TFormOuvertures("Form3", "Black", "Ouvertures (Noirs)", 4, true);
+    Form2 = new TFormOuvertures(BLANC);
+    Form3 = new TFormOuvertures(NOIR);
     Form4 = new TForm4;
-    Form5 = new TFormParametres("Form5", "Paramètres");
-    Form6 = new TFormParametres("Form6", "Paramètres");
-    Form7 = new TFormParametres("Form7", "Paramètres");
+    Form6 = new TForm6;
     WindowHost fenetre(*Form1);
     set_host(&fenetre);
     Form1->show();

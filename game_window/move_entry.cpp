@@ -9,7 +9,6 @@
 
 #include "board_view/board_styles.h"
 #include "board_view/display_state.h"
-#include "engine/evaluation.h"
 #include "engine/game_history.h"
 #include "engine/game_settings.h"
 #include "engine/move_entry.h"
@@ -18,6 +17,7 @@
 #include "engine/search_clock.h"
 #include "game_window/form1.h"
 #include "game_window/game_end.h"
+#include "game_window/position_setup.h"
 #include "game_window/window_state.h"
 #include "platform/application.h"
 #include "platform/ticks.h"
@@ -58,23 +58,6 @@ void effacer_marques() {
 void redessiner_cases_vides(TForm1& form) {
     for (int s = 1; s <= NB_CASES; ++s)
         if (damier[s] == VIDE) form.dessiner_case(s, VIDE);
-}
-
-void placer_piece(TForm1& form) {
-    damier[case_arrivee] = static_cast<uint8_t>(piece_a_placer);
-    form.dessiner_case(case_arrivee, damier[case_arrivee]);
-    damier_affiche = damier;
-    etat_match = 0;
-    memoriser_position();
-    compter_pions(form);
-    nb_pieces.fill(0);
-    for (int s = 1; s <= NB_CASES; ++s)
-        if (damier[s] >= PION_BLANC && damier[s] <= DAME_NOIRE) ++nb_pieces[damier[s]];
-    char texte[32];
-    std::snprintf(texte, sizeof texte, "Eval stat blancs:%4d", eval_statique(BLANC) / 2);
-    form.get<Edit>("Blancs").set_text(texte);
-    std::snprintf(texte, sizeof texte, "Eval stat noirs:%4d", eval_statique(NOIR) / 2);
-    form.get<Edit>("Noirs").set_text(texte);
 }
 
 bool prendre_piece(TForm1& form) {
@@ -133,24 +116,30 @@ void examiner_etapes(TForm1& form) {
     }
 }
 
-// Shows the capture landing by landing: at least 500 ms on each, 1000 ms to the end.
-void montrer_prise(TForm1& form, uint8_t piece, const uint8_t* atterrissages, uint8_t arrivee) {
+// Shows the capture landing by landing: at least 500 ms on each, 1000 ms to the end. Returns
+// false when a command run meanwhile moved in the game record or replaced the game.
+bool montrer_prise(TForm1& form, uint8_t piece, const uint8_t* atterrissages, uint8_t arrivee) {
+    calcul_abandonne = 0;
     form.dessiner_case(saisie_chemin[0], VIDE);
     uint32_t debut = tick_count();
     for (int k = 1; k < prises_max; ++k) {
         form.dessiner_case(atterrissages[k], piece);
         application().process_messages();
+        if (calcul_abandonne) return false;
         debut = tick_count();
         attendre_ms(500);
         form.dessiner_case(atterrissages[k], VIDE);
     }
     form.dessiner_case(arrivee, piece);
     application().process_messages();
+    if (calcul_abandonne) return false;
     const uint32_t ecoule = tick_count() - debut;
     if (ecoule < 1000) attendre_ms(1000 - ecoule);
+    return true;
 }
 
-void completer_prise(TForm1& form) {
+// Returns false when the capture was abandoned while it was shown.
+bool completer_prise(TForm1& form) {
     if (saisie_marques[case_arrivee] == MARQUE_DESTINATION) {
         for (uint32_t m : candidats(saisie_etapes - 1))
             if (destination(m) == case_arrivee) {
@@ -165,8 +154,18 @@ void completer_prise(TForm1& form) {
         break;
     }
     if (prises_max > 1 && form.coche("Dcomposerlesprises1"))
-        montrer_prise(form, static_cast<uint8_t>(piece_en_main), saisie_chemin.data(),
-                      case_arrivee);
+        return montrer_prise(form, static_cast<uint8_t>(piece_en_main), saisie_chemin.data(),
+                             case_arrivee);
+    return true;
+}
+
+// The position a command set up while the capture was shown stays; the move is not played.
+void abandonner_saisie(TForm1& form) {
+    damier = damier_affiche;
+    piece_en_main = 0;
+    saisie_etapes = 0;
+    effacer_marques();
+    form.placer_pions();
 }
 
 void jouer_coup_saisi(TForm1& form) {
@@ -213,11 +212,12 @@ void attendre_ms(uint32_t ms) {
 }
 
 void compter_pions(TForm1& form) {
+    const TDamier& plateau = damier_de_la_partie();
     int blancs = 0;
     int noirs = 0;
     for (int s = 1; s <= NB_CASES; ++s) {
-        if (damier[s] == PION_BLANC || damier[s] == DAME_BLANCHE) ++blancs;
-        if (damier[s] == PION_NOIR || damier[s] == DAME_NOIRE) ++noirs;
+        if (plateau[s] == PION_BLANC || plateau[s] == DAME_BLANCHE) ++blancs;
+        if (plateau[s] == PION_NOIR || plateau[s] == DAME_NOIRE) ++noirs;
     }
     char texte[16];
     std::snprintf(texte, sizeof texte, " %2d", blancs);
@@ -242,7 +242,7 @@ void TForm1::clic1(int x, int y) {
     if (coche("Jeuenaveugle1") && style_coche(*this) != 0) charger_fond_damier(style_coche(*this));
     const bool hors_damier = (colonne + ligne) % 2 == 0 || colonne > 11 || ligne > 11;
     if (saisie_position == 1 && colonne < 13 && ligne < 13) {
-        if (!hors_damier) placer_piece(*this);
+        if (!hors_damier) placer_piece(*this, case_arrivee);
         return;
     }
     if (hors_damier) return;
@@ -283,7 +283,10 @@ void TForm1::clic1(int x, int y) {
         const bool complete = (saisie_etapes >= prises_max && saisie_marques[case_arrivee] != 0) ||
                               saisie_marques[case_arrivee] == MARQUE_DESTINATION;
         if (!complete) return;
-        completer_prise(*this);
+        if (!completer_prise(*this)) {
+            abandonner_saisie(*this);
+            return;
+        }
     } else {
         if (saisie_etapes == 0) {
             saisie_etapes = 1;

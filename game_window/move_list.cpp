@@ -1,4 +1,5 @@
-// The move list: one line per move number, White's half-move then Black's.
+#include "game_window/move_list.h"
+
 #include <cstdio>
 #include <string>
 
@@ -14,24 +15,31 @@ std::string demi_coup(uint8_t depart, bool prise, uint8_t arrivee) {
            noms_cases[arrivee].data();
 }
 
+std::string demi_coup(const TFichePartie& f) {
+    return demi_coup(f.depart, f.nb_prises != 0, f.arrivee);
+}
+
+// "%2d." and White's half-move; Black's follows after one blank when it is given.
+std::string ligne(int numero, const std::string& blanc, const std::string* noir = nullptr) {
+    char debut[16];
+    std::snprintf(debut, sizeof debut, "%2d.", numero);
+    return debut + blanc + (noir ? " " + *noir : "");
+}
+
 }  // namespace
 
 void ecrire_coup(TForm1& form, uint8_t arrivee) {
     ListBox& liste = form.liste("ListBox1");
     if (dernier_coup <= 1) liste.clear();
-    char numero[16];
+    const std::string celui_ci = demi_coup(case_depart, prises_max > 0, arrivee);
     int k;
     std::string texte;
     if (coup_courant % 2 == 1) {
         k = coup_courant / 2;
-        std::snprintf(numero, sizeof numero, "%2d.", k + 1);
-        texte = numero + demi_coup(case_depart, prises_max > 0, arrivee) + " ";
+        texte = ligne(k + 1, celui_ci) + " ";
     } else {
         k = coup_courant / 2 - 1;
-        const TFichePartie& blanc = historique[coup_courant - 1];
-        std::snprintf(numero, sizeof numero, "%2d.", coup_courant / 2);
-        texte = numero + demi_coup(blanc.depart, blanc.nb_prises != 0, blanc.arrivee) + " " +
-                demi_coup(case_depart, prises_max > 0, arrivee);
+        texte = ligne(coup_courant / 2, demi_coup(historique[coup_courant - 1]), &celui_ci);
     }
     if (liste.count() > k)
         liste.set_line(k, texte);
@@ -39,4 +47,26 @@ void ecrire_coup(TForm1& form, uint8_t arrivee) {
         liste.add(texte);
     while (liste.count() > k + 1) liste.remove(liste.count() - 1);
     liste.set_item_index(k);
+}
+
+void reconstruire_liste(TForm1& form) {
+    ListBox& coups = form.liste("ListBox1");
+    coups.clear();
+    for (int j = 2; j <= dernier_coup; j += 2) {
+        const std::string noir = demi_coup(historique[j]);
+        coups.add(ligne(j / 2, demi_coup(historique[j - 1]), &noir));
+    }
+    if (dernier_coup % 2 == 1)
+        coups.add(ligne((dernier_coup + 1) / 2, demi_coup(historique[dernier_coup])));
+    coups.set_item_index(coups.count() - 1);
+}
+
+void noter_demi_coup(TForm1& form, const TCoup& coup) {
+    ++coup_courant;
+    dernier_coup = coup_courant;
+    case_depart = coup.depart;
+    case_arrivee = coup.arrivee;
+    prises_max = coup.nb_prises;
+    memoriser_position();
+    ecrire_coup(form, coup.arrivee);
 }

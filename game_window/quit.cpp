@@ -7,6 +7,7 @@
 #include "engine/move_lists.h"
 #include "engine/transposition_table.h"
 #include "game_window/form1.h"
+#include "game_window/game_file_view.h"
 #include "game_window/window_state.h"
 
 void terminer_programme() {
@@ -19,9 +20,7 @@ void terminer_programme() {
 
 void TForm1::quitter(Component&) {
     arret_calcul = 1;
-    minutes_autre = std::atoi(get<Edit>("Nbminutes").text().c_str());
-    noter_longueur_partie();
-    if (langue_cochee() >= 0) langue = static_cast<uint8_t>(langue_cochee());
+    preparer_sauvegarde(*this);
     sauver_partie("last72.dam");
     terminer_programme();
 }

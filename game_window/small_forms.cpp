@@ -1,43 +1,124 @@
 #include "game_window/small_forms.h"
 
-#include "platform/basic_controls.h"
-#include "platform/containers.h"
+#include "engine/board.h"
+#include "game_window/form1.h"
 
 TFormOuvertures* Form2 = nullptr;
 TFormOuvertures* Form3 = nullptr;
 TForm4* Form4 = nullptr;
-TFormParametres* Form5 = nullptr;
-TFormParametres* Form6 = nullptr;
-TFormParametres* Form7 = nullptr;
 
-TFormOuvertures::TFormOuvertures(const char* name, const char* caption, const char* titre, int haut,
-                                 bool fiche_visible)
-    : Form(name, 800, 570, caption) {
-    using K = ControlKind;
-    add(K::group_box, "Fiche_Ouvertures", "", {-1, haut, 785, 541}, titre)
-        .set_visible(fiche_visible);
-    add(K::edit, "Nouvelle_Ouverture", "Fiche_Ouvertures", {8, 40, 769, 24});
-    add(K::button, "Valide_Ouverture", "Fiche_Ouvertures", {304, 72, 105, 33}, "Ajouter")
+namespace {
+
+using K = ControlKind;
+
+// Form2's layout; Form3 has its group box a little lower and shown.
+constexpr ControlRow<TFormOuvertures> EDITEUR[] = {
+    {"Fiche_Ouvertures", K::group_box, "", {-1, -4, 785, 541}, "Ouvertures (Blancs)"},
+    {"Nouvelle_Ouverture", K::edit, "Fiche_Ouvertures", {8, 40, 769, 24}},
+    {"Valide_Ouverture",
+     K::button,
+     "Fiche_Ouvertures",
+     {304, 72, 105, 33},
+     "Ajouter",
+     &TFormOuvertures::Valide_OuvertureClick},
+    {"Effacer",
+     K::button,
+     "Fiche_Ouvertures",
+     {416, 72, 105, 33},
+     "Effacer",
+     &TFormOuvertures::EffacerClick},
+    {"Liste_Ouvertures",
+     K::list_box,
+     "Fiche_Ouvertures",
+     {8, 112, 769, 289},
+     "",
+     &TFormOuvertures::Liste_OuverturesClick},
+    {"BitBtn3", K::button, "Fiche_Ouvertures", {344, 440, 313, 25}, "Construire et enregistrer"},
+    {"BitBtn1",
+     K::button,
+     "Fiche_Ouvertures",
+     {344, 488, 313, 25},
+     "Enregistrer",
+     &TFormOuvertures::BitBtn1Click},
+    {"BitBtn2",
+     K::button,
+     "Fiche_Ouvertures",
+     {16, 488, 97, 25},
+     "Annuler",
+     &TFormOuvertures::BitBtn2Click},
+};
+
+constexpr ControlRow<TForm4> ANALYSE[] = {
+    {"ListBox1", K::list_box, "", {8, 0, 569, 209}},
+    {"BitBtn1", K::button, "", {32, 216, 89, 25}, "Suivant", &TForm4::BitBtn1Click},
+    {"BitBtn2", K::button, "", {184, 216, 81, 25}, "Editer analyse", &TForm4::BitBtn2Click},
+    {"BitBtn3", K::button, "", {328, 216, 81, 25}, "Imprimer analyse", &TForm4::BitBtn3Click},
+    {"BitBtn4", K::button, "", {480, 216, 73, 25}, "Fin analyse", &TForm4::BitBtn4Click},
+};
+
+}  // namespace
+
+TFormOuvertures::TFormOuvertures(uint8_t camp)
+    : Form(camp == BLANC ? "Form2" : "Form3", 800, 570, camp == BLANC ? "White" : "Black"),
+      camp_(camp) {
+    declare_controls<TFormOuvertures>(*this, EDITEUR);
+    get<Control>("Valide_Ouverture")
         .set_hint("Ajouter l'ouverture ci-dessus dans la liste ci-dessous");
-    add(K::button, "Effacer", "Fiche_Ouvertures", {416, 72, 105, 33}, "Effacer")
-        .set_hint("Effacer l'ouverture ci-dessus (et la même dessous)");
-    add(K::list_box, "Liste_Ouvertures", "Fiche_Ouvertures", {8, 112, 769, 289});
-    add(K::button, "BitBtn3", "Fiche_Ouvertures", {344, 440, 313, 25}, "Construire et enregistrer")
-        .set_visible(false);
-    add(K::button, "BitBtn1", "Fiche_Ouvertures", {344, 488, 313, 25}, "Enregistrer");
-    add(K::button, "BitBtn2", "Fiche_Ouvertures", {16, 488, 97, 25}, "Annuler");
-    // The book lookup relies on the lines' alphabetical order.
+    get<Control>("Effacer").set_hint("Effacer l'ouverture ci-dessus (et la même dessous)");
+    get<Control>("BitBtn3").set_visible(false);
+    Control& fiche = get<Control>("Fiche_Ouvertures");
+    if (camp == NOIR) {
+        fiche.set_top(4);
+        fiche.set_caption("Ouvertures (Noirs)");
+    }
+    fiche.set_visible(camp == NOIR);
+    // The book lookup meets the lines in the list's order.
     Liste_Ouvertures().set_sorted(true);
 }
 
-TForm4::TForm4() : Form("Form4", 593, 282, "Analyse") {
-    using K = ControlKind;
-    add(K::list_box, "ListBox1", "", {8, 0, 569, 209});
-    add(K::button, "BitBtn1", "", {32, 216, 89, 25}, "Suivant");
-    add(K::button, "BitBtn2", "", {184, 216, 81, 25}, "Editer analyse");
-    add(K::button, "BitBtn3", "", {328, 216, 81, 25}, "Imprimer analyse");
-    add(K::button, "BitBtn4", "", {480, 216, 73, 25}, "Fin analyse");
+void TFormOuvertures::Valide_OuvertureClick(Component&) {
+    Liste_Ouvertures().add(Nouvelle_Ouverture().text());
 }
 
-TFormParametres::TFormParametres(const char* name, const char* caption)
-    : Form(name, 640, 480, caption) {}
+void TFormOuvertures::EffacerClick(Component&) {
+    Nouvelle_Ouverture().set_text("");
+    Liste_Ouvertures().remove(Liste_Ouvertures().item_index());
+}
+
+void TFormOuvertures::Liste_OuverturesClick(Component&) {
+    const int choisie = Liste_Ouvertures().item_index();
+    if (choisie >= 0) Nouvelle_Ouverture().set_text(Liste_Ouvertures().line(choisie));
+}
+
+TFormOuvertures& editeur(uint8_t camp) {
+    return camp == NOIR ? *Form3 : *Form2;
+}
+
+TForm4::TForm4() : Form("Form4", 593, 282, "Analyse") {
+    declare_controls<TForm4>(*this, ANALYSE);
+    ListBox1().on_double_click = [this](Component& sender) { ListBox1DblClick(sender); };
+    stay_on_top();
+}
+
+void TForm4::BitBtn1Click(Component& sender) {
+    Form1->pause(sender);
+}
+
+void TForm4::BitBtn2Click(Component& sender) {
+    Form1->Button3Click(sender);
+}
+
+void TForm4::BitBtn3Click(Component& sender) {
+    Form1->Button3aClick(sender);
+}
+
+void TForm4::BitBtn4Click(Component& sender) {
+    Form1->Button4Click(sender);
+}
+
+// The main window's list of the analysis is never shown: a double click on a line here goes to
+// its position the way a click on that list does.
+void TForm4::ListBox1DblClick(Component& sender) {
+    Form1->liste("ListBox6").set_item_index(ListBox1().item_index());
+    Form1->ListBox4Click(sender);
+}

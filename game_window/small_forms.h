@@ -1,33 +1,52 @@
-// The windows beside the main one: the two opening-list editors, the analysis window and the
-// three evaluation-parameter editors. All are created at start and only shown and hidden.
+// The windows beside the main one: the two opening-list editors and the analysis window (the
+// evaluation-parameter window is parameter_editor's). All are created at start and only shown
+// and hidden.
 #pragma once
 
+#include <cstdint>
+
+#include "platform/basic_controls.h"
 #include "platform/form.h"
 #include "platform/form_layout.h"
 #include "platform/list_box.h"
 
-// Form2 (White's openings) and Form3 (Black's).
+// Form2 (White's openings, `camp` BLANC) and Form3 (Black's): mirror images, each editing the
+// list of its own colour.
 class TFormOuvertures : public Form {
   public:
-    TFormOuvertures(const char* name, const char* caption, const char* titre, int haut,
-                    bool fiche_visible);
+    explicit TFormOuvertures(uint8_t camp);
+
+    void Valide_OuvertureClick(Component& sender);
+    void EffacerClick(Component& sender);
+    void Liste_OuverturesClick(Component& sender);
+    void BitBtn1Click(Component& sender);
+    void BitBtn2Click(Component& sender);
+
+    uint8_t camp() const { return camp_; }
     ListBox& Liste_Ouvertures() const { return get<ListBox>("Liste_Ouvertures"); }
+    Edit& Nouvelle_Ouverture() const { return get<Edit>("Nouvelle_Ouverture"); }
+
+  private:
+    uint8_t camp_;
 };
 
+// The analysis window, which stays above the others; its buttons act in the main window.
 class TForm4 : public Form {
   public:
     TForm4();
-};
 
-// The parameter editors are filled in with their dialog.
-class TFormParametres : public Form {
-  public:
-    TFormParametres(const char* name, const char* caption);
+    void BitBtn1Click(Component& sender);
+    void BitBtn2Click(Component& sender);
+    void BitBtn3Click(Component& sender);
+    void BitBtn4Click(Component& sender);
+    void ListBox1DblClick(Component& sender);
+
+    ListBox& ListBox1() const { return get<ListBox>("ListBox1"); }
 };
 
 extern TFormOuvertures* Form2;
 extern TFormOuvertures* Form3;
 extern TForm4* Form4;
-extern TFormParametres* Form5;
-extern TFormParametres* Form6;
-extern TFormParametres* Form7;
+
+// The editor of a colour's list.
+TFormOuvertures& editeur(uint8_t camp);

@@ -19,6 +19,8 @@
 #include "engine/transposition_table.h"
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
+#include "game_window/levels.h"
+#include "game_window/position_setup.h"
 #include "game_window/run_time_texts.h"
 #include "game_window/small_forms.h"
 #include "game_window/start_files.h"
@@ -29,6 +31,8 @@
 namespace {
 
 constexpr const char* FICHIER_DERNIERE_PARTIE = "last72.dam";
+// "5 : Excellence", 160 s for 50 moves within 178 s.
+constexpr int NIVEAU_DE_DEPART = 5;
 constexpr const char* LANGUES[] = {"Franais1",   "English1", "Nederlands1",
                                    "Portugues1", "Espanol1", "Italiano1"};
 // Controls of the intro that the start-up frees at once; the rest go with the intro panel.
@@ -106,6 +110,7 @@ void TForm1::Introduction(Component&) {
     }
     chemin_travail = repertoire_depart + "/Images1c";
     charger_tuiles_2d();
+    dessiner_boutons_pieces(*this);
     style_damier = 0;
     for (const char* nom : {"Panel6", "Panel7", "ListBox1", "ListBox2", "Joue", "Onglet"})
         get<Control>(nom).set_visible(true);
@@ -116,14 +121,7 @@ void TForm1::Introduction(Component&) {
     debut_tour_noir = heure_secondes();
     horloges.temps_blanc = 0;
     horloges.temps_noir = 0;
-    for (const char* nom : {"Dbutant1", "Niveau01", "Niveau02", "Niveau03", "Niveau04", "Niveau06",
-                            "Niveau07", "Niveau081"})
-        menu_item(nom).set_checked(false);
-    menu_item("Niveau05").set_checked(true);
-    code_niveau = 5;
-    temps_calcul = 160;
-    temps_limite = 178;
-    get<Edit>("Nbminutes").set_text("3");
+    appliquer_niveau(*this, niveaux()[NIVEAU_DE_DEPART]);
     calcul_en_cours = 0;
     adversaire_ordinateur = 1;
     ordinateur_noir = 1;

@@ -1,7 +1,5 @@
 #include "game_window/window_host.h"
 
-#include <cstdio>
-
 #include "engine/board.h"
 #include "engine/game_settings.h"
 #include "engine/text_game_reader.h"
@@ -74,28 +72,4 @@ void TForm1::ListBox16Click(Component&) {
 
 void TForm1::ListeCancelClick(Component&) {
     choix_partie_texte = CHOIX_ANNULE;
-}
-
-// Outside pondering: the total seconds of the side to move on its 2D and 3D clock.
-void afficher_temps(TForm1& form, int32_t seconds) {
-    if (reflexion_adverse != 0) return;
-    const int32_t minutes = seconds / 60;
-    const int32_t reste = seconds % 60;
-    const bool noir = trait == NOIR;
-    if (noir) {
-        horloges.temps_noir = seconds;
-        horloges.minutes_noir = minutes;
-        horloges.secondes_noir = reste;
-    } else {
-        horloges.temps_blanc = seconds;
-        horloges.minutes_blanc = minutes;
-        horloges.secondes_blanc = reste;
-    }
-    char sec[8];
-    std::snprintf(sec, sizeof sec, reste < 10 ? "0%d" : "%d", reste);
-    const std::string min = std::to_string(minutes);
-    form.label(noir ? "secnoir" : "secblanc").set_caption(sec);
-    form.label(noir ? "secnoir3d" : "secblanc3d").set_caption(sec);
-    form.label(noir ? "minnoir" : "minblanc").set_caption(min);
-    form.label(noir ? "minnoir3d" : "minblanc3d").set_caption(min);
 }

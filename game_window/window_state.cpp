@@ -1,5 +1,8 @@
 #include "game_window/window_state.h"
 
+#include "board_view/display_state.h"
+#include "engine/search_driver.h"
+
 uint8_t relance_ordinateur = 0;
 uint8_t forcer_ordinateur = 0;
 uint8_t sans_reflexion = 0;
@@ -28,3 +31,7 @@ std::string chemin_travail;
 
 uint8_t marque_depart = 0, marque_arrivee = 0;
 std::array<int32_t, NB_FICHES> materiel_par_coup{};
+
+const TDamier& damier_de_la_partie() {
+    return recherche_en_cours ? damier_affiche : damier;
+}

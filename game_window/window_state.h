@@ -44,3 +44,8 @@ extern std::string chemin_travail;
 extern uint8_t marque_depart, marque_arrivee;
 // Pieces on the board after each of the computer's moves, by half-move.
 extern std::array<int32_t, NB_FICHES> materiel_par_coup;
+
+// The game's position as the player sees it, for handlers that show it. A handler may run while
+// a search is suspended beneath it, and the search plays its lines on the engine board: until it
+// returns, the game's position is the displayed board.
+const TDamier& damier_de_la_partie();

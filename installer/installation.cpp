@@ -52,7 +52,12 @@ void TForm1::FormCreate(const std::vector<std::string>& arguments) {
     std::error_code error;
     EmbeddedArchive =
         !std::filesystem::is_regular_file(source_file_.parent_path() / "disk.d01", error);
-    ReadSystemFolders();
+    try {
+        ReadSystemFolders();
+    } catch (const std::exception& failure) {
+        Box(failure.what(), kApplicationTitle, BoxIcon::error);
+        return;
+    }
 
     const std::filesystem::path script = program_folder_ / "install.dat";
     if (!std::filesystem::is_regular_file(script, error)) {
@@ -106,7 +111,10 @@ bool TForm1::RunSequence() {
     ui_.ShowProgress(TitleText(*InstallData, "Copying"), "");
     progress_shown_ = true;
     if (!CopyFiles()) return false;
+    CreateShortcuts();
     done_ = true;
+    UpdateRegistry();
+    RegisterActiveXFiles();
 
     ui_.ShowProgress(CaptionProgression, MessageText(*InstallData, "EndInstall"));
     ui_.Wait(800);
@@ -235,6 +243,9 @@ bool TForm1::ChooseDestination() {
     question.groups.push_back(question.group);
     for (const std::string& group : ExistingProgramGroups()) question.groups.push_back(group);
     question.destination_locked = InstallData->ReadBool(kApplication, "UserNoChangeDir", false);
+    question.no_destination_text = MessageText(*InstallData, "NoDest");
+    question.drive_error_text = MessageText(*InstallData, "DriveError");
+    question.warning_caption = CaptionWarning;
 
     DestinationAnswer answer = ui_.AskDestination(question);
     if (!answer.accepted) return false;

@@ -59,6 +59,17 @@ class TForm1 {
     void ShowCopyProgress(int percent);
     void AskNextDisk(int disk_number, std::string& file_name);
 
+    // Shortcuts from [Icons]: into the program group, then the other locations each asks for.
+    bool CreateShortcuts();
+    // One shortcut of an [Icons] value into the folder; number 0 for the group, 1 for the
+    // start-up copy, 2 for another location (it only changes the uninstall log's key).
+    bool CreateShortcut(const std::string& value, const std::string& folder, int number);
+    // The application key, App Paths, the association, shared-file counts, the Uninstall key
+    // and the [Registry] list; a registry error leaves it at once and ends the run.
+    bool UpdateRegistry();
+    // Self-registration of the shared files that the installation put in its destination.
+    void RegisterActiveXFiles();
+
     // State of the run.
     bool GradientRed = false, GradientGreen = false, GradientBlue = false;
     uint32_t BackgroundColor = 0;
@@ -100,6 +111,8 @@ class TForm1 {
     void ReadApplicationFields();
     void PrepareUninstall();
     void RunCommandLine();
+    // A line of the uninstall log, when the log is wanted.
+    void LogChange(const std::string& section, const std::string& key, const std::string& value);
 
     // The archive for the logo and the uninstaller, scanned from the setup source.
     std::unique_ptr<class TZipFile> OpenSourceArchive();

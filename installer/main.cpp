@@ -1,19 +1,24 @@
 // The setup engine: installs the package whose setup source file is argument 1, described by
-// install.dat beside this program. Without windows, the dialogs are answered from the file
+// install.dat beside this program; the drives live under KELVOR_ROOT. With a display and no
+// answer file it shows its windows. Without them, the dialogs are answered from the file
 // named by KELVOR_ANSWERS and every box is written to KELVOR_TRANSCRIPT (or to the standard
-// error); the drives live under KELVOR_ROOT.
+// error).
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "installer/installation.h"
 #include "installer/scripted_ui.h"
 #include "installer/stand_in_system.h"
+#include "installer/windowed_ui.h"
+#include "platform/application.h"
+#include "platform/window_placement.h"
 
 namespace {
 
@@ -35,12 +40,19 @@ int main(int argc, char** argv) {
     try {
         installer::SetStandInRoot(installer::StandInRootFromEnvironment());
         installer::PrepareStandInMachine();
+        application().title = installer::kApplicationTitle;
+        const std::string answers = Environment("KELVOR_ANSWERS");
         const std::string transcript_path = Environment("KELVOR_TRANSCRIPT");
         std::ofstream transcript_file;
         if (!transcript_path.empty()) transcript_file.open(transcript_path, std::ios::app);
         std::ostream& transcript = transcript_path.empty() ? std::cerr : transcript_file;
-        installer::ScriptedUserInterface ui(Environment("KELVOR_ANSWERS"), transcript);
-        installer::TForm1 form(ui, ProgramFolder(argv[0]));
+        std::unique_ptr<installer::UserInterface> ui;
+        if (answers.empty() && open_display()) {
+            ui = std::make_unique<installer::WindowedUserInterface>();
+        } else {
+            ui = std::make_unique<installer::ScriptedUserInterface>(answers, transcript);
+        }
+        installer::TForm1 form(*ui, ProgramFolder(argv[0]));
         form.FormCreate(std::vector<std::string>(argv, argv + argc));
     } catch (const std::exception& failure) {
         std::cerr << "_Kelvor: " << failure.what() << '\n';

@@ -27,7 +27,7 @@ constexpr std::array<Default, 15> kTitleDefaults = {{
     {"Confirmation", "Confirmation"},
 }};
 
-constexpr std::array<Default, 16> kMessageDefaults = {{
+constexpr std::array<Default, 17> kMessageDefaults = {{
     {"InstallError", "Installation interrupted"},
     {"IncompleteDAT", "Incomplete data"},
     {"InvalidDAT", "Corrupted data"},
@@ -38,6 +38,7 @@ constexpr std::array<Default, 16> kMessageDefaults = {{
     {"FileNotFound", "File %s not found"},
     {"CopyError", "Error uncompressing %s"},
     {"CreatingLinks", "Creating links"},
+    {"LinkError", "Cannot create link %s"},
     {"ModifyingReg", "Updating registry"},
     {"RegisterActiveX", "Reigistering ActiveX"},
     {"EndInstall", "Installation completed"},

@@ -2,12 +2,19 @@
 // The machine as the installer sees it. Package paths are Windows paths ("C:\Apps\Tool"); on
 // this system each drive is a folder under one root (drive C: is <root>/C), so an
 // installation can run and be checked inside any folder. The same root holds the small
-// stand-ins for what the system would report: free space and files held open elsewhere.
+// stand-ins for what the system would report: free space, files held open elsewhere and the
+// registry.
 //
 //   <root>/C/                    drive C: (a drive exists when its folder exists)
 //   <root>/C.free                optional: free bytes reported for drive C:, in decimal
 //   <root>/in_use.dat            optional: Windows paths of files held open, one a line
+//   <root>/registry.dat          the registry (registry_store.h)
 //   <root>/C/Windows/WININIT.INI the [Rename] list carried out at the next start
+//
+// The user's own shell folders are those of this desktop: the standard Windows folders of the
+// start menu, its programs and start-up folders and the desktop stand for the freedesktop
+// folders of the user (XDG_DATA_HOME/applications, XDG_CONFIG_HOME/autostart and the desktop
+// folder), so that shortcuts show in the user's menus, session start and desktop.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -17,15 +24,19 @@ namespace installer {
 
 // The root is KELVOR_ROOT, or ~/.local/share/kelvor when that is not set.
 std::filesystem::path StandInRootFromEnvironment();
+// Also reads the user's freedesktop folders from the environment (HOME, XDG_DATA_HOME,
+// XDG_CONFIG_HOME and the desktop folder of user-dirs.dirs).
 void SetStandInRoot(const std::filesystem::path& root);
 const std::filesystem::path& StandInRoot();
 
-// Creates drive C: and the system folders that every machine has.
+// Creates drive C: with the system folders, the program group folder and the registry with
+// the keys that every machine has.
 void PrepareStandInMachine();
 
-// "X:\a\b" (either separator) becomes <root>/X/a/b. Refused (no value): a path without a
-// drive letter and ":", a ":" after the drive, or a "." or ".." part, so that no path from a
-// package reaches outside the drives. Doubled separators count as one.
+// "X:\a\b" (either separator) becomes <root>/X/a/b, or lies in the user's folder that a
+// standard shell folder stands for. Refused (no value): a path without a drive letter and
+// ":", a ":" after the drive, or a "." or ".." part, so that no path from a package reaches
+// outside the drives and those folders. Doubled separators count as one.
 std::optional<std::filesystem::path> HostPath(const std::string& windows_path);
 // The Windows path of a file under the root; empty for a file outside it.
 std::string WindowsPathOf(const std::filesystem::path& host_path);
@@ -35,8 +46,10 @@ std::string SystemFolder();   // without a final "\"
 std::string TempFolder();     // ending in "\"
 // The user's and the machine's shell folders by the registry index of the installer's lookup
 // (0 Programs, 1 Desktop, 4 SendTo, 5 Start Menu, 6 Startup, 15 Program Files, 16 Common
-// Files, ...); empty for an index that has none.
+// Files, ...): the registry's value, or the standard folder when the registry sets none;
+// empty for an index that has none. Throws RegistryError for a value that is not a text.
 std::string GetShellFolder(int index);
+std::string DefaultShellFolder(int index);
 
 // Free bytes of the drive; no value when the drive does not exist.
 std::optional<uint64_t> DriveFreeBytes(char drive_letter);

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialogs.h"
+
 namespace installer {
 
-enum class BoxIcon { none, information, warning, error, question };
-enum class BoxButtons { ok, ok_cancel, yes_no };
-enum class BoxAnswer { ok, cancel, yes, no };
+// The boxes are those of the platform's dialog service.
+using BoxIcon = MessageIcon;
+using BoxButtons = MessageButtons;
+using BoxAnswer = MessageResult;
 
 struct Backdrop {
     std::string title, comment1, copyright, comment2;
@@ -27,6 +30,9 @@ struct DestinationQuestion {
     std::string group;
     std::vector<std::string> groups;  // the proposed group first, then the existing ones
     bool destination_locked = false;
+    // What the dialog says when it refuses a destination: no destination, a drive that does
+    // not exist ("%s" for the drive), and the caption of both.
+    std::string no_destination_text, drive_error_text, warning_caption;
 };
 
 struct DestinationAnswer {

@@ -1,10 +1,13 @@
 #include "platform/application.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_RGB_Image.H>
+#include <FL/Fl_Window.H>
 
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/bitmap_view.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/window_focus.h"
@@ -43,6 +46,12 @@ void Application::wait_message(double seconds) {
 
 void Application::run() {
     while (!terminated_ && Fl::first_window()) Fl::wait();
+}
+
+void Application::set_icon(const Bitmap& icon) {
+    icon_ = icon;
+    const std::unique_ptr<Fl_RGB_Image> image = toolkit_image(icon);
+    Fl_Window::default_icon(image.get());  // the toolkit keeps its own copy
 }
 
 void Application::set_hourglass(bool on) {

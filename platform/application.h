@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/bitmap.h"
+
 class Form;
 
 class Application {
@@ -29,6 +31,15 @@ class Application {
     void terminate() { terminated_ = true; }
     bool terminated() const { return terminated_; }
 
+    // The picture the window system shows for every window shown from then on.
+    const Bitmap& icon() const { return icon_; }
+    void set_icon(const Bitmap& icon);
+
+    // The help file of the help commands, relative to the current folder; help_contents opens
+    // the help viewer at its start.
+    std::string help_file;
+    void help_contents() const;
+
     void set_hourglass(bool on);
     bool hourglass() const { return hourglass_; }
 
@@ -46,6 +57,7 @@ class Application {
   private:
     std::vector<Form*> forms_;
     Form* active_ = nullptr;
+    Bitmap icon_;
     bool hourglass_ = false;
     bool terminated_ = false;
     bool watching_focus_ = false;

@@ -35,17 +35,20 @@ Label::Label(Form& form, Control* parent, std::string name)
     : Control(form, parent, std::move(name), ControlKind::label) {
     auto* box = new LabelBox;
     box->box(FL_FLAT_BOX);
-    box->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
     set_widget(box);
+    apply_alignment();
 }
 
 void Label::set_caption(const std::string& caption) {
     Control::set_caption(caption);
     widget()->copy_label(toolkit_label(caption).c_str());
     fit();
+    // Without a background of its own, the old text goes only when what lies beneath is drawn.
+    if (transparent_ && widget()->parent()) widget()->parent()->redraw();
 }
 
 void Label::set_bounds(const Bounds& bounds) {
+    placed_ = bounds;
     Control::set_bounds(bounds);
     fit();
 }
@@ -55,16 +58,47 @@ void Label::apply_font() {
     fit();
 }
 
+void Label::set_alignment(Alignment alignment) {
+    alignment_ = alignment;
+    apply_alignment();
+}
+
+void Label::set_auto_size(bool auto_size) {
+    auto_size_ = auto_size;
+    apply_alignment();
+}
+
+void Label::set_word_wrap(bool word_wrap) {
+    word_wrap_ = word_wrap;
+    apply_alignment();
+}
+
+void Label::set_transparent(bool transparent) {
+    transparent_ = transparent;
+    widget()->box(transparent ? FL_NO_BOX : FL_FLAT_BOX);
+    if (widget()->parent()) widget()->parent()->redraw();
+}
+
+void Label::apply_alignment() {
+    constexpr Fl_Align SIDES[] = {FL_ALIGN_LEFT, FL_ALIGN_RIGHT, FL_ALIGN_CENTER};
+    widget()->align(SIDES[static_cast<int>(alignment_)] | FL_ALIGN_INSIDE | FL_ALIGN_CLIP |
+                    (auto_size_ ? 0 : FL_ALIGN_TOP) | (word_wrap_ ? FL_ALIGN_WRAP : 0));
+    widget()->redraw();
+    fit();
+    if (transparent_ && widget()->parent()) widget()->parent()->redraw();
+}
+
 void Label::fit() {
-    if (caption_.empty() || bounds().height == 0) return;
-    fl_font(toolkit_font(font_), font_.pixels);
-    int w = 0;
-    int h = 0;
-    fl_measure(toolkit_label(caption_).c_str(), w, h, 0);
-    if (w == bounds().width) return;
-    Bounds fitted = bounds();
-    fitted.width = w;
-    Control::set_bounds(fitted);
+    Bounds fitted = placed_;
+    if (auto_size_ && !word_wrap_ && !caption_.empty() && placed_.height != 0) {
+        fl_font(toolkit_font(font_), font_.pixels);
+        int w = 0;
+        int h = 0;
+        fl_measure(toolkit_label(caption_).c_str(), w, h, 0);
+        if (alignment_ == Alignment::right) fitted.left += placed_.width - w;
+        fitted.width = w;
+    }
+    if (fitted != bounds()) Control::set_bounds(fitted);
 }
 
 Edit::Edit(Form& form, Control* parent, std::string name)
@@ -84,7 +118,11 @@ std::string Edit::text() const {
 }
 
 void Edit::set_text(const std::string& text) {
-    static_cast<Fl_Input*>(widget())->value(text.c_str());
+    auto* input = static_cast<Fl_Input*>(widget());
+    input->value(text.c_str());
+    // Like the original edits, the caret goes to the start, so a text wider than the box
+    // shows its beginning.
+    input->position(0);
 }
 
 void Edit::apply_font() {
@@ -108,6 +146,7 @@ Button::Button(Form& form, Control* parent, std::string name, bool speed)
 
 Button::~Button() {
     widget()->image(nullptr);
+    widget()->deimage(nullptr);
 }
 
 void Button::set_caption(const std::string& caption) {
@@ -117,8 +156,11 @@ void Button::set_caption(const std::string& caption) {
 
 void Button::set_glyph(const Bitmap& glyph) {
     glyph_ = glyph;
-    image_ = glyph_image(glyph);
+    image_ = toolkit_image(glyph);
+    greyed_.reset(image_ ? image_->copy() : nullptr);
+    if (greyed_) greyed_->inactive();
     widget()->image(image_.get());
+    widget()->deimage(greyed_.get());
     widget()->redraw();
 }
 

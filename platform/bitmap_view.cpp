@@ -21,7 +21,7 @@ void bgr_line(void* data, int x, int y, int w, uchar* out) {
 class OwnedImage : public Fl_RGB_Image {
   public:
     OwnedImage(std::vector<uchar> pixels, int w, int h)
-        : Fl_RGB_Image(nullptr, w, h, 4), pixels_(std::move(pixels)) {
+        : Fl_RGB_Image(nullptr, w, h, 3), pixels_(std::move(pixels)) {
         array = pixels_.data();
     }
 
@@ -37,16 +37,14 @@ void draw_bitmap(const Bitmap& picture, int x, int y) {
                   3);
 }
 
-std::unique_ptr<Fl_RGB_Image> glyph_image(const Bitmap& picture) {
+std::unique_ptr<Fl_RGB_Image> toolkit_image(const Bitmap& picture) {
     if (picture.empty()) return nullptr;
-    const Colour clear = picture.pixel(0, picture.height() - 1);
     std::vector<uchar> pixels;
-    pixels.reserve(static_cast<size_t>(picture.width()) * picture.height() * 4);
+    pixels.reserve(static_cast<size_t>(picture.width()) * picture.height() * 3);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
             const Colour c = picture.pixel(x, y);
-            pixels.insert(pixels.end(), {red_of(c), green_of(c), blue_of(c),
-                                         static_cast<uchar>(c == clear ? 0 : 255)});
+            pixels.insert(pixels.end(), {red_of(c), green_of(c), blue_of(c)});
         }
     return std::make_unique<OwnedImage>(std::move(pixels), picture.width(), picture.height());
 }

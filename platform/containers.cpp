@@ -33,7 +33,16 @@ class PanelWidget : public Fl_Group {
         return 0;
     }
 
+    // A bevel wider than the toolkit's boxes: light edges top and left, dark ones bottom and
+    // right, `bevel_width` pixels deep.
+    int bevel_width = 0;
+
     void draw() override {
+        if (!framed_ && bevel_width > 1) {
+            if (damage() & ~FL_DAMAGE_CHILD) draw_wide_bevel();
+            draw_children();
+            return;
+        }
         if (!framed_) {
             Fl_Group::draw();
             return;
@@ -56,6 +65,19 @@ class PanelWidget : public Fl_Group {
     }
 
   private:
+    void draw_wide_bevel() {
+        fl_color(color());
+        fl_rectf(x(), y(), w(), h());
+        for (int i = 0; i < bevel_width; ++i) {
+            fl_color(FL_WHITE);
+            fl_xyline(x() + i, y() + i, x() + w() - 1 - i);
+            fl_yxline(x() + i, y() + i, y() + h() - 1 - i);
+            fl_color(fl_darker(color()));
+            fl_xyline(x() + i, y() + h() - 1 - i, x() + w() - 1 - i);
+            fl_yxline(x() + w() - 1 - i, y() + i, y() + h() - 1 - i);
+        }
+    }
+
     bool framed_;
 };
 
@@ -95,9 +117,10 @@ void Panel::set_caption(const std::string& caption) {
     widget()->redraw();
 }
 
-void Panel::set_bevel(Bevel bevel) {
+void Panel::set_bevel(Bevel bevel, int width) {
     constexpr Fl_Boxtype BOXES[] = {FL_FLAT_BOX, FL_THIN_UP_BOX, FL_THIN_DOWN_BOX, FL_BORDER_BOX};
     widget()->box(BOXES[static_cast<int>(bevel)]);
+    static_cast<PanelWidget*>(widget())->bevel_width = bevel == Bevel::raised ? width : 0;
     widget()->redraw();
 }
 

@@ -14,7 +14,8 @@ class Panel : public Control {
   public:
     Panel(Form& form, Control* parent, std::string name, ControlKind kind = ControlKind::panel);
     void set_caption(const std::string& caption) override;
-    void set_bevel(Bevel bevel);
+    // `width` counts for a raised bevel only; the others are one pixel.
+    void set_bevel(Bevel bevel, int width = 1);
     Fl_Group* container() const override;
 };
 

@@ -12,8 +12,9 @@ unsigned toolkit_colour(Colour c) {
 }
 
 int toolkit_font(const TextFont& font) {
-    if (font.fixed_pitch()) return font.bold ? FL_COURIER_BOLD : FL_COURIER;
-    return font.bold ? FL_HELVETICA_BOLD : FL_HELVETICA;
+    // The toolkit numbers each face's bold, italic and bold italic forms after the plain one.
+    const int face = font.fixed_pitch() ? FL_COURIER : FL_HELVETICA;
+    return face + (font.bold ? FL_BOLD : 0) + (font.italic ? FL_ITALIC : 0);
 }
 
 Control::Control(Form& form, Control* parent, std::string name, ControlKind kind)
@@ -76,6 +77,12 @@ void Control::set_visible(bool visible) {
     if (widget_->parent()) widget_->parent()->redraw();
 }
 
+void Control::bring_to_front() {
+    if (!widget_ || !widget_->parent()) return;
+    widget_->parent()->add(widget_);  // a child already in the group moves to its end
+    widget_->parent()->redraw();
+}
+
 void Control::set_enabled(bool enabled) {
     enabled_ = enabled;
     if (!widget_) return;
@@ -108,6 +115,10 @@ void Control::apply_font() {
 void Control::set_hint(const std::string& hint) {
     hint_ = hint;
     if (widget_) widget_->copy_tooltip(hint.empty() ? nullptr : hint.c_str());
+}
+
+void Control::set_focus() {
+    if (widget_) widget_->take_focus();
 }
 
 void Control::click() {

@@ -34,6 +34,7 @@ enum class ControlKind {
     tab_sheet,
     image,
     timer,
+    progress_bar,
 };
 
 class Control : public Component {
@@ -62,6 +63,8 @@ class Control : public Component {
     virtual void set_visible(bool visible);
     bool enabled() const { return enabled_; }
     void set_enabled(bool enabled);
+    // Puts the control above every other control of its parent.
+    void bring_to_front();
 
     Colour colour() const { return colour_; }
     virtual void set_colour(Colour colour);
@@ -70,6 +73,9 @@ class Control : public Component {
 
     const std::string& hint() const { return hint_; }
     void set_hint(const std::string& hint);
+
+    // Gives the control the keyboard focus.
+    void set_focus();
 
     // What a layout table's handler column binds: the click, or the kind's main event.
     virtual void bind(Handler handler) { on_click = std::move(handler); }

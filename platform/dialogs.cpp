@@ -42,6 +42,17 @@ bool FileDialog::execute() {
     return true;
 }
 
+bool PrintDialog::execute() {
+    std::optional<PrintTarget> chosen = dialogs().print_dialog({print_queues(), pdf_file});
+    if (!chosen) return false;
+    if (chosen->queue.empty())
+        chosen->pdf_file =
+            std::filesystem::absolute(resolve_path(with_default_extension(chosen->pdf_file, "pdf")))
+                .string();
+    target = *chosen;
+    return true;
+}
+
 MessageResult ScriptedDialogs::message_box(const MessageBoxRequest& request) {
     transcript_.emplace_back(request);
     if (answers_.empty())
@@ -56,12 +67,28 @@ MessageResult ScriptedDialogs::message_box(const MessageBoxRequest& request) {
     return std::get<MessageResult>(next);
 }
 
-std::optional<std::string> ScriptedDialogs::file_dialog(const FileDialogRequest& request) {
-    transcript_.emplace_back(request);
-    if (answers_.empty()) return std::nullopt;
+template <class T>
+T ScriptedDialogs::next_answer(const char* dialog) {
+    if (answers_.empty()) return T();
     const Answer next = answers_.front();
     answers_.pop_front();
-    if (!std::holds_alternative<std::optional<std::string>>(next))
-        throw std::logic_error("scripted dialogs: a box answer was queued for a file dialog");
-    return std::get<std::optional<std::string>>(next);
+    if (!std::holds_alternative<T>(next))
+        throw std::logic_error(std::string("scripted dialogs: another answer was queued for a ") +
+                               dialog);
+    return std::get<T>(next);
+}
+
+std::optional<std::string> ScriptedDialogs::file_dialog(const FileDialogRequest& request) {
+    transcript_.emplace_back(request);
+    return next_answer<std::optional<std::string>>("file dialog");
+}
+
+std::optional<PrintTarget> ScriptedDialogs::print_dialog(const PrintDialogRequest& request) {
+    transcript_.emplace_back(request);
+    return next_answer<std::optional<PrintTarget>>("print dialog");
+}
+
+std::optional<std::string> ScriptedDialogs::folder_dialog(const FolderDialogRequest& request) {
+    transcript_.emplace_back(request);
+    return next_answer<std::optional<std::string>>("folder browser");
 }

@@ -1,6 +1,6 @@
-// Message boxes and the open and save dialogs, behind one service with two backends: the
-// toolkit's windows for people, and a scripted one for tests that takes its answers from a
-// queue and keeps a transcript of everything it was shown.
+// Message boxes, the open and save dialogs, the folder browser and the print dialog, behind one
+// service with two backends: the toolkit's windows for people, and a scripted one for tests that
+// takes its answers from a queue and keeps a transcript of everything it was shown.
 #pragma once
 
 #include <deque>
@@ -9,6 +9,8 @@
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "platform/printer.h"
 
 enum class MessageIcon { none, error, warning, information, question };
 enum class MessageButtons { ok, ok_cancel, yes_no, yes_no_cancel };
@@ -34,12 +36,28 @@ struct FileDialogRequest {
     bool operator==(const FileDialogRequest&) const = default;
 };
 
+struct FolderDialogRequest {
+    std::string title;
+    std::string initial_folder;
+    bool operator==(const FolderDialogRequest&) const = default;
+};
+
+// The print dialog offers the print server's queues and a PDF file, whose name it proposes.
+struct PrintDialogRequest {
+    std::vector<std::string> queues;
+    std::string pdf_file;
+    bool operator==(const PrintDialogRequest&) const = default;
+};
+
 class DialogBackend {
   public:
     virtual ~DialogBackend() = default;
     virtual MessageResult message_box(const MessageBoxRequest& request) = 0;
     // The chosen path, or nothing when the user cancels.
     virtual std::optional<std::string> file_dialog(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> folder_dialog(const FolderDialogRequest& request) = 0;
+    // The chosen target, or nothing when the user cancels.
+    virtual std::optional<PrintTarget> print_dialog(const PrintDialogRequest& request) = 0;
 };
 
 // The backend in use: the toolkit's unless a test has put in another one.
@@ -72,24 +90,46 @@ class FileDialog {
     FileDialogKind kind_;
 };
 
+// The print dialog as the windows keep one: `pdf_file` is the PDF file it proposes; after a
+// confirmed run `target` holds the choice, a PDF file's name made absolute.
+class PrintDialog {
+  public:
+    std::string pdf_file;
+    PrintTarget target;
+
+    bool execute();
+};
+
 class ScriptedDialogs : public DialogBackend {
   public:
-    using Answer = std::variant<MessageResult, std::optional<std::string>>;
-    using Shown = std::variant<MessageBoxRequest, FileDialogRequest>;
+    using Answer =
+        std::variant<MessageResult, std::optional<std::string>, std::optional<PrintTarget>>;
+    using Shown =
+        std::variant<MessageBoxRequest, FileDialogRequest, FolderDialogRequest, PrintDialogRequest>;
 
-    // Answers are taken in order. A box with no answer waiting gets its first button (OK or
-    // Yes); a file dialog with none is cancelled.
+    // Answers are taken in order; a chosen file also answers a folder browser. A box with no
+    // answer waiting gets its first button (OK or Yes); a file, folder or print dialog with
+    // none is cancelled.
     void answer(MessageResult result) { answers_.emplace_back(result); }
     void choose_file(const std::string& path) { answers_.emplace_back(std::optional(path)); }
     void cancel_file() { answers_.emplace_back(std::optional<std::string>()); }
+    void choose_print_target(const PrintTarget& target) {
+        answers_.emplace_back(std::optional(target));
+    }
+    void cancel_print() { answers_.emplace_back(std::optional<PrintTarget>()); }
 
     const std::vector<Shown>& transcript() const { return transcript_; }
     size_t unanswered() const { return answers_.size(); }
 
     MessageResult message_box(const MessageBoxRequest& request) override;
     std::optional<std::string> file_dialog(const FileDialogRequest& request) override;
+    std::optional<std::string> folder_dialog(const FolderDialogRequest& request) override;
+    std::optional<PrintTarget> print_dialog(const PrintDialogRequest& request) override;
 
   private:
+    template <class T>
+    T next_answer(const char* dialog);
+
     std::deque<Answer> answers_;
     std::vector<Shown> transcript_;
 };

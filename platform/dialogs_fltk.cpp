@@ -1,9 +1,13 @@
 // The dialog backend for people: a message box of our own (the toolkit's ready-made boxes
-// cannot take a title, an icon and the button sets together) and the toolkit's file chooser.
+// cannot take a title, an icon and the button sets together), the toolkit's file chooser,
+// which also browses for folders, and a print dialog of our own that offers the print server's
+// queues and a PDF file.
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
+#include <FL/Fl_Choice.H>
 #include <FL/Fl_File_Chooser.H>
+#include <FL/Fl_Input.H>
 #include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
@@ -70,6 +74,73 @@ Fl_Color icon_colour(MessageIcon icon) {
     return icon == MessageIcon::error ? FL_RED : icon == MessageIcon::warning ? FL_YELLOW : FL_BLUE;
 }
 
+// The print dialog's window: the target (each queue, then the PDF file) and the file name,
+// which serves only the PDF target.
+class PrintWindow : public Fl_Window {
+  public:
+    explicit PrintWindow(const PrintDialogRequest& request)
+        : Fl_Window(440, 150, "Imprimer"), queues_(request.queues) {
+        target_ = new Fl_Choice(110, 15, 310, 25, "Imprimante :");
+        // Replaced after adding, so that no character of a name is read as menu markup.
+        for (const auto& queue : queues_) target_->replace(target_->add("-"), queue.c_str());
+        target_->add("Fichier PDF");
+        target_->value(0);
+        target_->callback([](Fl_Widget*, void* w) { static_cast<PrintWindow*>(w)->follow(); },
+                          this);
+        file_ = new Fl_Input(110, 50, 270, 25, "Fichier :");
+        file_->value(request.pdf_file.c_str());
+        browse_ = new Fl_Button(385, 50, 35, 25, "...");
+        browse_->callback([](Fl_Widget*, void* w) { static_cast<PrintWindow*>(w)->browse(); },
+                          this);
+        auto* ok = new Fl_Return_Button(130, 105, 80, 25, "OK");
+        ok->callback([](Fl_Widget* b, void*) {
+            static_cast<PrintWindow*>(b->window())->confirmed_ = true;
+            b->window()->hide();
+        });
+        auto* cancel = new Fl_Button(230, 105, 80, 25, "Annuler");
+        cancel->callback([](Fl_Widget* b, void*) { b->window()->hide(); });
+        end();
+        set_modal();
+        follow();
+    }
+
+    std::optional<PrintTarget> run() {
+        show();
+        while (shown()) Fl::wait();
+        if (!confirmed_) return std::nullopt;
+        const size_t chosen = static_cast<size_t>(target_->value());
+        if (chosen < queues_.size()) return PrintTarget{queues_[chosen], ""};
+        if (file_->size() == 0) return std::nullopt;
+        return PrintTarget{"", file_->value()};
+    }
+
+  private:
+    void follow() {
+        const bool pdf = static_cast<size_t>(target_->value()) >= queues_.size();
+        if (pdf) {
+            file_->activate();
+            browse_->activate();
+        } else {
+            file_->deactivate();
+            browse_->deactivate();
+        }
+    }
+
+    void browse() {
+        Fl_File_Chooser chooser(file_->value(), "PDF (*.pdf)", Fl_File_Chooser::CREATE,
+                                "Fichier PDF");
+        chooser.show();
+        while (chooser.shown()) Fl::wait();
+        if (chooser.count() > 0 && chooser.value()) file_->value(chooser.value());
+    }
+
+    std::vector<std::string> queues_;
+    Fl_Choice* target_;
+    Fl_Input* file_;
+    Fl_Button* browse_;
+    bool confirmed_ = false;
+};
+
 class FltkDialogs : public DialogBackend {
   public:
     MessageResult message_box(const MessageBoxRequest& request) override {
@@ -129,10 +200,27 @@ class FltkDialogs : public DialogBackend {
         if (!request.file_name.empty() &&
             request.file_name.find_first_of("*?") == std::string::npos)
             chooser.value(request.file_name.c_str());
+        return run(chooser);
+    }
+
+    std::optional<std::string> folder_dialog(const FolderDialogRequest& request) override {
+        const std::string folder = request.initial_folder.empty() ? "." : request.initial_folder;
+        Fl_File_Chooser chooser(folder.c_str(), nullptr, Fl_File_Chooser::DIRECTORY,
+                                request.title.c_str());
+        return run(chooser);
+    }
+
+  private:
+    static std::optional<std::string> run(Fl_File_Chooser& chooser) {
         chooser.show();
         while (chooser.shown()) Fl::wait();
         if (chooser.count() == 0 || !chooser.value()) return std::nullopt;
         return std::string(chooser.value());
+    }
+
+    std::optional<PrintTarget> print_dialog(const PrintDialogRequest& request) override {
+        PrintWindow window(request);
+        return window.run();
     }
 };
 

@@ -12,6 +12,7 @@ struct TextFont {
     int pixels = 11;  // character height; 8 points on a 96 dpi screen
     Colour colour = 0;
     bool bold = false;
+    bool italic = false;
 
     static constexpr int pixels_of_points(int points) { return (points * 96 + 36) / 72; }
     bool fixed_pitch() const { return name == "Courier New" || name == "Courier"; }

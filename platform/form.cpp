@@ -14,6 +14,7 @@
 #include "platform/containers.h"
 #include "platform/image_control.h"
 #include "platform/list_box.h"
+#include "platform/progress_bar.h"
 #include "platform/timer.h"
 
 namespace {
@@ -44,8 +45,28 @@ class ClientArea : public Fl_Group {
             fl_rectf(x(), y(), w(), h());
             draw_bitmap(form_.canvas().bitmap(), x(), y());
             fl_pop_clip();
+        } else {
+            keep_later_children_above();
         }
         draw_children();
+    }
+
+    // The toolkit redraws a changed child alone, over whatever lies above it: a later child
+    // that overlaps a changed one is drawn again whole after it, so a panel shown above a
+    // ticking clock or a list stays above them.
+    void keep_later_children_above() {
+        Fl_Widget* const* a = array();
+        for (int i = 0; i < children(); ++i) {
+            const Fl_Widget& changed = *a[i];
+            if (!changed.visible() || !changed.damage()) continue;
+            for (int j = i + 1; j < children(); ++j) {
+                Fl_Widget& later = *a[j];
+                if (later.visible() && later.x() < changed.x() + changed.w() &&
+                    changed.x() < later.x() + later.w() && later.y() < changed.y() + changed.h() &&
+                    changed.y() < later.y() + later.h())
+                    later.damage(FL_DAMAGE_ALL);
+            }
+        }
     }
 
     int handle(int event) override {
@@ -166,6 +187,10 @@ void Form::maximize() {
     window_->resize(x, y, w, h);
 }
 
+void Form::stay_on_top() {
+    window_->set_non_modal();
+}
+
 MainMenu& Form::menu() {
     if (!menu_) {
         auto* bar = new Fl_Menu_Bar(0, 0, window_->w(), MENU_HEIGHT);
@@ -181,6 +206,9 @@ void Form::client_resized() {
     const int top = menu_ ? MENU_HEIGHT : 0;
     if (menu_) menu_->bar()->size(window_->w(), MENU_HEIGHT);
     client_->resize(0, top, window_->w(), window_->h() - top);
+    application().run_handler([this] {
+        if (on_resize) on_resize(*this);
+    });
     if (client_->w() <= picture_.width() && client_->h() <= picture_.height()) return;
     Bitmap larger(std::max(client_->w(), picture_.width()),
                   std::max(client_->h(), picture_.height()), colour_);
@@ -276,6 +304,9 @@ Control& Form::add(ControlKind kind, const std::string& name, const std::string&
         case ControlKind::timer:
             control = std::make_unique<Timer>(*this, name);
             break;
+        case ControlKind::progress_bar:
+            control = std::make_unique<ProgressBar>(*this, parent, name);
+            break;
     }
     control->set_bounds(bounds);
     if (auto* edit = dynamic_cast<Edit*>(control.get()))
@@ -285,6 +316,13 @@ Control& Form::add(ControlKind kind, const std::string& name, const std::string&
     by_name_[name] = control.get();
     controls_.push_back(std::move(control));
     return *controls_.back();
+}
+
+std::vector<Control*> Form::children_of(const Control& parent) const {
+    std::vector<Control*> children;
+    for (const auto& control : controls_)
+        if (control->parent() == &parent) children.push_back(control.get());
+    return children;
 }
 
 void Form::destroy(const std::string& name) {

@@ -47,6 +47,8 @@ class Form : public Component {
     bool visible() const;
     // Fills the screen, as the original maximized window state does.
     void maximize();
+    // Keeps the form above the program's other windows from its next showing on.
+    void stay_on_top();
 
     Canvas& canvas() { return canvas_; }
     // Copies the canvas and the controls to the screen again; runs no paint handler.
@@ -61,6 +63,8 @@ class Form : public Component {
     Control& add(ControlKind kind, const std::string& name, const std::string& parent,
                  const Bounds& bounds, const std::string& caption = "");
     Control* find(const std::string& name) const;
+    // The controls placed directly inside `parent`, in the order they were created.
+    std::vector<Control*> children_of(const Control& parent) const;
     // Frees a control with every control inside it.
     void destroy(const std::string& name);
     template <class T>
@@ -75,6 +79,8 @@ class Form : public Component {
     // form ends the program.
     std::function<void(Component& sender, bool& allow)> on_close_query;
     Handler on_paint;
+    // Runs after the client area changed size.
+    Handler on_resize;
     MouseHandler on_mouse_down;
 
     // For the window: the user's close request, a press on the free client area, and the

@@ -5,11 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
-#include "platform/text_encoding.h"
+#include "platform/text_list_file.h"
 
 namespace {
 
@@ -117,35 +115,16 @@ void ListBox::set_item_index(int index) {
     browser->make_visible(index + 1);
 }
 
-void ListBox::load_from_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("Impossible d'ouvrir le fichier " + path);
-    std::vector<std::string> loaded;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        loaded.push_back(cp1252_to_utf8(line));
-    }
-    lines_ = std::move(loaded);
+void ListBox::set_lines(std::vector<std::string> lines) {
+    lines_ = std::move(lines);
     if (sorted_) std::stable_sort(lines_.begin(), lines_.end(), before_ignoring_case);
     show_lines();
 }
 
+void ListBox::load_from_file(const std::string& path) {
+    set_lines(read_text_list(path));
+}
+
 void ListBox::save_to_file(const std::string& path) const {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        for (const auto& line : lines_) out << utf8_to_cp1252(line) << "\r\n";
-        out.close();
-        if (!out) {
-            std::error_code ec;
-            std::filesystem::remove(temporary, ec);
-            throw std::runtime_error("Impossible de créer le fichier " + path);
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ec);
-        throw std::runtime_error("Impossible de créer le fichier " + path);
-    }
+    write_text_list(path, lines_);
 }

@@ -22,6 +22,8 @@ class ListBox : public Control {
     // An index outside the list is ignored.
     void remove(int index);
     void set_line(int index, const std::string& line);
+    // Replaces every line (a sorted list sorts them).
+    void set_lines(std::vector<std::string> lines);
     void clear();
 
     bool sorted() const { return sorted_; }
@@ -31,8 +33,8 @@ class ListBox : public Control {
     int item_index() const;
     void set_item_index(int index);
 
-    // Lines of a text file in Windows-1252 with CRLF or LF endings; saving writes CRLF through
-    // a temporary file. Both throw std::runtime_error when the file cannot be read or written.
+    // The lines of a text list file (text_list_file.h). Both throw std::runtime_error when the
+    // file cannot be read or written.
     void load_from_file(const std::string& path);
     void save_to_file(const std::string& path) const;
 

@@ -3,6 +3,7 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Menu_Bar.H>
 #include <FL/Fl_Menu_Item.H>
+#include <FL/fl_draw.H>
 
 #include <cctype>
 #include <sstream>
@@ -10,6 +11,47 @@
 
 #include "platform/application.h"
 #include "platform/toolkit_text.h"
+
+namespace {
+
+// Captions in the drop-down menus start after a gutter that holds the check mark of a checked
+// item, so that checked and unchecked items line up, and leave room after them so that the
+// shortcuts stand in a column of their own. The toolkit's own check box would indent only the
+// checkable items, and it flips its mark by itself.
+constexpr Fl_Labeltype ITEM_LABEL = FL_FREE_LABELTYPE;
+constexpr auto CHECKED_ITEM_LABEL = static_cast<Fl_Labeltype>(FL_FREE_LABELTYPE + 1);
+
+int check_gutter(int size) {
+    return size + 4;
+}
+int shortcut_gap(int size) {
+    return 2 * size;
+}
+
+void draw_check(int x, int y, int size, int h) {
+    const int mid = y + h / 2;
+    fl_line_style(FL_SOLID, 2);
+    fl_line(x + 3, mid, x + size / 3 + 2, mid + size / 3 - 1, x + size - 1, mid - size / 3);
+    fl_line_style(0);
+}
+
+void draw_item(const Fl_Label* label, int x, int y, int w, int h, Fl_Align align) {
+    fl_font(label->font, label->size);
+    fl_color(static_cast<Fl_Color>(label->color));  // the shortcut is drawn in it too
+    const int gutter = check_gutter(label->size);
+    if (label->type == CHECKED_ITEM_LABEL) draw_check(x, y, label->size, h);
+    fl_draw(label->value, x + gutter, y, w - gutter, h, align, nullptr, 1);
+}
+
+void measure_item(const Fl_Label* label, int& w, int& h) {
+    fl_font(label->font, label->size);
+    w = 0;
+    h = 0;
+    fl_measure(label->value, w, h, 1);
+    w += check_gutter(label->size) + shortcut_gap(label->size);
+}
+
+}  // namespace
 
 MenuItem::MenuItem(MainMenu& menu, MenuItem* parent, std::string name, std::string caption,
                    int shortcut)
@@ -53,7 +95,10 @@ void MenuItem::click() {
     application().run_handler([&] { handler(*this); });
 }
 
-MainMenu::MainMenu(Fl_Menu_Bar* bar) : bar_(bar) {}
+MainMenu::MainMenu(Fl_Menu_Bar* bar) : bar_(bar) {
+    Fl::set_labeltype(ITEM_LABEL, draw_item, measure_item);
+    Fl::set_labeltype(CHECKED_ITEM_LABEL, draw_item, measure_item);
+}
 
 MainMenu::~MainMenu() {
     bar_->menu(nullptr);
@@ -83,9 +128,7 @@ MenuItem& MainMenu::item(const std::string& name) const {
 }
 
 void MainMenu::chosen(Fl_Widget*, void* data) {
-    auto* item = static_cast<MenuItem*>(data);
-    item->menu_->refresh();  // takes back any check mark the toolkit flipped on its own
-    item->click();
+    static_cast<MenuItem*>(data)->click();
 }
 
 void MainMenu::append(std::vector<Fl_Menu_Item>& out, const std::vector<MenuItem*>& level) {
@@ -126,7 +169,9 @@ void MainMenu::refresh() {
         e.flags = e.flags & FL_SUBMENU;
         if (!item->visible_) e.flags |= FL_MENU_INVISIBLE;
         if (!item->enabled_) e.flags |= FL_MENU_INACTIVE;
-        if (item->checked_) e.flags |= FL_MENU_TOGGLE | FL_MENU_VALUE;
+        // Without the toggle flag the toolkit neither draws its box nor flips the value.
+        if (item->checked_) e.flags |= FL_MENU_VALUE;
+        if (item->parent_) e.labeltype_ = item->checked_ ? CHECKED_ITEM_LABEL : ITEM_LABEL;
     }
     // A separator is the toolkit's divider line under the last shown item before it.
     for (size_t i = 0; i < entries_.size(); ++i) {

@@ -40,8 +40,10 @@ int main(int argc, char** argv) {
             save(picture, out / nom_fond_damier(n));
             save(crop(picture, bare_board_area(scene)), out / nom_damier_nu(n));
             const int jeu = jeu_du_style(n);
-            ImageSet set = jeu == n ? render_image_set(scene, picture) : set1;
+            Contrast legibility;
+            ImageSet set = jeu == n ? render_image_set(scene, picture, legibility) : set1;
             if (jeu == n) {
+                std::printf("style %d: %s\n", n, summary(legibility).c_str());
                 const fs::path folder = out / dossier_jeu(jeu);
                 fs::create_directories(folder);
                 for (int code = 0; code < NB_CODES; ++code)
@@ -56,6 +58,8 @@ int main(int argc, char** argv) {
         for (int code = 0; code < NB_CODES; ++code)
             save(flat.squares[code], folder / tuiles_2d[code]);
         save(flat.light, folder / TUILE_CASE_CLAIRE);
+        const auto pieces = render_setup_pieces();
+        for (int code = 0; code < NB_CODES; ++code) save(pieces[code], folder / pieces_48[code]);
         save(thumbnail_2d(flat), out / vignettes[0]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "render_boards: %s\n", e.what());

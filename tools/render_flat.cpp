@@ -5,24 +5,12 @@
 
 namespace {
 
-constexpr int SAMPLES = 4;
-
 // Cell (col, row) of the board seen from above, `size` pixels to the cell.
 template <typename Trace>
 Bitmap draw_cell(int col, int row, int size, Trace trace) {
-    Bitmap tile(size, size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            Vec3 sum;
-            for (int j = 0; j < SAMPLES; ++j)
-                for (int i = 0; i < SAMPLES; ++i) {
-                    const Vec3 at = {col + (x + (i + 0.5) / SAMPLES) / size, 5,
-                                     row + (y + (j + 0.5) / SAMPLES) / size};
-                    sum += trace(Ray{at, {0, -1, 0}});
-                }
-            tile.set_pixel(x, y, to_pixel(sum * (1.0 / (SAMPLES * SAMPLES))));
-        }
-    return tile;
+    return sample_picture(size, size, [&](double x, double y) {
+        return trace(Ray{{col + x / size, 5, row + y / size}, {0, -1, 0}});
+    });
 }
 
 // Diagonal neighbours overlap on one corner pixel, since a dark tile is a pixel wider than its
@@ -42,24 +30,36 @@ void share_corners(std::array<Bitmap, NB_CODES>& squares) {
         for (const auto [x, y] : CORNERS) tile.set_pixel(x, y, shared);
 }
 
-}  // namespace
+Scene flat_scene() {
+    return Scene(style(1), board_camera(0), Scene::Shadows::overhead);
+}
 
-FlatTiles render_flat_tiles() {
-    const Scene scene(style(1), board_camera(0), Scene::Shadows::overhead);
-    // Cell (1, 0) is dark, cell (0, 0) light.
+// The dark cell (1, 0) by content code.
+std::array<Bitmap, NB_CODES> draw_dark_squares(const Scene& scene, int size) {
     const Vec3 middle = {1.5, 0, 0.5};
-    FlatTiles flat;
-    flat.light = draw_cell(0, 0, FLAT_LIGHT_TILE, [&](const Ray& r) { return scene.trace(r); });
-    flat.squares[VIDE] =
-        draw_cell(1, 0, FLAT_DARK_TILE, [&](const Ray& r) { return scene.trace(r); });
+    std::array<Bitmap, NB_CODES> squares;
+    squares[VIDE] = draw_cell(1, 0, size, [&](const Ray& r) { return scene.trace(r); });
     for (uint8_t code : {PION_BLANC, DAME_BLANCHE, PION_NOIR, DAME_NOIRE}) {
         const bool king = code == DAME_BLANCHE || code == DAME_NOIRE;
         const int colour = code == PION_NOIR || code == DAME_NOIRE ? 1 : 0;
         const Piece piece{middle, king, 1};
-        flat.squares[code] = draw_cell(1, 0, FLAT_DARK_TILE, [&](const Ray& r) {
-            return scene.trace(r, piece).colour[colour];
-        });
+        squares[code] = draw_cell(
+            1, 0, size, [&](const Ray& r) { return scene.trace(r, piece).colour[colour]; });
     }
+    return squares;
+}
+
+}  // namespace
+
+FlatTiles render_flat_tiles() {
+    const Scene scene = flat_scene();
+    FlatTiles flat;
+    flat.light = draw_cell(0, 0, FLAT_LIGHT_TILE, [&](const Ray& r) { return scene.trace(r); });
+    flat.squares = draw_dark_squares(scene, FLAT_DARK_TILE);
     share_corners(flat.squares);
     return flat;
+}
+
+std::array<Bitmap, NB_CODES> render_setup_pieces() {
+    return draw_dark_squares(flat_scene(), SETUP_PIECE_SIZE);
 }

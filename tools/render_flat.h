@@ -17,3 +17,7 @@ struct FlatTiles {
 };
 
 FlatTiles render_flat_tiles();
+
+// The pictures of the position-setup panel: the dark square by content code, at this size.
+constexpr int SETUP_PIECE_SIZE = 48;
+std::array<Bitmap, NB_CODES> render_setup_pieces();

@@ -120,8 +120,8 @@ Vec3 Scene::lit(const SurfaceSample& s, const Surface& m, Vec3 d, double shade) 
     const double facing = std::max(0.0, -dot(d, n));
     const Vec3 colour =
         m.pattern == Pattern::metal
-            ? s.albedo *
-                  (direct * 0.35 + style_.key * specular + environment(reflect(d, n)) * m.reflection)
+            ? s.albedo * (direct * 0.35 + style_.key * specular +
+                          environment(reflect(d, n)) * m.reflection)
             : s.albedo * direct + style_.key * specular +
                   environment(reflect(d, n)) * (m.reflection * (0.12 + 0.88 * pow5(1 - facing)));
     return colour * shade + s.emission;
@@ -263,12 +263,15 @@ bool Scene::hit_piece(const Ray& ray, const Piece& piece, Vec3& q) const {
     return false;
 }
 
+bool Scene::on_crown(const Piece& piece, Vec3 q, Vec3 n) const {
+    return piece.king && n.y > 0.8 && q.y > height(piece) - 0.03 && in_crown(q.x / 0.2, -q.z / 0.2);
+}
+
 Vec3 Scene::shade_piece(const Piece& piece, const PieceLook& look, Vec3 q, Vec3 n, Vec3 d,
                         double occlusion) const {
     SurfaceSample s = sample_surface(look.body, q * 3.0, piece.seed);
     Surface m = look.body;
-    const double top = height(piece);
-    if (piece.king && n.y > 0.8 && q.y > top - 0.03 && in_crown(q.x / 0.2, -q.z / 0.2)) {
+    if (on_crown(piece, q, n)) {
         s = {look.crown, {}};
         m = {Pattern::lacquer, look.crown, look.crown, 1, 1.4, 60, 0.5};
     }
@@ -299,7 +302,7 @@ bool Scene::touches(const Ray& ray, const Piece& piece) const {
 }
 
 PieceView Scene::trace(const Ray& ray, const Piece& piece) const {
-    PieceView view{false, {}};
+    PieceView view{false, false, false, {}};
     Vec3 q;
     if (hit_piece(ray, piece, q)) {
         const double e = 4e-4;
@@ -309,6 +312,8 @@ PieceView Scene::trace(const Ray& ray, const Piece& piece) const {
             Vec3{-1, 1, -1} * f(q + Vec3{-e, e, -e}) + Vec3{1, 1, 1} * f(q + Vec3{e, e, e}));
         const double occlusion = clamp01(0.35 + 0.65 * f(q + n * 0.05) / 0.05);
         view.touched = true;
+        view.body = true;
+        view.crown = on_crown(piece, q, n);
         view.colour[0] = shade_piece(piece, style_.white, q, n, ray.direction, occlusion);
         view.colour[1] = shade_piece(piece, style_.black, q, n, ray.direction, occlusion);
         return view;

@@ -22,9 +22,12 @@ struct Piece {
 };
 
 // What a ray sees of a piece: whether the piece changes the ray's colour at all (it covers or
-// shades the board there), and the colour for the white and for the black piece.
+// shades the board there), whether it meets the piece itself and there a king's crown, and the
+// colour for the white and for the black piece.
 struct PieceView {
     bool touched;
+    bool body;
+    bool crown;
     std::array<Vec3, 2> colour;
 };
 
@@ -54,6 +57,8 @@ class Scene {
     double contact_reach(const Piece& piece) const;
     Vec3 shadow_end(const Piece& piece) const;
     double shadow_reach(const Piece& piece) const;
+    // How much light the piece leaves at point p of the board's plane (1: no shadow).
+    double shade_from_piece(const Piece& piece, Vec3 p) const;
 
   private:
     Vec3 background(const Ray& ray, const Piece* piece, bool& touched) const;
@@ -63,10 +68,10 @@ class Scene {
     Vec3 lit(const SurfaceSample& s, const Surface& m, Vec3 d, double shade) const;
     Vec3 environment(Vec3 direction) const;
     double piece_distance(const Piece& piece, Vec3 q) const;
+    bool on_crown(const Piece& piece, Vec3 q, Vec3 n) const;
     bool hit_piece(const Ray& ray, const Piece& piece, Vec3& q) const;
     Vec3 shade_piece(const Piece& piece, const PieceLook& look, Vec3 q, Vec3 n, Vec3 d,
                      double occlusion) const;
-    double shade_from_piece(const Piece& piece, Vec3 p) const;
 
     const Style& style_;
     Camera camera_;

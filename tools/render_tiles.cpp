@@ -73,10 +73,14 @@ Piece place_piece(const Scene& scene, int position, bool king) {
     return {middle + shift, king, seed};
 }
 
+// What a pixel of a patch shows: mostly board, mostly the piece's body, mostly its crown.
+enum Part : uint8_t { BOARD, BODY, CROWN };
+
 // The pixels a piece changes, with their colours for the white and the black piece.
 struct Patch {
     Rect area{};
     std::vector<uint8_t> touched;
+    std::vector<uint8_t> part;
     std::array<std::vector<Colour>, 2> colour;
 };
 
@@ -90,6 +94,7 @@ Patch render_patch(const Scene& scene, const Piece& piece) {
     patch.area = {x0, y0, x1 - x0, y1 - y0};
     const size_t n = static_cast<size_t>(patch.area.w) * patch.area.h;
     patch.touched.assign(n, 0);
+    patch.part.assign(n, BOARD);
     patch.colour[0].assign(n, 0);
     patch.colour[1].assign(n, 0);
     for (int y = y0; y < y1; ++y)
@@ -104,15 +109,25 @@ Patch render_patch(const Scene& scene, const Piece& piece) {
                     touched = scene.touches(ray(i, j), piece);
             if (!touched) continue;
             std::array<Vec3, 2> sum{};
+            int body = 0;
+            int crown = 0;
             for (int j = 0; j < PIECE_SAMPLES; ++j)
                 for (int i = 0; i < PIECE_SAMPLES; ++i) {
                     const PieceView v = scene.trace(ray(i, j), piece);
                     sum[0] += v.colour[0];
                     sum[1] += v.colour[1];
+                    body += v.body;
+                    crown += v.crown;
                 }
             const size_t k = static_cast<size_t>(y - y0) * patch.area.w + (x - x0);
-            const double w = 1.0 / (PIECE_SAMPLES * PIECE_SAMPLES);
+            constexpr int SAMPLES = PIECE_SAMPLES * PIECE_SAMPLES;
+            const double w = 1.0 / SAMPLES;
             patch.touched[k] = 1;
+            // Edges that mix the piece with the board count for neither.
+            if (4 * crown >= 3 * SAMPLES)
+                patch.part[k] = CROWN;
+            else if (4 * (body - crown) >= 3 * SAMPLES)
+                patch.part[k] = BODY;
             patch.colour[0][k] = to_pixel(sum[0] * w);
             patch.colour[1][k] = to_pixel(sum[1] * w);
         }
@@ -167,6 +182,36 @@ void check_apart(const Scene& scene,
                                  ": pieces reach into other tiles:" + faults);
 }
 
+// How well the pieces of one position read against the board and each other. The outline
+// pairs each body pixel on the edge of a silhouette with the board two pixels out, past the
+// pixels that mix both, as the board is without the piece and its shadow.
+Contrast position_contrast(const Bitmap& picture, const std::array<Patch, 2>& patches) {
+    PositionColours colours;
+    for (int king = 0; king < 2; ++king) {
+        const Patch& patch = patches[king];
+        auto part = [&](int x, int y) {
+            if (!patch.area.contains(x, y)) return BOARD;
+            return static_cast<Part>(
+                patch
+                    .part[static_cast<size_t>(y - patch.area.y) * patch.area.w + x - patch.area.x]);
+        };
+        for (int side = 0; side < 2; ++side)
+            for_each_touched(patch, [&](int x, int y, size_t k) {
+                const Colour piece = patch.colour[side][k];
+                if (patch.part[k] == CROWN) colours.crown[side].add(piece);
+                if (patch.part[k] != BODY) return;
+                colours.body[side][king].add(piece);
+                for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                    if (part(x + dx, y + dy) == BOARD && part(x + 2 * dx, y + 2 * dy) == BOARD) {
+                        colours.outline[side][king].add(piece,
+                                                        picture.pixel(x + 2 * dx, y + 2 * dy));
+                        break;
+                    }
+            });
+    }
+    return measure(colours);
+}
+
 }  // namespace
 
 void parallel_for(int n, const std::function<void(int)>& fn) {
@@ -188,6 +233,20 @@ Colour to_pixel(Vec3 c) {
         return static_cast<uint8_t>(std::lround(255 * std::pow(v, 1 / 2.2)));
     };
     return rgb(channel(c.x), channel(c.y), channel(c.z));
+}
+
+Bitmap sample_picture(int width, int height, const std::function<Vec3(double x, double y)>& at) {
+    constexpr int SAMPLES = 4;
+    Bitmap out(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            Vec3 sum;
+            for (int j = 0; j < SAMPLES; ++j)
+                for (int i = 0; i < SAMPLES; ++i)
+                    sum += at(x + (i + 0.5) / SAMPLES, y + (j + 0.5) / SAMPLES);
+            out.set_pixel(x, y, to_pixel(sum * (1.0 / (SAMPLES * SAMPLES))));
+        }
+    return out;
 }
 
 Bitmap crop(const Bitmap& picture, const Rect& r) {
@@ -236,7 +295,7 @@ Rect bare_board_area(const Scene& scene) {
             std::min(HAUTEUR_IMAGE_3D, static_cast<int>(box.y1) + 3)};
 }
 
-ImageSet render_image_set(const Scene& scene, const Bitmap& picture) {
+ImageSet render_image_set(const Scene& scene, const Bitmap& picture, Contrast& legibility) {
     std::array<std::array<Patch, 2>, NB_POSITIONS + 1> patches;  // man, king
     parallel_for(2 * NB_POSITIONS, [&](int i) {
         const int position = i / 2 + 1;
@@ -246,6 +305,12 @@ ImageSet render_image_set(const Scene& scene, const Bitmap& picture) {
     std::array<Rect, NB_POSITIONS + 1> tiles{};
     for (int p = 1; p <= NB_POSITIONS; ++p) tiles[p] = tile_area(p, patches[p][0], patches[p][1]);
     check_apart(scene, patches, tiles);
+    legibility = {};
+    for (int p = 1; p <= NB_POSITIONS; ++p)
+        legibility.keep_worst(position_contrast(picture, patches[p]));
+    if (const std::string fault = faults(legibility); !fault.empty())
+        throw std::runtime_error("style " + std::to_string(scene.style().number) +
+                                 ": pieces hard to read: " + fault);
 
     struct Kind {
         uint8_t code;

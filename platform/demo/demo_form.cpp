@@ -84,7 +84,7 @@ class DemoForm : public Form {
     };
 
     static Bitmap arrow() {
-        Bitmap glyph(24, 24, rgb(0xFF, 0, 0xFF));
+        Bitmap glyph(24, 24, rgb(0xC0, 0xC0, 0xC0));
         for (int y = 4; y < 20; ++y)
             for (int x = 20 - (y < 12 ? y - 4 : 19 - y); x < 20; ++x) glyph.set_pixel(x - 8, y, 0);
         return glyph;

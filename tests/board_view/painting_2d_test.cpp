@@ -165,8 +165,12 @@ TEST_F(Painting2d, NamesAreWrittenBelowEachCellOnSilverAndFollowTheirSquaresWhen
     }
 }
 
-TEST_F(Painting2d, NamesOffPaintsTheTilesOverThem) {
-    use_flat_tiles();
+// A name reaches below its cell into the light cell there, and in the last row over the frame:
+// switching the names off leaves nothing of them.
+TEST_F(Painting2d, NamesOffLeaveNoTraceOfThem) {
+    use_start_folder();
+    charger_tuiles_2d();
+    form().menu_item("Fichier1").set_visible(true);
     show_position(START);
     placer_pions(form());
     const Bitmap without_names = form().canvas().bitmap();
@@ -174,13 +178,7 @@ TEST_F(Painting2d, NamesOffPaintsTheTilesOverThem) {
     numerotation(form());
     EXPECT_FALSE(form().menu_item("Numroterlescase1").checked());
     EXPECT_EQ(numeros_affiches, 0);
-    for (int p = 1; p <= 72; ++p) {
-        const Point2 o = origine_case_2d(p);
-        for (int dy = 0; dy < 41; ++dy)
-            for (int dx = 0; dx < 41; ++dx)
-                ASSERT_EQ(form().canvas().pixel(o.x + dx, o.y + dy),
-                          without_names.pixel(o.x + dx, o.y + dy));
-    }
+    EXPECT_EQ(differences(form().canvas().bitmap(), without_names), "");
 }
 
 TEST_F(Painting2d, SquareZeroAndUnknownCodesDrawNoTile) {

@@ -131,23 +131,33 @@ TEST_F(ParameterFileTest, TheTailIsThatOfTheLastFileLoaded) {
               Octets(TAILLE_FICHIER_PARAMETRES - OFFSET_QUEUE, 0));
 }
 
-TEST_F(ParameterFileTest, AMissingFileShowsTheErrorBoxAndChangesNothing) {
+TEST_F(ParameterFileTest, AFileThatCannotBeReadShowsTheErrorBoxAndChangesNothing) {
     const Octets fichier = au_hasard(TAILLE_FICHIER_PARAMETRES, 12);
     ecrire(chemin("a.par"), fichier);
     charger_parametres(chemin("a.par"));
+    tables_pions[3][9] = static_cast<uint8_t>(tables_pions[3][9] + 1);  // an edit not yet saved
+    poids_tempo[2] = static_cast<int8_t>(poids_tempo[2] + 1);
     const auto tables = tables_pions;
+    const auto poids = poids_tempo;
     const auto image = tampon_parametres;
 
-    charger_parametres(chemin("absent.par"));
-    EXPECT_EQ(host_.errors, std::vector<std::string>{"Impossible d'ouvrir ce fichier"});
-    EXPECT_EQ(tables_pions, tables);
-    EXPECT_EQ(tampon_parametres, image);
+    fs::create_directory(chemin("dossier.par"));  // opens, but reading it fails
+    for (const char* nom : {"absent.par", "dossier.par"}) {
+        host_.errors.clear();
+        charger_parametres(chemin(nom));
+        EXPECT_EQ(host_.errors, std::vector<std::string>{"Impossible d'ouvrir ce fichier"}) << nom;
+        EXPECT_EQ(tables_pions, tables) << nom;
+        EXPECT_EQ(poids_tempo, poids) << nom;
+        EXPECT_EQ(tampon_parametres, image) << nom;
+    }
 }
 
 TEST_F(ParameterFileTest, AFailedSaveShowsTheErrorBoxAndKeepsTheOldFile) {
+    tables_pions[1][8] = 99;
     sauver_parametres(chemin("absent/b.par"));
     EXPECT_EQ(host_.errors, std::vector<std::string>{"Impossible d'ouvrir ce fichier"});
     EXPECT_FALSE(fs::exists(chemin("absent")));
+    EXPECT_EQ(tampon_parametres[73 + 8], 0);  // the image is that of the last load (none)
 
     // A file in the way of the temporary name: the old file stays whole.
     const Octets ancien = au_hasard(TAILLE_FICHIER_PARAMETRES, 13);

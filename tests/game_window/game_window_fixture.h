@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "game_window/form1.h"
 #include "platform/dialogs.h"
+#include "platform/file_names.h"
 
 class FenetreJeu : public ::testing::Test {
   protected:
@@ -20,8 +25,28 @@ class FenetreJeu : public ::testing::Test {
     static void poser_partie(std::string_view position);
     // A click in the middle of the cell where the square is shown.
     static void cliquer(int square);
+    // The items of a group of menu items that are checked, in the group's order.
+    static std::vector<std::string> items_coches(std::span<const char* const> groupe);
 
   public:
     // The boxes and dialogs shown during the tests.
     static ScriptedDialogs* script_;
+};
+
+// A folder of its own, current for the test's lifetime; the start folder while it lives.
+class DossierTemporaire {
+  public:
+    DossierTemporaire();
+    ~DossierTemporaire();
+    const std::filesystem::path& chemin() const { return chemin_; }
+    // The intro's thumbnails, which every activation shows.
+    void copier_vignettes() const;
+    // A text list file of the folder, lines ended by CR LF.
+    void ecrire(const std::string& nom, const std::vector<std::string>& lignes) const;
+    std::vector<std::string> lire(const std::string& nom) const;
+
+  private:
+    FolderGuard retour_;
+    std::string depart_;
+    std::filesystem::path chemin_;
 };

@@ -14,32 +14,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A folder of its own, current for the test's lifetime.
-class DossierTemporaire {
-  public:
-    DossierTemporaire() {
-        chemin_ = fs::temp_directory_path() /
-                  ("tramdek_fenetre_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(chemin_);
-        set_current_folder(chemin_.string());
-    }
-    ~DossierTemporaire() { fs::remove_all(chemin_); }
-    const fs::path& chemin() const { return chemin_; }
-    // The intro's thumbnails, which every activation shows.
-    void copier_vignettes() const {
-        for (const auto& f : fs::directory_iterator(std::getenv("TRAMDEK_DATA_DIR")))
-            if (f.path().filename().string().starts_with("mini"))
-                fs::copy_file(f.path(), chemin_ / f.path().filename());
-    }
-
-  private:
-    FolderGuard retour_;
-    fs::path chemin_;
-};
-
 using Demarrage = FenetreJeu;
 
 size_t boites() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "installer/dos_time.h"
+#include "installer/registry.h"
 #include "package_fixture.h"
 
 namespace installer {
@@ -94,7 +95,9 @@ TEST_F(InstallTest, PlainPackageInstallsEveryFileAndItsLog) {
                                                   "[Folders]\r\n"
                                                   "0=C:\\Program Files\\Tool\\\r\n"
                                                   "1=C:\\Program Files\\Tool\\doc\\\r\n"
-                                                  "2=C:\\Windows\\System\\\r\n"},
+                                                  "2=C:\\Windows\\System\\\r\n\r\n"
+                                                  "[Reg_SharedDLLs]\r\n"
+                                                  "C:\\Windows\\System\\lib.dll=0\r\n"},
     };
     EXPECT_EQ(Installed(), expected);
     struct stat info;
@@ -175,7 +178,111 @@ TEST_F(InstallTest, FileInUseIsPlacedBesideAndRenamedAtNextStart) {
                          "2=C:\\Windows\\System\\lib.dll\r\n\r\n"
                          "[Folders]\r\n"
                          "0=C:\\Program Files\\Tool\\doc\\\r\n"
-                         "1=C:\\Windows\\System\\\r\n");
+                         "1=C:\\Windows\\System\\\r\n\r\n"
+                         "[Reg_SharedDLLs]\r\n"
+                         "C:\\Windows\\System\\lib.dll=0\r\n");
+
+    // The next start of the machine puts the new copy in its place.
+    const std::string restart =
+        "KELVOR_ROOT='" + machine_.string() + "' '" + KELVOR_RESTART_PROGRAM + "'";
+    ASSERT_EQ(std::system(restart.c_str()), 0);
+    EXPECT_EQ(Read(Host("C:\\Program Files\\Tool\\tool.exe")), kSources.at("tool.exe"));
+    EXPECT_FALSE(std::filesystem::exists(Host("C:\\Program Files\\Tool\\tool.~ex")));
+    EXPECT_TRUE(std::filesystem::exists(Host("C:\\Windows\\WININIT.BAK")));
+}
+
+TEST_F(InstallTest, ShortcutsRegistryAndRegistrationsAreLeftFileByFile) {
+    std::map<std::string, std::string> sources = kSources;
+    sources["tool.exe"] = "#!/bin/sh\necho Tool\n";
+    sources["reg.dll"] = Read(KELVOR_REGISTRATION_OK);
+    Build(
+        "[Application]\r\nName=Tool\r\nTitle=Tool Setup\r\nDefaultDir=<Program Files>\\Tool\r\n"
+        "DefaultGroup=Tool\r\nUninstall=1\r\nAppExeIndex=0\r\nRegAppKey=Firm\\Tool\r\n"
+        "RegAppKeyUser=1\r\nRegAppKeyDelete=1\r\nRegAssociatedExt=tdk\r\n"
+        "[Icons]\r\n"
+        "Tool=;<\\>\\<Application>\\tool.exe -x;;;;;4\r\n"
+        "Doc=Read me;<\\>\\<Application>\\doc\\readme.txt;;;;;0\r\n"
+        "[Registry]\r\n"
+        "Folder=HKEY_CURRENT_USER\\Software\\Firm\\Tool\\Settings\\Folder;<\\>\\<Application>\r\n"
+        "[Package]\r\nLayout=embedded\r\n"
+        "[Content]\r\n"
+        "tool.exe=tool.exe;<\\>\\<Application>;deflated\r\n"
+        "readme.txt=readme.txt;<\\>\\<Application>\\doc;stored\r\n"
+        "reg.dll=reg.dll;<\\>\\<Application>;deflated;2020-05-17 10:30:00;shared\r\n"
+        "[Archive]\r\n"
+        "uninstal.exe=uninstal.exe;stored\r\n",
+        sources);
+    EXPECT_EQ(Install(), (std::vector<std::string>{"backdrop Tool Setup", kDestinationLine}));
+
+    const std::string folder = Host("C:\\Program Files\\Tool").string();
+    const std::map<std::string, std::string> installed = {
+        {"C/Program Files/Tool/tool.exe", sources.at("tool.exe")},
+        {"C/Program Files/Tool/doc/readme.txt", "Read me\r\n"},
+        {"C/Program Files/Tool/reg.dll", sources.at("reg.dll")},
+        {"C/Program Files/Tool/uninstal.exe", "the uninstaller"},
+        {"C/Program Files/Tool/uninstal.dat",
+         "[Application]\r\nName=Tool\r\n\r\n"
+         "[Titles]\r\nUninstall=Uninstall\r\nConfirmation=Confirmation\r\n"
+         "Information=Information\r\nWarning=Warning\r\n\r\n"
+         "[Files]\r\n"
+         "0=C:\\Program Files\\Tool\\tool.exe\r\n"
+         "1=C:\\Program Files\\Tool\\doc\\readme.txt\r\n"
+         "2=C:\\Program Files\\Tool\\reg.dll\r\n\r\n"
+         "[Folders]\r\n"
+         "0=C:\\Program Files\\Tool\\\r\n"
+         "1=C:\\Program Files\\Tool\\doc\\\r\n\r\n"
+         "[Icons]\r\n"
+         "tool.exe=C:\\Windows\\Start Menu\\Programs\\Tool\\toolexe.desktop\r\n"
+         "tool.exe2=C:\\Windows\\Desktop\\toolexe.desktop\r\n"
+         "Read me=C:\\Windows\\Start Menu\\Programs\\Tool\\Read me.desktop\r\n\r\n"
+         "[Reg_CreateKey]\r\n"
+         "RegAppKeyUser=HKEY_CURRENT_USER\\Software\\Firm\r\n"
+         "AssociatedExt=HKEY_CLASSES_ROOT\\.tdk\r\n"
+         "AppID=HKEY_CLASSES_ROOT\\Tool\r\n"
+         "0=HKEY_CURRENT_USER\\Software\\Firm\\Tool\\Settings\r\n\r\n"
+         "[Reg_SharedDLLs]\r\n"
+         "C:\\Program Files\\Tool\\reg.dll=0\r\n\r\n"
+         "[ActiveX]\r\n"
+         "0=C:\\Program Files\\Tool\\reg.dll\r\n"},
+    };
+    EXPECT_EQ(Installed(), installed);
+
+    // The folder's name holds a blank, so every path is quoted.
+    const std::string tool_entry = "[Desktop Entry]\nType=Application\nName=tool.exe\nExec=\"" +
+                                   folder + "/tool.exe\" -x\nTerminal=false\n";
+    const std::map<std::string, std::string> shortcuts = {
+        {".local/share/applications/Tool/toolexe.desktop", tool_entry},
+        {".local/share/applications/Tool/Read me.desktop",
+         "[Desktop Entry]\nType=Application\nName=Read me\nExec=xdg-open \"" + folder +
+             "/doc/readme.txt\"\nTerminal=false\n"},
+        {"Desktop/toolexe.desktop", tool_entry},
+    };
+    EXPECT_EQ(Tree(home_), shortcuts);
+
+    TRegistry registry;
+    EXPECT_TRUE(registry.OpenKeyReadOnly("Software\\Firm\\Tool\\Settings"));
+    EXPECT_EQ(registry.ReadString("Folder"), "C:\\Program Files\\Tool");
+    registry.RootKey = RegistryRoot::HKEY_CLASSES_ROOT;
+    EXPECT_TRUE(registry.OpenKeyReadOnly("Tool\\Shell\\Open\\Command"));
+    EXPECT_EQ(registry.ReadString(""), "C:\\Program Files\\Tool\\tool.exe %1");
+    registry.RootKey = RegistryRoot::HKEY_LOCAL_MACHINE;
+    EXPECT_TRUE(
+        registry.OpenKeyReadOnly("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tool"));
+    EXPECT_EQ(registry.ReadString("UninstallString"), "C:\\Program Files\\Tool\\uninstal.exe");
+    EXPECT_TRUE(
+        registry.OpenKeyReadOnly("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs"));
+    EXPECT_EQ(registry.ReadInteger("C:\\Program Files\\Tool\\reg.dll"), 1);
+}
+
+TEST_F(InstallTest, RegistryErrorEndsTheRunAfterTheFiles) {
+    Build(Description("Layout=volumes\r\n", "[Registry]\r\nBad=HKEY_CURRENT_USER\\..\\x;1\r\n"),
+          kSources);
+    EXPECT_EQ(Install(),
+              (std::vector<std::string>{
+                  "backdrop Tool Setup", kDestinationLine,
+                  "box [Vantrel 3] (error) Invalid registry key HKEY_CURRENT_USER\\.. -> ok"}));
+    EXPECT_EQ(Read(Host("C:\\Program Files\\Tool\\tool.exe")), kSources.at("tool.exe"));
+    EXPECT_NE(Log().find("[Reg_SharedDLLs]"), std::string::npos);
 }
 
 TEST_F(InstallTest, DamagedMemberFailsAndKeepsTheEarlierFile) {

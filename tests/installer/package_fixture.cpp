@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "installer/installation.h"
+#include "installer/registry_store.h"
 #include "installer/scripted_ui.h"
 #include "installer/stand_in_system.h"
 
@@ -18,7 +19,11 @@ void PackageTest::SetUp() {
     root_ = pattern;
     machine_ = root_ / "machine";
     package_ = machine_ / "D" / "setup";
+    home_ = root_ / "home";
     std::filesystem::create_directories(package_);
+    setenv("HOME", home_.c_str(), 1);
+    setenv("XDG_DATA_HOME", (home_ / ".local/share").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home_ / ".config").c_str(), 1);
     SetStandInRoot(machine_);
     PrepareStandInMachine();
 }
@@ -49,8 +54,24 @@ std::vector<std::string> PackageTest::Install(const std::string& answers) {
     ScriptedUserInterface ui(answer_file, transcript);
     TForm1 form(ui, package_);
     form.FormCreate({"_Kelvor", (package_ / "setup.exe").string(), "ignored"});
+    return Lines(transcript.str());
+}
+
+TForm1& FormTest::Form(const std::string& script) {
+    Write(package_ / "install.dat", script);
+    form_ = std::make_unique<TForm1>(ui_, package_);
+    form_->ReadSystemFolders();
+    form_->InstallData = std::make_unique<TInsFile>(package_ / "install.dat");
+    return *form_;
+}
+
+std::vector<std::string> FormTest::Transcript() const {
+    return Lines(transcript_.str());
+}
+
+std::vector<std::string> PackageTest::Lines(const std::string& text) {
     std::vector<std::string> lines;
-    std::istringstream in(transcript.str());
+    std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
@@ -64,6 +85,7 @@ std::map<std::string, std::string> PackageTest::Tree(const std::filesystem::path
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file()) continue;
         if (entry.path().string().rfind(package_.string(), 0) == 0) continue;
+        if (entry.path() == RegistryStorePath()) continue;
         files[entry.path().lexically_relative(folder).string()] = Read(entry.path());
     }
     return files;

@@ -1,32 +1,15 @@
 // The pieces of the sequence that turn the setup script's texts into paths and numbers.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "installer/installation.h"
 #include "installer/integrity.h"
 #include "installer/message_text.h"
-#include "installer/scripted_ui.h"
 #include "package_fixture.h"
 
 namespace installer {
 namespace {
 
-class SequenceTest : public PackageTest {
-  protected:
-    // A form whose setup script holds the text.
-    TForm1& Form(const std::string& script) {
-        Write(package_ / "install.dat", script);
-        form_ = std::make_unique<TForm1>(ui_, package_);
-        form_->ReadSystemFolders();
-        form_->InstallData = std::make_unique<TInsFile>(package_ / "install.dat");
-        return *form_;
-    }
-
-    std::ostringstream transcript_;
-    ScriptedUserInterface ui_{"", transcript_};
-    std::unique_ptr<TForm1> form_;
-};
+using SequenceTest = FormTest;
 
 TEST_F(SequenceTest, DestinationProposal) {
     const std::pair<std::string, std::string> cases[] = {

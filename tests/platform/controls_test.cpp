@@ -12,12 +12,16 @@
 #include <vector>
 
 #include "gui_fixture.h"
+#include "platform/application.h"
 #include "platform/basic_controls.h"
 #include "platform/containers.h"
 #include "platform/form_layout.h"
 #include "platform/image_control.h"
 #include "platform/list_box.h"
 #include "platform/timer.h"
+
+// After the test framework: the window system's headers define None.
+#include <FL/x.H>
 
 namespace {
 
@@ -82,6 +86,8 @@ TEST_F(Controls, LayoutPlacesControlsInsideTheirParentsBelowTheMenu) {
 
 TEST_F(Controls, LayoutHandlersBindToEachKindsMainEvent) {
     TestForm form;
+    // The timer's own tick comes last: on a loaded machine the clicks may take a second.
+    form.get<Timer>("Timer1").set_running(false);
     EXPECT_EQ(form.get<Edit>("Joueur").text(), "3");
     show_and_wait(form);
     click(form, 200 + 60 + 50, form.client_y() + 8 + 40 + 12);  // Zut
@@ -99,6 +105,7 @@ TEST_F(Controls, LayoutHandlersBindToEachKindsMainEvent) {
 
     form.events.clear();
     form.get<Timer>("Timer1").set_interval(10);
+    form.get<Timer>("Timer1").set_running(true);
     EXPECT_TRUE(pump_until([&] { return !form.events.empty(); }));
     EXPECT_EQ(form.events[0], "Timer1");
 }
@@ -295,6 +302,70 @@ TEST_F(Controls, LabelsFitTheirTextAndKeepSpecialCharacters) {
     button.set_caption("Oui & non");
     EXPECT_STREQ(button.widget()->label(), "Oui && non");
     EXPECT_EQ(button.caption(), "Oui & non");
+}
+
+// A clock's minutes end at its colon whatever their number of digits; a label of given width
+// keeps it and centres or wraps its text.
+TEST_F(Controls, LabelsAlignedRightKeepTheirRightEdge) {
+    TestForm form;
+    auto& minutes = form.get<Label>("minnoir");
+    minutes.set_alignment(Alignment::right);
+    const int right = minutes.bounds().left + minutes.bounds().width;
+    for (const char* text : {"0", "12", "125"}) {
+        minutes.set_caption(text);
+        EXPECT_EQ(minutes.bounds().left + minutes.bounds().width, right) << text;
+    }
+
+    minutes.set_auto_size(false);
+    minutes.set_bounds({10, 10, 80, 20});
+    minutes.set_alignment(Alignment::centre);
+    minutes.set_caption("Grand luxe");
+    EXPECT_EQ(minutes.bounds(), (Bounds{10, 10, 80, 20}));
+    EXPECT_EQ(minutes.widget()->align() & (FL_ALIGN_LEFT | FL_ALIGN_RIGHT), 0);
+    minutes.set_word_wrap(true);
+    minutes.set_auto_size(true);
+    minutes.set_caption("Grand luxe, grand luxe");
+    EXPECT_EQ(minutes.bounds().width, 80);
+    EXPECT_TRUE(minutes.widget()->align() & FL_ALIGN_WRAP);
+}
+
+// The intro's thumbnails hold every colour of their boards, the bottom-left one included.
+TEST_F(Controls, GlyphsShowEveryPixelOfTheirPicture) {
+    TestForm form;
+    auto& button = form.get<Button>("Zut");
+    button.set_caption("");
+    const Colour corner = rgb(10, 120, 30);
+    Bitmap glyph(20, 16, rgb(200, 40, 40));
+    for (int x = 0; x < 20; ++x) glyph.set_pixel(x, 15, corner);
+    for (int y = 6; y < 10; ++y)
+        for (int x = 8; x < 12; ++x) glyph.set_pixel(x, y, corner);
+    button.set_glyph(glyph);
+    show_and_wait(form);
+    const Bitmap shot = screenshot(form);
+    const int x = form.client_x() + 200 + 60 + 50;  // the middle of the button
+    const int y = form.client_y() + 8 + 40 + 12;
+    EXPECT_EQ(shot.pixel(x, y), corner);
+    EXPECT_EQ(shot.pixel(x - 6, y), rgb(200, 40, 40));
+    EXPECT_NE(button.widget()->deimage(), nullptr) << "a disabled button greys its glyph";
+}
+
+TEST_F(Controls, WindowsCarryTheApplicationsIcon) {
+    const Bitmap icon(32, 32, rgb(90, 50, 20));
+    application().set_icon(icon);
+    TestForm form;
+    show_and_wait(form);
+    EXPECT_EQ(application().icon(), icon);
+    const Atom property = XInternAtom(fl_display, "_NET_WM_ICON", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long rest = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(fl_display, std::stoul(window_id(form)), property, 0, 4, False,
+                       AnyPropertyType, &type, &format, &count, &rest, &data);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(reinterpret_cast<const long*>(data)[0], 32) << "width";
+    XFree(data);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "platform/application.h"
 #include "platform/form.h"
+#include "platform/window_placement.h"
 
 extern char** environ;
 
@@ -28,15 +29,12 @@ void GuiTest::SetUp() {
     ::flock(lock_, LOCK_EX);
     // The X server resets when its last client leaves and refuses connections meanwhile, which
     // happens between two test programs: try again for a while.
-    if (!fl_display) {
-        Display* connection = nullptr;
-        for (int attempt = 0; attempt < 100 && !connection; ++attempt) {
-            connection = XOpenDisplay(nullptr);
-            if (!connection) ::usleep(50'000);
-        }
-        ASSERT_NE(connection, nullptr) << "cannot open display " << display;
-        fl_open_display(connection);
+    bool opened = open_display();
+    for (int attempt = 0; attempt < 100 && !opened; ++attempt) {
+        ::usleep(50'000);
+        opened = open_display();
     }
+    ASSERT_TRUE(opened) << "cannot open display " << display;
     auto scripted = std::make_unique<ScriptedDialogs>();
     script_ = scripted.get();
     previous_ = set_dialog_backend(std::move(scripted));

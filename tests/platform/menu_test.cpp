@@ -4,11 +4,16 @@
 #include <FL/Fl_Menu_Bar.H>
 #include <FL/Fl_Menu_Item.H>
 
+#include <algorithm>
+
 #include <map>
 #include <stdexcept>
 
 #include "gui_fixture.h"
 #include "platform/form.h"
+
+// After the test framework: the window system's headers define None.
+#include <FL/fl_draw.H>
 
 namespace {
 
@@ -117,6 +122,54 @@ TEST_F(MenuTest, SeparatorLineFollowsTheLastShownItemBeforeIt) {
     form_.menu_item("Cache1").set_visible(false);
     EXPECT_TRUE(entry("Nouveau2")->flags & FL_MENU_DIVIDER);
     EXPECT_FALSE(entry("Cache1")->visible());
+}
+
+// An entry as the toolkit draws it in a drop-down menu: dark text on white, one row of 200.
+std::vector<bool> drawn_columns(const Fl_Menu_Item* entry, const Fl_Menu_* menu) {
+    constexpr int W = 200;
+    constexpr int H = 20;
+    Fl_Offscreen picture = fl_create_offscreen(W, H);
+    fl_begin_offscreen(picture);
+    fl_color(FL_WHITE);
+    fl_rectf(0, 0, W, H);
+    entry->draw(0, 0, W, H, menu, 0);
+    uchar* pixels = fl_read_image(nullptr, 0, 0, W, H);
+    fl_end_offscreen();
+    fl_delete_offscreen(picture);
+    std::vector<bool> columns(W, false);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (pixels[3 * (y * W + x)] < 128) columns[x] = true;
+    delete[] pixels;
+    return columns;
+}
+
+int first(const std::vector<bool>& columns, int from = 0) {
+    for (int x = from; x < static_cast<int>(columns.size()); ++x)
+        if (columns[x]) return x;
+    return -1;
+}
+
+// Checked or not, captions start in one column, the check mark in a gutter before it, and a
+// caption leaves room before the shortcut column.
+TEST_F(MenuTest, CaptionsLineUpAndShortcutsStandApart) {
+    show_and_wait(form_);
+    Fl_Menu_Bar* bar = form_.menu().bar();
+    const std::vector<bool> checked = drawn_columns(entry("Bip1"), bar);
+    form_.menu_item("Bip1").set_checked(false);
+    const std::vector<bool> unchecked = drawn_columns(entry("Bip1"), bar);
+    const std::vector<bool> plain = drawn_columns(entry("Nouveau2"), bar);
+    const int caption = first(unchecked);
+    ASSERT_GT(caption, 0);
+    EXPECT_EQ(first(plain), caption);
+    EXPECT_LT(first(checked), caption) << "the check mark";
+    EXPECT_EQ(first(checked, caption), caption);
+    EXPECT_TRUE(std::equal(checked.begin() + caption, checked.end(), unchecked.begin() + caption));
+
+    int h = 0;
+    fl_font(bar->textfont(), bar->textsize());
+    const int text = static_cast<int>(fl_width("Quitter"));
+    EXPECT_GE(entry("Quitter1")->measure(&h, bar), caption + text + bar->textsize());
 }
 
 TEST(Shortcut, ParsesTheNamesTheMenusUse) {

@@ -1,0 +1,278 @@
+#include "game_window/analysis.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "board_view/display_state.h"
+#include "engine/move_lists.h"
+#include "engine/principal_variation.h"
+#include "engine/search_driver.h"
+#include "game_window/clocks.h"
+#include "game_window/engine_commands.h"
+#include "game_window/form1.h"
+#include "game_window/run_time_texts.h"
+#include "game_window/small_forms.h"
+#include "game_window/window_state.h"
+#include "game_window/work_folders.h"
+#include "platform/file_names.h"
+
+int32_t debut_analyse = 0;
+int32_t dernier_analyse = 0;
+std::array<int16_t, NB_FICHES> evaluations{};
+uint8_t reflexion_avant_analyse = 0;
+uint8_t trait_debut_analyse = 0;
+
+namespace {
+
+// Engine units: a man is 200.
+constexpr int32_t ECART_MARQUE = 100;
+constexpr int32_t ECART_GAINS = 60000;
+constexpr int32_t TEMPS_SESSION = 500;
+
+int32_t affiche(int32_t score) {
+    return score / 2;
+}
+
+const char* nom(uint8_t square) {
+    return noms_cases[square].data();
+}
+
+uint8_t autre(uint8_t camp) {
+    return camp == BLANC ? NOIR : BLANC;
+}
+
+bool camp_sans_piece() {
+    int blancs = 0, noirs = 0;
+    for (int s = 1; s <= NB_CASES; ++s) {
+        blancs += damier[s] == PION_BLANC || damier[s] == DAME_BLANCHE;
+        noirs += damier[s] == PION_NOIR || damier[s] == DAME_NOIRE;
+    }
+    return blancs == 0 || noirs == 0;
+}
+
+// The side that plays from position p (whose board is on damier): the colour of the piece that
+// moved next, or, at the end of the game, the side after the last half-move.
+uint8_t camp_au_trait(int32_t p) {
+    const TDemiCoupJoue suivant = demi_coup_joue(p);
+    if (suivant.depart != 0) return damier[suivant.depart] >= PION_NOIR ? NOIR : BLANC;
+    return damier[historique[p].arrivee] > DAME_BLANCHE ? BLANC : NOIR;
+}
+
+void etat_des_menus(TForm1& form, bool en_cours) {
+    form.menu_item("Dbuteruneanalyse1").set_enabled(!en_cours);
+    form.menu_item("Arrtercettephase1").set_enabled(en_cours);
+    form.menu_item("Terminerlanalyse1").set_enabled(en_cours);
+}
+
+void montrer_position(TForm1& form) {
+    damier_affiche = damier;
+    form.placer_pions();
+}
+
+// The next game of a learning session: the computer plays both sides from the start.
+void partie_suivante(TForm1& form) {
+    form.remplir(form);
+    form.menu_item("Ordinateurcontreordinateur1").set_checked(true);
+    passer_main_ordinateur();
+}
+
+// Steps 1 to 9 of one position. Returns false when the position gets no line: its search was
+// abandoned by a command that replaces the game or moves in it.
+bool analyser_position(TForm1& form, int32_t p) {
+    form.Horlogeszro1Click(form);
+    trait = camp_au_trait(p);
+    dernier_analyse = p;
+    int32_t s = dernier_score;
+    compter_pions(form);
+    case_arrivee = 0;
+    const TChoixCoup m = reflechir(trait);
+    calcul_abandonne = 0;
+    if (m.issue == TIssueReflexion::abandon) return false;
+    if (dernier_score == MARQUE_COUP_UNIQUE) dernier_score = static_cast<int16_t>(-s);
+    if (p == debut_analyse) s = 0;
+    const TDemiCoupJoue joue = demi_coup_joue(p);
+    TDemiCoupJoue choisi = joue;
+    if (m.issue == TIssueReflexion::coup) {
+        const TCoup& c = liste_coups[1][m.indice];
+        choisi = {c.depart ? c.depart : joue.depart, c.arrivee ? c.arrivee : joue.arrivee};
+    }
+    if (choisi.depart == joue.depart && choisi.arrivee == joue.arrivee) s = -dernier_score;
+    ligne_analyse(form, s, choisi.depart, choisi.arrivee);
+    evaluations[p] = dernier_score;
+    return true;
+}
+
+// A board click, or a command that waits for the search to end (a take-back, a new game), ends
+// the walk: the game record must not change under it.
+bool interrompue() {
+    return clic_en_attente != 0 || commandes_differees_en_attente();
+}
+
+void analyser_partie(TForm1& form) {
+    const int32_t temps_garde = temps_calcul;
+    if (coup_courant == 0) return;
+    Form4->show();
+    arret_calcul = 1;
+    if (session_apprentissage && temps_calcul < TEMPS_SESSION) temps_calcul = TEMPS_SESSION;
+    etat_match = 0;
+    reflexion_adverse = 0;
+    reflexion_avant_analyse = form.coche("Rflexionsurtempsadverse1");
+    form.menu_item("Rflexionsurtempsadverse1").set_checked(false);
+    etat_des_menus(form, true);
+    form.liste("ListBox6").clear();
+    Form4->ListBox1().clear();
+
+    damier = damier_affiche;
+    if (camp_sans_piece()) {
+        trait = autre(trait);
+        form.placer_pions();
+        compter_pions(form);
+        --coup_courant;
+        restaurer_position();
+    }
+    trait_debut_analyse = trait;
+    analyse_en_cours = 1;
+    debut_analyse = coup_courant;
+    int32_t p = coup_courant;
+    entete_analyse(form);
+    limite_analyse = coup_courant;
+    reflechir(trait);
+    bool arretee = interrompue();
+
+    while (p >= 0 && analyse_en_cours && !arretee) {
+        const bool complete = analyser_position(form, p);
+        arretee = interrompue();
+        if (!complete) break;
+        --p;
+        if (coup_courant > 0) --coup_courant;
+        restaurer_position();
+        montrer_position(form);
+    }
+    const bool au_debut = p < 0 && analyse_en_cours;
+    analyse_en_cours = 0;
+    damier_de_la_fiche(coup_courant);
+    montrer_position(form);
+
+    if (session_apprentissage) {
+        temps_calcul = temps_garde;
+        if (au_debut) form.Apprendreposition1Click(form);
+        Form4->hide();
+        partie_suivante(form);
+    }
+    executer_commandes_differees();
+}
+
+}  // namespace
+
+TDemiCoupJoue demi_coup_joue(int32_t p) {
+    // Records past the game's end may still hold the half-moves of a longer game taken back.
+    if (p < 0 || p >= dernier_coup || p + 1 >= NB_FICHES) return {};
+    const TFichePartie& f = historique[p + 1];
+    return {f.depart, f.arrivee};
+}
+
+void damier_de_la_fiche(int32_t h) {
+    const auto& cases = historique[h].cases;
+    std::copy(cases.begin(), cases.end(), damier.begin() + 1);
+}
+
+bool ligne_marquee(int32_t meilleur, int32_t s) {
+    return std::abs(meilleur + s) > ECART_MARQUE && std::abs(meilleur - s) < ECART_GAINS;
+}
+
+TLignesAnalyse lignes_analyse(int langue, const TValeursAnalyse& v) {
+    const TLigneAnalyse l{v.p / 2 + 1,   nom(v.joue.depart), nom(v.joue.arrivee), affiche(-v.s),
+                          nom(v.depart), nom(v.arrivee),     affiche(v.meilleur)};
+    const bool noir = v.p % 2 == 1;
+    TLignesAnalyse lignes{ligne_analyse(langue, ListeAnalyse::fenetre_analyse, noir, l),
+                          ligne_analyse(langue, ListeAnalyse::ListBox6, noir, l)};
+    if (!ligne_marquee(v.meilleur, v.s)) return lignes;
+    const auto& [a, b] = v.variante;
+    lignes.fenetre = "*" + lignes.fenetre + " ->( " + nom(a.depart) + "-" + nom(a.arrivee) + " " +
+                     nom(b.depart) + "-" + nom(b.arrivee) + " ....)";
+    lignes.liste = "*" + lignes.liste;
+    return lignes;
+}
+
+void entete_analyse(const TForm1& form) {
+    const int langue = langue_du_texte(form);
+    ListBox& lignes = Form4->ListBox1();
+    lignes.add(legende_attente_analyse(langue));
+    lignes.insert(0, legende_score_analyse(langue));
+}
+
+void ligne_analyse(TForm1& form, int32_t s, uint8_t depart, uint8_t arrivee) {
+    const TDemiCoupJoue joue = demi_coup_joue(coup_courant);
+    if (joue.depart == 0) return;
+    const TCoup& a = variante[1][1];
+    const TCoup& b = variante[1][2];
+    const TLignesAnalyse lignes =
+        lignes_analyse(langue_du_texte(form), {coup_courant,
+                                               joue,
+                                               s,
+                                               depart,
+                                               arrivee,
+                                               dernier_score,
+                                               {{{a.depart, a.arrivee}, {b.depart, b.arrivee}}}});
+    Form4->ListBox1().insert(0, lignes.fenetre);
+    form.liste("ListBox6").insert(0, lignes.liste);
+}
+
+void TForm1::Analyser(Component&) {
+    // A search on the player's time ends first: the walk's searches never run inside another.
+    arret_calcul = 1;
+    commande_moteur([this] { analyser_partie(*this); });
+}
+
+void TForm1::fin_analyse(Component&) {
+    const bool en_cours = analyse_en_cours != 0;
+    analyse_en_cours = 0;
+    menu_item("Rflexionsurtempsadverse1").set_checked(reflexion_avant_analyse != 0);
+    etat_des_menus(*this, false);
+    arret_calcul = 1;
+    const uint8_t q = damier[demi_coup_joue(coup_courant).depart];
+    const uint8_t camp = q < PION_NOIR ? NOIR : BLANC;
+    trait = camp;
+    ordinateur_noir = camp;
+    Form4->hide();
+    if (!session_apprentissage) {
+        panel("Learn").set_visible(true);
+        return;
+    }
+    panel("Learn").set_visible(false);
+    if (!en_cours) partie_suivante(*this);
+}
+
+void TForm1::Button4Click(Component& sender) {
+    fin_analyse(sender);
+}
+
+// The lines of the analysed positions, down to the position shown now.
+void TForm1::Button3Click(Component&) {
+    SaveDialog1.default_extension = "txt";
+    SaveDialog1.file_name = "*.txt";
+    const FolderGuard retour;
+    if (!SaveDialog1.execute()) return;
+    const std::vector<std::string>& lignes = Form4->ListBox1().lines();
+    const auto n = static_cast<size_t>(
+        std::clamp<int32_t>(debut_analyse - coup_courant, 0, static_cast<int32_t>(lignes.size())));
+    ecrire_liste(SaveDialog1.file_name, {lignes.begin(), lignes.begin() + n});
+}
+
+void TForm1::ListBox4Click(Component& sender) {
+    fin_analyse(sender);
+    const int k =
+        coche("Damier2D1") ? liste("ListBox6").item_index() : Form4->ListBox1().item_index();
+    // Only a line of an analysed position leads somewhere; the legends do not.
+    if (k < 0 || k >= liste("ListBox6").count() || dernier_analyse + k > dernier_coup) return;
+    abandonner_recherche();
+    commande_moteur([this, k] {
+        coup_courant = dernier_analyse + k;
+        restaurer_position();
+        trait = (limite_analyse - coup_courant) % 2 == 0 ? trait_debut_analyse
+                                                         : autre(trait_debut_analyse);
+        montrer_position(*this);
+        piece_en_main = 0;
+        montrer_horloges(*this);
+    });
+}

@@ -1,0 +1,93 @@
+// The clocks: the one-second tick of a human's clock, the computer's clock shown by its search,
+// the reset and the pause.
+#include "game_window/clocks.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/game_settings.h"
+#include "engine/search_clock.h"
+#include "game_window/form1.h"
+#include "game_window/window_state.h"
+#include "platform/timer.h"
+
+namespace {
+
+// A running clock writes seconds below 10 with a leading zero; the plain form does not.
+void montrer_horloge(TForm1& form, bool noir, int32_t minutes, int32_t secondes, bool courante) {
+    char sec[16];
+    std::snprintf(sec, sizeof sec, courante ? "%02d" : "%d", secondes);
+    const std::string min = std::to_string(minutes);
+    form.label(noir ? "secnoir" : "secblanc").set_caption(sec);
+    form.label(noir ? "secnoir3d" : "secblanc3d").set_caption(sec);
+    form.label(noir ? "minnoir" : "minblanc").set_caption(min);
+    form.label(noir ? "minnoir3d" : "minblanc3d").set_caption(min);
+}
+
+// The total of the side to move becomes its shown minutes and seconds.
+void poser_total(bool noir, int32_t total) {
+    const int32_t minutes = total / 60;
+    const int32_t secondes = total - 60 * minutes;
+    if (noir) {
+        horloges.minutes_noir = minutes;
+        horloges.secondes_noir = secondes;
+    } else {
+        horloges.minutes_blanc = minutes;
+        horloges.secondes_blanc = secondes;
+    }
+}
+
+void nouveau_tour() {
+    debut_tour_blanc = heure_secondes();
+    debut_tour_noir = heure_secondes();
+}
+
+}  // namespace
+
+void montrer_horloges(TForm1& form) {
+    montrer_horloge(form, true, horloges.minutes_noir, horloges.secondes_noir, false);
+    montrer_horloge(form, false, horloges.minutes_blanc, horloges.secondes_blanc, false);
+}
+
+// Outside pondering and an abandoned search: the total seconds of the side to move.
+void afficher_temps(TForm1& form, int32_t seconds) {
+    if (reflexion_adverse != 0 || calcul_abandonne != 0) return;
+    const bool noir = trait == NOIR;
+    (noir ? horloges.temps_noir : horloges.temps_blanc) = seconds;
+    poser_total(noir, seconds);
+    montrer_horloge(form, noir, noir ? horloges.minutes_noir : horloges.minutes_blanc,
+                    noir ? horloges.secondes_noir : horloges.secondes_blanc, true);
+}
+
+void TForm1::ajouter_temps(Component&) {
+    // The computer's clock is shown by its search; the intro has no clocks yet.
+    if (calcul_en_cours == 1 || tag == 0) return;
+    const bool noir = trait == NOIR;
+    const int32_t t = heure_secondes() - (noir ? debut_tour_noir : debut_tour_blanc) +
+                      (noir ? horloges.temps_noir : horloges.temps_blanc);
+    temps_tour = t;
+    (noir ? cumul_noir : cumul_blanc) = t;
+    poser_total(noir, t);
+    montrer_horloge(*this, noir, noir ? horloges.minutes_noir : horloges.minutes_blanc,
+                    noir ? horloges.secondes_noir : horloges.secondes_blanc, true);
+}
+
+void TForm1::Horlogeszro1Click(Component&) {
+    horloges = {};
+    etat_match = 0;
+    nouveau_tour();
+    montrer_horloges(*this);
+}
+
+void TForm1::Pause2Click(Component&) {
+    Timer& horloge = get<Timer>("Timer1");
+    if (horloge.running()) {
+        horloge.set_running(false);
+        menu_item("Pause2").set_checked(true);
+        return;
+    }
+    // The seconds of this turn before the pause are not counted.
+    nouveau_tour();
+    horloge.set_running(true);
+    menu_item("Pause2").set_checked(false);
+}

@@ -1,0 +1,99 @@
+// Learning: the final position of an analysed game stored among the learned positions and the
+// whole table written to a ".dal" file, sessions of computer-against-computer games that learn
+// at every game end, loading a ".dal" file, and the search read-out saved as "Bestmove.txt".
+#include <cstdlib>
+
+#include "engine/game_history.h"
+#include "engine/game_settings.h"
+#include "engine/learned_positions.h"
+#include "engine/position_keys.h"
+#include "game_window/analysis.h"
+#include "game_window/engine_commands.h"
+#include "game_window/form1.h"
+#include "game_window/window_state.h"
+#include "game_window/work_folders.h"
+
+namespace {
+
+constexpr const char* FILTRE_LECONS = "parameters (*.dal)|*.DAL| ";
+constexpr int32_t TEMPS_SESSION = 500;
+// Only a game that went on for a while and ended about even is worth learning.
+constexpr int32_t DEMI_COUPS_MIN = 20;
+constexpr int ECART_MATERIEL_MAX = 3;
+
+void preparer_dialogue_lecons(FileDialog& dialogue) {
+    entrer_dans(dialogue, "Parametres");
+    dialogue.filter = FILTRE_LECONS;
+    dialogue.default_extension = "dal";
+    dialogue.file_name = "*.dal";
+}
+
+// Whether the position on damier may be learned: 3 per man and 1 per king, the sides within 3
+// of each other, and both sides still on the board (a side with no piece left has no score of
+// its own in the analysis).
+bool position_a_apprendre() {
+    int blancs = 0, noirs = 0, pieces_blanches = 0, pieces_noires = 0;
+    for (int s = 1; s <= NB_CASES; ++s) {
+        const uint8_t p = damier[s];
+        blancs += p == PION_BLANC ? 3 : p == DAME_BLANCHE ? 1 : 0;
+        noirs += p == PION_NOIR ? 3 : p == DAME_NOIRE ? 1 : 0;
+        pieces_blanches += p == PION_BLANC || p == DAME_BLANCHE;
+        pieces_noires += p == PION_NOIR || p == DAME_NOIRE;
+    }
+    return std::abs(blancs - noirs) < ECART_MATERIEL_MAX && coup_courant > DEMI_COUPS_MIN &&
+           pieces_blanches > 0 && pieces_noires > 0;
+}
+
+}  // namespace
+
+void TForm1::Apprendreposition1Click(Component&) {
+    panel("Learn").set_visible(false);
+    commande_moteur([this] {
+        while (coup_courant < dernier_coup) avancer(*this);
+        damier_de_la_fiche(coup_courant);
+        calculer_cle();
+        // The engine probes the learned positions with White to move one further on.
+        const uint8_t arrivee = historique[coup_courant].arrivee;
+        if (damier[arrivee] > DAME_BLANCHE) cles_position[0] += 1;
+        if (position_a_apprendre()) {
+            preparer_dialogue_lecons(SaveDialog1);
+            if (SaveDialog1.execute())
+                sauver_lecon(SaveDialog1.file_name, evaluations[coup_courant]);
+        }
+        revenir_au_depart(SaveDialog1);
+    });
+}
+
+void TForm1::Learn_noClick(Component&) {
+    panel("Learn").set_visible(false);
+}
+
+void TForm1::Lancerunesession1Click(Component&) {
+    session_apprentissage = 1;
+    if (temps_calcul < TEMPS_SESSION) temps_calcul = TEMPS_SESSION;
+    menu_item("Ordinateurcontreordinateur1").set_checked(true);
+    menu_item("Humaincontrehumain1").set_checked(false);
+    adversaire_ordinateur = 1;
+    menu_item("Arrterlasession1").set_enabled(true);
+    menu_item("Lancerunesession1").set_enabled(false);
+}
+
+void TForm1::Arrterlasession1Click(Component&) {
+    session_apprentissage = 0;
+    menu_item("Ordinateurcontreordinateur1").set_checked(false);
+    menu_item("Arrterlasession1").set_enabled(false);
+    menu_item("Lancerunesession1").set_enabled(true);
+}
+
+void TForm1::Chargerdesleons1Click(Component&) {
+    // The table is read by a search that may be suspended beneath this command.
+    commande_moteur([this] {
+        preparer_dialogue_lecons(OpenDialog1);
+        if (OpenDialog1.execute()) charger_lecons(OpenDialog1.file_name);
+        revenir_au_depart(OpenDialog1);
+    });
+}
+
+void TForm1::Best1Click(Component&) {
+    ecrire_liste("Bestmove.txt", liste("ListBox2").lines());
+}

@@ -1,0 +1,46 @@
+// The level commands of the "Niveau" menu and the free time control "Autre" of Panel9.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "engine/game_history.h"
+
+class TForm1;
+
+// One level item: what its command sets.
+struct TNiveau {
+    const char* item;
+    int32_t temps_calcul;
+    int32_t temps_limite;
+    const char* minutes;  // the text of Nbminutes
+    uint8_t code_niveau;
+};
+
+// The sixteen items with fixed values, in menu order. The values are kept exactly as the game
+// has always had them: level 2 has the depth of level 0 with a longer limit, levels 5 to 8 the
+// budgets of the first four timed items, and "7: long, long" a budget above its limit.
+std::span<const TNiveau> niveaux();
+
+// "Autre": 50 moves in N minutes, N typed into Nbminutes.
+constexpr const char* ITEM_AUTRE = "N8Autre1";
+constexpr uint8_t CODE_AUTRE = 18;
+constexpr int32_t BUDGET_PAR_MINUTE_AUTRE = 55;
+constexpr int32_t LIMITE_PAR_MINUTE_AUTRE = 60;
+// The time control multiplies the limit by the half-move number (up to the records of a game)
+// before it divides, so the limit of the largest N still fits that product.
+constexpr int32_t MINUTES_AUTRE_MAX = (INT32_MAX / NB_FICHES + 2) / LIMITE_PAR_MINUTE_AUTRE;
+
+// The item of a level code (0 to 8, 11 to 18), or nullptr for a code no item has.
+const char* item_du_niveau(uint8_t code);
+
+// Unchecks the seventeen level items.
+void decocher_niveaux(TForm1& form);
+// A level command: the row's settings and minutes, its item the only one checked.
+void appliquer_niveau(TForm1& form, const TNiveau& niveau);
+
+// The minutes as the panel reads them: leading blanks and one sign, then digits up to the first
+// other character; a text without a leading number reads 0. Beyond the 32-bit range the value
+// stops at its bound.
+int32_t lire_minutes(std::string_view texte);

@@ -1,0 +1,13 @@
+// The move list ListBox1: one line per move number, White's half-move then Black's.
+#pragma once
+
+class TForm1;
+struct TCoup;
+
+// Builds the list again from the game record, half-moves 1 to dernier_coup, and selects its
+// last line.
+void reconstruire_liste(TForm1& form);
+
+// The half-move just played on the engine board becomes the next record of the game, which
+// then ends there, and the move list shows it.
+void noter_demi_coup(TForm1& form, const TCoup& coup);

@@ -1,0 +1,28 @@
+// The option toggles of the file and options menus, and the about box. An option is the checked
+// flag of its item, read by the commands that need it at the moment they need it.
+#include "game_window/form1.h"
+#include "game_window/window_state.h"
+
+// Leaving computer-against-computer play always returns to play against the computer.
+void TForm1::Ordinateurcontreordinateur1Click(Component&) {
+    MenuItem& item = menu_item("Ordinateurcontreordinateur1");
+    item.set_checked(!item.checked());
+    menu_item("Humaincontrehumain1").set_checked(false);
+    adversaire_ordinateur = 1;
+}
+
+void TForm1::basculer_option(Component& sender) {
+    MenuItem& item = menu_item(sender.name());
+    item.set_checked(!item.checked());
+}
+
+// The about box also opens from the intro screen, which it must cover.
+void TForm1::Apropos1Click(Component&) {
+    panel("Panel8").bring_to_front();
+    panel("Panel8").set_visible(true);
+}
+
+void TForm1::BitBtn6Click(Component&) {
+    panel("Panel8").set_visible(false);
+    placer_pions();
+}

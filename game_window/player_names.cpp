@@ -1,0 +1,31 @@
+#include "game_window/player_names.h"
+
+#include <algorithm>
+
+#include "engine/game_history.h"
+#include "engine/game_settings.h"
+#include "game_window/form1.h"
+#include "platform/text_encoding.h"
+
+namespace {
+
+TNom nom_fiche(const std::string& texte) {
+    const std::string octets = utf8_to_cp1252(texte);
+    TNom nom{};
+    std::copy_n(octets.begin(), std::min<size_t>(octets.size(), TAILLE_NOM - 1), nom.begin());
+    return nom;
+}
+
+}  // namespace
+
+void nommer_joueurs(TForm1& form, const std::string& blanc, const std::string& noir) {
+    form.label("Nom_blanc").set_caption(blanc);
+    form.label("Nom_noir").set_caption(noir);
+    form.label("B3D").set_caption(blanc + " : ");
+    form.label("N3D").set_caption(noir + " : ");
+    nom_joueur_blanc = nom_fiche(blanc);
+    nom_joueur_noir = nom_fiche(noir);
+    if (coup_courant < 0 || coup_courant >= NB_FICHES) return;
+    copier_nom(historique[coup_courant].nom_blanc, nom_joueur_blanc);
+    copier_nom(historique[coup_courant].nom_noir, nom_joueur_noir);
+}

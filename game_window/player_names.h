@@ -1,0 +1,12 @@
+// The two players' names: on the name labels, in the game state and in the game record.
+#pragma once
+
+#include <string>
+
+class TForm1;
+
+constexpr const char* NOM_ORDINATEUR = "Quorel";
+
+// Shows both names (the 3D panels with " : ") and keeps them, at most 19 characters each, in
+// nom_joueur_blanc, nom_joueur_noir and the record of the current half-move.
+void nommer_joueurs(TForm1& form, const std::string& blanc, const std::string& noir);

@@ -1,0 +1,128 @@
+// The players' panels: adding a player with an initial rating, deleting one, choosing names in
+// the new-game lists, and renaming the two players of the current game.
+#include <cstdio>
+
+#include "game_window/form1.h"
+#include "game_window/player_names.h"
+#include "game_window/players_files.h"
+#include "game_window/window_state.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+void copier_ligne(TForm1& form, const char* liste, const char* edit) {
+    const ListBox& l = form.liste(liste);
+    if (l.item_index() >= 0) form.edit(edit).set_text(l.line(l.item_index()));
+}
+
+// After line k is deleted, the lines remembered from the last match follow their players; a
+// remembered line that was deleted is forgotten.
+void suivre_suppression(int32_t& indice, int32_t k) {
+    if (indice == k)
+        indice = -1;
+    else if (indice > k)
+        --indice;
+}
+
+}  // namespace
+
+void TForm1::ListBox8Click(Component&) {
+    copier_ligne(*this, "ListBox8", "Joueur0");
+}
+void TForm1::ListBox9Click(Component&) {
+    copier_ligne(*this, "ListBox9", "Joueur1");
+}
+void TForm1::ListBox10Click(Component&) {
+    copier_ligne(*this, "ListBox10", "Joueur2");
+}
+void TForm1::ListBox11Click(Component&) {
+    copier_ligne(*this, "ListBox11", "Joueur3");
+}
+
+void TForm1::Match21Click(Component&) {
+    panel("Nouveau_joueur").set_visible(true);
+    montrer_joueurs(*this, {"ListBox9"}, {"ListBox14"});
+}
+
+void TForm1::BitBtn7Click(Component&) {
+    int32_t capital = 1800;
+    if (get<RadioButton>("K1600").checked())
+        capital = 1600;
+    else if (get<RadioButton>("K1700").checked())
+        capital = 1700;
+    char points[8];
+    std::snprintf(points, sizeof points, "%4d", capital);
+    const std::string nom = edit("Joueur").text();
+    if (nom.empty()) return;
+    std::optional<TJoueurs> joueurs = lire_joueurs();
+    if (!joueurs) return;
+    joueurs->noms.push_back(nom);
+    joueurs->points.push_back(points);
+    if (!ecrire_joueurs(*joueurs)) return;
+    liste("ListBox9").add(nom);
+    montrer_joueurs(*this, {}, {"ListBox14"});
+    panel("Nouveau_joueur").set_visible(false);
+    edit("Joueur").set_text("");
+}
+
+void TForm1::OClick(Component&) {
+    panel("Nouveau_joueur").set_visible(false);
+    placer_pions();
+}
+
+void TForm1::Effacerunjoueur1Click(Component&) {
+    panel("Efface_j").set_visible(true);
+    montrer_joueurs(*this, {"ListBox15"}, {});
+}
+
+void TForm1::ListBox7Click(Component&) {
+    copier_ligne(*this, "ListBox15", "joueur_efface");
+}
+
+// Deletes the selected line from both files; the computer's line 0 stays. The files are read
+// again, and the line is deleted only when it still holds the name the list shows.
+void TForm1::BitBtn20Click(Component&) {
+    ListBox& noms = liste("ListBox15");
+    const int k = noms.item_index();
+    if (k > 0) {
+        std::optional<TJoueurs> joueurs = lire_joueurs();
+        if (joueurs &&
+            (static_cast<size_t>(k) >= joueurs->noms.size() || joueurs->noms[k] != noms.line(k))) {
+            message_box(
+                "joueurs.dat a changé depuis que la liste a été lue : aucun joueur n'est "
+                "effacé.",
+                "Erreur", MessageIcon::error);
+            montrer_joueurs(*this, {"ListBox15"}, {});
+        } else if (joueurs) {
+            joueurs->noms.erase(joueurs->noms.begin() + k);
+            joueurs->points.erase(joueurs->points.begin() + k);
+            if (ecrire_joueurs(*joueurs)) {
+                panel("Efface_j").set_visible(false);
+                noms.remove(k);
+                suivre_suppression(indice_joueur_blanc, k);
+                suivre_suppression(indice_joueur_noir, k);
+            }
+        }
+    }
+    placer_pions();
+}
+
+void TForm1::BitBtn12Click(Component&) {
+    panel("Efface_j").set_visible(false);
+    placer_pions();
+}
+
+void TForm1::Changerlesnoms1Click(Component&) {
+    edit("Edit2").set_text(label("Nom_blanc").caption());
+    edit("Edit3").set_text(label("Nom_noir").caption());
+    panel("Joueurs").set_visible(true);
+}
+
+void TForm1::OKjoueurClick(Component&) {
+    panel("Joueurs").set_visible(false);
+    nommer_joueurs(*this, edit("Edit2").text(), edit("Edit3").text());
+}
+
+void TForm1::Cancel_joueursClick(Component&) {
+    panel("Joueurs").set_visible(false);
+}

@@ -1,0 +1,35 @@
+// The players and their ratings: joueurs.dat holds one name per line and points.dat, on the same
+// line, that player's rating; line 0 is the computer's. Both are read and written together, so
+// a line of one file always belongs to the player of the same line of the other.
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+constexpr const char* FICHIER_JOUEURS = "joueurs.dat";
+constexpr const char* FICHIER_POINTS = "points.dat";
+
+struct TJoueurs {
+    std::vector<std::string> noms;
+    std::vector<std::string> points;
+};
+
+// Both files of the current folder. Files that cannot be read, or whose lines no longer pair
+// up, are refused with a box that says why, and give nothing; a rating that is not a number is
+// put back to a default rating, said in a box, and the repaired file written.
+std::optional<TJoueurs> lire_joueurs();
+// Writes both files, each through a temporary file; a failure is shown in a box and gives false.
+bool ecrire_joueurs(const TJoueurs& joueurs);
+
+class TForm1;
+
+// Fills each named list with the names, and each of the other lists with the ratings, read
+// from the files; all stay empty when the files are refused.
+void montrer_joueurs(TForm1& form, std::initializer_list<const char*> noms,
+                     std::initializer_list<const char*> points);
+
+// The names on the lines of the running match's two players when it started: a result is
+// booked only on a line that still holds its player.
+extern std::string nom_ligne_blanc, nom_ligne_noir;

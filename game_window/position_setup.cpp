@@ -1,0 +1,202 @@
+// Position setup. Setup mode is one flag, entered and left through the tab Probleme0 or the menu
+// command; while it is on, the game loop neither moves nor thinks, and board clicks place pieces.
+// Commands that write the engine's board or the side to move go through commande_moteur: should
+// one arrive while a search is suspended in its message pumping, it runs once the search is done.
+#include "game_window/position_setup.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "board_view/board_images.h"
+#include "board_view/display_state.h"
+#include "board_view/picture_files.h"
+#include "board_view/start_folder.h"
+#include "board_view/tile_positions.h"
+#include "engine/evaluation.h"
+#include "engine/game_history.h"
+#include "engine/game_settings.h"
+#include "game_window/engine_commands.h"
+#include "game_window/form1.h"
+#include "game_window/run_time_texts.h"
+#include "game_window/window_state.h"
+#include "platform/file_names.h"
+
+namespace {
+
+struct TBoutonPiece {
+    const char* bouton;
+    uint8_t piece;
+};
+
+constexpr TBoutonPiece BOUTONS_PIECES[] = {
+    {"SpeedButton10", PION_BLANC}, {"SpeedButton11", DAME_BLANCHE}, {"SpeedButton12", PION_NOIR},
+    {"SpeedButton13", DAME_NOIRE}, {"SpeedButton14", VIDE},
+};
+
+// Half the size, each pixel the mean of four.
+Bitmap reduire_de_moitie(const Bitmap& image) {
+    Bitmap demi(image.width() / 2, image.height() / 2);
+    for (int y = 0; y < demi.height(); ++y)
+        for (int x = 0; x < demi.width(); ++x) {
+            int r = 0, g = 0, b = 0;
+            for (int k = 0; k < 4; ++k) {
+                const Colour c = image.pixel(2 * x + k % 2, 2 * y + k / 2);
+                r += red_of(c);
+                g += green_of(c);
+                b += blue_of(c);
+            }
+            demi.set_pixel(x, y,
+                           rgb(static_cast<uint8_t>((r + 2) / 4), static_cast<uint8_t>((g + 2) / 4),
+                               static_cast<uint8_t>((b + 2) / 4)));
+        }
+    return demi;
+}
+
+// The picture of the chosen piece kind, from the folder of set 1; the start folder is current
+// again however the load ends.
+void montrer_piece_choisie(TForm1& form, uint8_t piece) {
+    chemin_travail = repertoire_depart + "\\" + dossier_jeu(1);
+    FolderGuard retour;
+    set_current_folder(chemin_travail);
+    form.get<Image>("Piontemoin").set_picture(load_picture(pieces_48[piece]));
+}
+
+}  // namespace
+
+void ecrire_evaluations(TForm1& form) {
+    nb_pieces.fill(0);
+    for (int s = 1; s <= NB_CASES; ++s)
+        if (damier[s] >= PION_BLANC && damier[s] <= DAME_NOIRE) ++nb_pieces[damier[s]];
+    // Half the engine's score: a man counts 100.
+    char texte[32];
+    std::snprintf(texte, sizeof texte, "Eval stat blancs:%4d", eval_statique(BLANC) / 2);
+    form.get<Edit>("Blancs").set_text(texte);
+    std::snprintf(texte, sizeof texte, "Eval stat noirs:%4d", eval_statique(NOIR) / 2);
+    form.get<Edit>("Noirs").set_text(texte);
+}
+
+void placer_piece(TForm1& form, uint8_t square) {
+    form.dessiner_case(square, piece_a_placer);
+    damier[square] = static_cast<uint8_t>(piece_a_placer);
+    damier_affiche = damier;
+    etat_match = 0;
+    memoriser_position();
+    compter_pions(form);
+    ecrire_evaluations(form);
+}
+
+void dessiner_boutons_pieces(TForm1& form) {
+    for (const TBoutonPiece& b : BOUTONS_PIECES)
+        form.get<Button>(b.bouton).set_glyph(reduire_de_moitie(images2d[b.piece]));
+    // The piece the clicks place until a button chooses another: no picture box stays blank.
+    montrer_piece_choisie(form, static_cast<uint8_t>(piece_a_placer));
+}
+
+void TForm1::choisir_piece(Component& sender) {
+    for (const TBoutonPiece& b : BOUTONS_PIECES)
+        if (sender.name() == b.bouton) {
+            piece_a_placer = b.piece;
+            montrer_piece_choisie(*this, b.piece);
+        }
+}
+
+void TForm1::Entrerpositionclick(Component&) {
+    piece_en_main = 0;
+    arret_calcul = 1;
+    commande_moteur([this] { ecrire_evaluations(*this); });
+    const int langue = langue_du_texte(*this);
+    if (saisie_position == 1) {
+        saisie_position = 0;
+        get<Control>("Probleme").set_visible(false);
+        if (coche("Damier2D1")) {
+            menu_item("Ouvertures1").set_enabled(true);
+            menu_item("Numroterlescase1").set_enabled(true);
+        }
+    } else {
+        panel("Couleurordi").set_caption(texte_couleur_ordinateur(langue, ordinateur_noir == 1));
+        saisie_position = 1;
+        get<Control>("Probleme").set_visible(true);
+        menu_item("Ouvertures1").set_enabled(false);
+    }
+    forcer_ordinateur = 0;
+    // The computer's turn passes to the loop: leaving setup, it moves at once; entering, the
+    // loop skips the turn and the player is to move when setup ends.
+    if (calcul_en_cours == 1) {
+        panel("Couleurjoue").set_caption(texte_tour(langue, false));
+        calcul_en_cours = 0;
+        get<PageControl>("Onglet").set_active_page(get<TabSheet>("Calcul"));
+        OngletChange(*this);
+        forcer_ordinateur = 1;
+    }
+}
+
+// While the computer is to move or a rated match runs, no page but Calcul and Liste can show.
+void TForm1::OngletChange(Component&) {
+    PageControl& onglet = get<PageControl>("Onglet");
+    if (calcul_en_cours == 1 || etat_match != 0) {
+        if (onglet.active_page() != &get<TabSheet>("Calcul"))
+            onglet.set_active_page(get<TabSheet>("Liste"));
+        return;
+    }
+    if (onglet.active_page() == &get<TabSheet>("Probleme0")) {
+        // The opening libraries stay off after setup until the user turns them on again.
+        bibliotheques_actives = 0;
+        menu_item("Bibliothquesactives1").set_checked(false);
+        Entrerpositionclick(*this);
+    }
+}
+
+void TForm1::OngletChanging(Component&, bool&) {
+    if (saisie_position == 1) Entrerpositionclick(*this);
+    PageControl& onglet = get<PageControl>("Onglet");
+    if (calcul_en_cours == 1 && onglet.active_page() != &get<TabSheet>("Calcul"))
+        onglet.set_active_page(get<TabSheet>("Liste"));
+}
+
+void TForm1::Installeruneposition1Click(Component&) {
+    Damier2D1Click(*this);
+    get<PageControl>("Onglet").set_active_page(get<TabSheet>("Probleme0"));
+    Entrerpositionclick(*this);
+}
+
+void TForm1::vider(Component&) {
+    commande_moteur([this] {
+        for (int s = 1; s <= NB_CASES; ++s) {
+            dessiner_case(s, VIDE);
+            damier[s] = VIDE;
+            damier_affiche[s] = VIDE;
+        }
+    });
+}
+
+void TForm1::Couleur_joue(Component&) {
+    commande_moteur([this] {
+        Panel& tour = panel("Couleurjoue");
+        const bool ordinateur = !est_texte_tour_ordinateur(tour.caption());
+        tour.set_caption(texte_tour(langue_du_texte(*this), ordinateur));
+        calcul_en_cours = ordinateur ? 1 : 0;
+        trait = trait == BLANC ? NOIR : BLANC;
+    });
+}
+
+// The side to move becomes the player's colour.
+void TForm1::Change_couleur(Component&) {
+    commande_moteur([this] {
+        Panel& couleur = panel("Couleurordi");
+        const bool noir = est_texte_ordinateur_blanc(couleur.caption());
+        couleur.set_caption(texte_couleur_ordinateur(langue_du_texte(*this), noir));
+        ordinateur_noir = noir ? 1 : 0;
+        trait = noir ? BLANC : NOIR;
+    });
+}
+
+// The board turns a half-turn in its numbering while the view flips, so every piece keeps its
+// place on the screen and White's men now move the other way.
+void TForm1::Change_dir(Component&) {
+    commande_moteur([this] {
+        damier_inverse = damier_inverse ? 0 : 1;
+        panel("Bas_Haut").set_caption(texte_orientation(langue_du_texte(*this), damier_inverse));
+        std::reverse(damier.begin() + 1, damier.end());
+        damier_affiche = damier;
+    });
+}

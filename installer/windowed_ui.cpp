@@ -1,0 +1,110 @@
+#include "installer/windowed_ui.h"
+
+#include <chrono>
+
+#include "installer/param_dlg.h"
+#include "installer/plain_text.h"
+#include "platform/application.h"
+#include "platform/basic_controls.h"
+#include "platform/dialogs.h"
+#include "platform/list_box.h"
+#include "platform/progress_bar.h"
+#include "platform/window_placement.h"
+
+namespace installer {
+
+namespace {
+
+// Shows what changed at once, as the original windows repaint themselves.
+void Repaint(Form& form) {
+    form.repaint();
+    application().process_messages();
+}
+
+}  // namespace
+
+WindowedUserInterface::WindowedUserInterface() {
+    remove_border(backdrop_);
+}
+
+WindowedUserInterface::~WindowedUserInterface() = default;
+
+BoxAnswer WindowedUserInterface::MessageBox(const std::string& text, const std::string& caption,
+                                            BoxIcon icon, BoxButtons buttons) {
+    application().set_hourglass(false);
+    return message_box(DisplayText(text), DisplayText(caption), icon, buttons);
+}
+
+void WindowedUserInterface::ShowBackdrop(const installer::Backdrop& backdrop) {
+    backdrop_.Apply(backdrop);
+    backdrop_.FormShow();
+    backdrop_.show();
+    Repaint(backdrop_);
+}
+
+DestinationAnswer WindowedUserInterface::AskDestination(const DestinationQuestion& question) {
+    TParamDlg dialog;
+    dialog.set_caption(DisplayText(question.caption));
+    const std::pair<const char*, const std::string*> captions[] = {
+        {"Label1", &question.destination_label},
+        {"Label2", &question.group_label},
+        {"BtnBrowse", &question.browse_button},
+        {"OKBtn", &question.ok_button},
+        {"CancelBtn", &question.cancel_button}};
+    for (const auto& [name, caption] : captions) {
+        dialog.find(name)->set_caption(WithoutAccessKey(DisplayText(*caption)));
+    }
+    dialog.InitialDest = question.destination;
+    dialog.CaptionWarning = question.warning_caption;
+    dialog.NoDestText = question.no_destination_text;
+    dialog.DriveErrorText = question.drive_error_text;
+    dialog.get<Edit>("Edit1").set_text(DisplayText(question.destination));
+    dialog.get<Edit>("Edit2").set_text(DisplayText(question.group));
+    for (const std::string& group : question.groups) {
+        dialog.get<ListBox>("ListBox1").add(DisplayText(group));
+    }
+    for (const char* name : {"Label1", "Edit1", "BtnBrowse"}) {
+        dialog.find(name)->set_enabled(!question.destination_locked);
+    }
+    centre_on_screen(dialog);
+    dialog.FormShow();
+
+    DestinationAnswer answer;
+    answer.accepted = dialog.show_modal() == ModalResult::ok;
+    answer.destination = dialog.get<Edit>("Edit1").text();
+    answer.group = dialog.get<Edit>("Edit2").text();
+    return answer;
+}
+
+void WindowedUserInterface::ShowProgress(const std::string& caption, const std::string& text) {
+    if (!progress_) {
+        progress_ = std::make_unique<TProgForm>();
+        centre_on_screen(*progress_);
+        keep_above_others(*progress_);
+    }
+    progress_->set_caption(DisplayText(caption));
+    progress_->get<Label>("Label1").set_caption(DisplayText(text));
+    if (!progress_->visible()) progress_->show();
+    application().set_hourglass(true);
+    Repaint(*progress_);
+}
+
+void WindowedUserInterface::SetProgress(int percent) {
+    if (!progress_) return;
+    progress_->get<ProgressBar>("ProgressBar1").set_position(percent);
+    Repaint(*progress_);
+}
+
+void WindowedUserInterface::CloseProgress() {
+    progress_.reset();
+}
+
+void WindowedUserInterface::Wait(int milliseconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    for (auto now = std::chrono::steady_clock::now(); now < end;
+         now = std::chrono::steady_clock::now()) {
+        application().wait_message(std::chrono::duration<double>(end - now).count());
+    }
+}
+
+}  // namespace installer

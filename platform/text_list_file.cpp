@@ -1,0 +1,43 @@
+#include "platform/text_list_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "platform/text_encoding.h"
+
+std::vector<std::string> read_text_list(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("Impossible d'ouvrir le fichier " + path);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    bytes = bytes.substr(0, bytes.find('\0'));
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        const size_t end = bytes.find_first_of("\r\n", start);
+        lines.push_back(cp1252_to_utf8(bytes.substr(start, end - start)));
+        if (end == std::string::npos) break;
+        start = end + (bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return lines;
+}
+
+void write_text_list(const std::string& path, const std::vector<std::string>& lines) {
+    const std::string temporary = path + ".tmp";
+    std::error_code ec;
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        for (const auto& line : lines) out << utf8_to_cp1252(line) << "\r\n";
+        out.close();
+        if (!out) {
+            std::filesystem::remove(temporary, ec);
+            throw std::runtime_error("Impossible de créer le fichier " + path);
+        }
+    }
+    std::filesystem::rename(temporary, path, ec);
+    if (ec) {
+        std::filesystem::remove(temporary, ec);
+        throw std::runtime_error("Impossible de créer le fichier " + path);
+    }
+}

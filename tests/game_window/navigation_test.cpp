@@ -1,0 +1,234 @@
+#include "board_view/display_state.h"
+#include "engine/game_history.h"
+#include "engine/game_settings.h"
+#include "engine/search_clock.h"
+#include "game_window/game_end.h"
+#include "game_window/window_state.h"
+#include "game_window_fixture.h"
+#include "platform/timer.h"
+
+namespace {
+
+// Two humans: each click plays for the side to move.
+class Navigation : public FenetreJeu {
+  protected:
+    void SetUp() override {
+        FenetreJeu::SetUp();
+        form().menu_item("Humaincontrehumain1").set_checked(true);
+        adversaire_ordinateur = 0;
+    }
+    void TearDown() override {
+        form().menu_item("Humaincontrehumain1").set_checked(false);
+        adversaire_ordinateur = 1;
+        etat_match = 0;
+    }
+    static void jouer(int depart, int arrivee) {
+        cliquer(depart);
+        if (piece_en_main != 0) cliquer(arrivee);
+        ASSERT_EQ(piece_en_main, 0) << depart << "-" << arrivee;
+    }
+    // Six half-moves on the wings: 67-61 5-11 68-62 6-12 61-55 11-17.
+    static void six_demi_coups() {
+        poser_partie("W:W67,68:B5,6");
+        for (auto [d, a] : {std::pair{67, 61}, {5, 11}, {68, 62}, {6, 12}, {61, 55}, {11, 17}})
+            jouer(d, a);
+        ASSERT_EQ(coup_courant, 6);
+    }
+    static ListBox& coups() { return form().liste("ListBox1"); }
+};
+
+TEST_F(Navigation, EachHalfMoveWritesItsLineOfTheList) {
+    poser_partie("W:W67,68:B5,6");
+    jouer(67, 61);
+    EXPECT_EQ(coups().line(0), " 1.67-61 ");
+    jouer(5, 11);
+    EXPECT_EQ(coups().line(0), " 1.67-61 05-11");
+    EXPECT_EQ(coups().count(), 1);
+}
+
+TEST_F(Navigation, ATakeBackThenANewMoveDropsTheAbandonedLines) {
+    six_demi_coups();
+    for (int i = 0; i < 4; ++i) form().reprise(form());
+    EXPECT_EQ(coup_courant, 2);
+    EXPECT_EQ(trait, BLANC);
+    EXPECT_EQ(damier_affiche[61], PION_BLANC);
+    EXPECT_EQ(damier_affiche[68], PION_BLANC);
+    jouer(68, 62);
+    ASSERT_EQ(coups().count(), 2);
+    EXPECT_EQ(coups().line(1), " 2.68-62 ");
+    EXPECT_EQ(dernier_coup, 3);
+}
+
+TEST_F(Navigation, TheCommandsTable) {
+    six_demi_coups();
+    form().reprise(form());
+    EXPECT_EQ(coup_courant, 5);
+    EXPECT_EQ(trait, NOIR);
+    EXPECT_EQ(coups().item_index(), 1) << "the last complete move up to half-move 5";
+    form().revenir_debut(form());
+    EXPECT_EQ(coup_courant, 0);
+    EXPECT_EQ(trait, BLANC);
+    EXPECT_EQ(damier_affiche[67], PION_BLANC);
+    form().avancer(form());
+    EXPECT_EQ(coup_courant, 1);
+    EXPECT_EQ(coups().item_index(), -1);
+    form().avancer(form());
+    EXPECT_EQ(coups().item_index(), 0);
+    form().avancer(form());
+    EXPECT_EQ(coups().item_index(), 0);
+    form().Aller_fin(form());
+    EXPECT_EQ(coup_courant, 6);
+    EXPECT_EQ(trait, BLANC);
+    EXPECT_EQ(damier_affiche[17], PION_NOIR);
+    EXPECT_EQ(dernier_coup, 6) << "moving in the record never shortens it";
+}
+
+TEST_F(Navigation, AtTheEndsOfTheRecordOnlyTheCountsAndPonderingChange) {
+    six_demi_coups();
+    sans_reflexion = 0;
+    form().avancer(form());
+    EXPECT_EQ(coup_courant, 6);
+    EXPECT_EQ(sans_reflexion, 1);
+    form().revenir_debut(form());
+    calcul_en_cours = 1;
+    sans_reflexion = 0;
+    form().reprise(form());
+    EXPECT_EQ(coup_courant, 0);
+    EXPECT_EQ(sans_reflexion, 1);
+    EXPECT_EQ(calcul_en_cours, 0);
+}
+
+TEST_F(Navigation, ADoubleClickKeepsTheParityOfTheCurrentHalfMove) {
+    six_demi_coups();
+    coups().set_item_index(1);
+    form().revenir_n(form());
+    EXPECT_EQ(coup_courant, 2);
+    EXPECT_EQ(trait, BLANC);
+    form().avancer(form());
+    coups().set_item_index(1);
+    form().revenir_n(form());
+    EXPECT_EQ(coup_courant, 3);
+    coups().set_item_index(-1);
+    form().revenir_n(form());
+    EXPECT_EQ(coup_courant, 3) << "no line chosen: nothing happens";
+}
+
+// A set-up position with Black to move keeps Black to move at the start and at the end.
+TEST_F(Navigation, TheSideToMoveAtBothEndsComesFromTheRecord) {
+    poser_partie("B:W67,68:B5,6");
+    jouer(5, 11);
+    jouer(67, 61);
+    jouer(6, 12);
+    form().revenir_debut(form());
+    EXPECT_EQ(trait, NOIR);
+    trait_final = BLANC;  // as an older load would leave it
+    form().Aller_fin(form());
+    EXPECT_EQ(coup_courant, 3);
+    EXPECT_EQ(trait, BLANC);
+    form().revenir_debut(form());
+    form().Aller_fin(form());
+    EXPECT_EQ(trait, BLANC);
+}
+
+TEST_F(Navigation, ARatedMatchCannotBeReplayed) {
+    six_demi_coups();
+    etat_match = 1;
+    for (auto commande : {&TForm1::reprise, &TForm1::avancer, &TForm1::revenir_debut,
+                          &TForm1::Aller_fin, &TForm1::revenir_n}) {
+        coups().set_item_index(0);
+        (form().*commande)(form());
+        EXPECT_EQ(coup_courant, 6);
+        EXPECT_EQ(etat_match, 1);
+    }
+}
+
+using Horloges = Navigation;
+
+TEST_F(Horloges, RunningAndPlainForms) {
+    six_demi_coups();
+    historique[2].temps_blanc = 67;
+    form().revenir_debut(form());
+    form().avancer(form());
+    form().avancer(form());
+    EXPECT_EQ(form().label("minblanc").caption(), "1");
+    EXPECT_EQ(form().label("secblanc").caption(), "7") << "plain form";
+    EXPECT_EQ(form().label("secblanc3d").caption(), "7");
+    calcul_abandonne = 0;  // as the computer's move clears it before its search
+    afficher_temps(form(), 67);
+    EXPECT_EQ(form().label("secblanc").caption(), "07") << "running form";
+    EXPECT_EQ(form().label("minblanc3d").caption(), "1");
+    EXPECT_EQ(horloges.temps_blanc, 67);
+}
+
+TEST_F(Horloges, TheSearchClockIsNotShownWhilePonderingOrAbandoned) {
+    poser_partie("W:W67,68:B5,6");
+    form().Horlogeszro1Click(form());
+    for (auto [adverse, abandon] : {std::pair{1, 0}, std::pair{0, 1}}) {
+        reflexion_adverse = adverse;
+        calcul_abandonne = static_cast<uint8_t>(abandon);
+        afficher_temps(form(), 95);
+        EXPECT_EQ(horloges.temps_blanc, 0);
+        EXPECT_EQ(form().label("secblanc").caption(), "0");
+    }
+    reflexion_adverse = 0;
+    calcul_abandonne = 0;
+}
+
+TEST_F(Horloges, TheTickCountsTheHumansTurnAndAPauseDropsItsSeconds) {
+    poser_partie("W:W67,68:B5,6");
+    horloges.temps_blanc = 100;
+    debut_tour_blanc = heure_secondes() - 30;
+    form().ajouter_temps(form());
+    EXPECT_EQ(cumul_blanc, 130);
+    EXPECT_EQ(form().label("minblanc").caption(), "2");
+    EXPECT_EQ(form().label("secblanc").caption(), "10");
+    form().Pause2Click(form());
+    EXPECT_TRUE(form().coche("Pause2"));
+    EXPECT_FALSE(form().get<Timer>("Timer1").running());
+    form().Pause2Click(form());
+    form().ajouter_temps(form());
+    EXPECT_EQ(cumul_blanc, 100) << "the turn starts again from its total";
+    EXPECT_TRUE(form().get<Timer>("Timer1").running());
+}
+
+TEST_F(Horloges, TheResetEndsARatedMatch) {
+    etat_match = 1;
+    horloges.temps_noir = 400;
+    form().Horlogeszro1Click(form());
+    EXPECT_EQ(etat_match, 0);
+    EXPECT_EQ(horloges.temps_noir, 0);
+    EXPECT_EQ(form().label("minnoir").caption(), "0");
+    EXPECT_EQ(form().label("secnoir").caption(), "0");
+}
+
+// Rated 1700, the player has twice the time: over 180 s (limit 178 + 2) once halved.
+TEST_F(Horloges, ATimeForfeitInARatedMatch) {
+    poser_partie("B:W67,68:B5,6");
+    temps_limite = 178;
+    classement_blanc = 1700;
+    classement_noir = 2050;
+    indice_joueur_blanc = indice_joueur_noir = -1;
+    ordinateur_noir = 1;
+    const struct {
+        int32_t joueur, ordinateur;
+        bool fin;
+        const char* texte;
+    } cas[] = {
+        {361, 180, false, ""},
+        {362, 180, true, "Temps dépassé, gain QUOREL"},
+        {0, 181, true, "Temps dépassé, vous gagnez"},
+        {400, 400, true, "Temps dépassé, vous gagnez"},
+    };
+    for (const auto& c : cas) {
+        etat_match = 1;
+        form().label("qui_gagne").set_caption("");
+        horloges.temps_blanc = c.joueur;
+        horloges.temps_noir = c.ordinateur;
+        controle_temps(form());
+        EXPECT_EQ(etat_match == MATCH_RESERVE, c.fin) << c.joueur << " " << c.ordinateur;
+        EXPECT_EQ(form().label("qui_gagne").caption(), c.texte);
+    }
+    form().panel("fin_de_parties").set_visible(false);
+}
+
+}  // namespace

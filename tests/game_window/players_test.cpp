@@ -1,0 +1,217 @@
+#include <vector>
+
+#include "board_view/display_state.h"
+#include "engine/game_settings.h"
+#include "game_window/game_end.h"
+#include "game_window/players_files.h"
+#include "game_window/window_state.h"
+#include "game_window_fixture.h"
+
+namespace {
+
+using Lignes = std::vector<std::string>;
+
+class Joueurs : public FenetreJeu {
+  protected:
+    void SetUp() override {
+        FenetreJeu::SetUp();
+        dossier_.ecrire("joueurs.dat", {"Quorel", "Inconnu", "Anne", "Bruno", "Chloé"});
+        dossier_.ecrire("points.dat", {"2050", "1500", "1600", "1750", "1900"});
+        indice_joueur_blanc = indice_joueur_noir = 0;
+        boites_ = script_->transcript().size();
+    }
+    void TearDown() override {
+        etat_match = 0;
+        for (const char* panneau :
+             {"Nouveau_joueur", "Efface_j", "Nouvelle_partie", "fin_de_parties"})
+            form().get<Control>(panneau).set_visible(false);
+        form().menu_item("Arretrflexionparclicsouris1").set_enabled(true);
+        form().menu_item("Arretrflexionparclicsouris1").set_checked(true);
+        for (const char* item : {"Humaincontrehumain1", "Ordinateurcontreordinateur1"})
+            form().menu_item(item).set_checked(false);
+        adversaire_ordinateur = 1;
+        calcul_en_cours = 0;
+        relance_ordinateur = 0;
+    }
+    size_t nouvelles_boites() const { return script_->transcript().size() - boites_; }
+    std::string derniere_boite() const {
+        return std::get<MessageBoxRequest>(script_->transcript().back()).text;
+    }
+    void ajouter(const std::string& nom, const char* capital) {
+        form().Match21Click(form());
+        form().edit("Joueur").set_text(nom);
+        form().get<RadioButton>(capital).set_checked(true);
+        form().BitBtn7Click(form());
+    }
+    void effacer(int ligne) {
+        form().Effacerunjoueur1Click(form());
+        form().liste("ListBox15").set_item_index(ligne);
+        form().BitBtn20Click(form());
+    }
+    // A rated match from the dialog, the player chosen on a line (or typed only, for -1).
+    void match(const std::string& joueur, int ligne, bool ordinateur_noir_) {
+        form().Nouveau2Click(form());
+        form().liste("ListBox9").set_item_index(ligne);
+        form().edit("Joueur1").set_text(joueur);
+        form()
+            .get<RadioButton>(ordinateur_noir_ ? "Sorvenda_noir1" : "Sorvenda_blanc1")
+            .set_checked(true);
+        form().BitBtn16Click(form());
+    }
+
+    DossierTemporaire dossier_;
+    size_t boites_ = 0;
+};
+
+TEST_F(Joueurs, AddingAPlayerAppendsANameAndItsRatingLineForLine) {
+    ajouter("Denis", "K1600");
+    EXPECT_EQ(dossier_.lire("joueurs.dat").back(), "Denis");
+    EXPECT_EQ(dossier_.lire("points.dat").back(), "1600");
+    EXPECT_EQ(dossier_.lire("points.dat").size(), 6u);
+    EXPECT_FALSE(form().panel("Nouveau_joueur").visible());
+    EXPECT_EQ(form().liste("ListBox9").line(5), "Denis");
+    EXPECT_EQ(form().edit("Joueur").text(), "");
+
+    form().Match21Click(form());
+    form().edit("Joueur").set_text("");
+    form().BitBtn7Click(form());
+    EXPECT_TRUE(form().panel("Nouveau_joueur").visible()) << "an empty name adds nothing";
+    EXPECT_EQ(dossier_.lire("joueurs.dat").size(), 6u);
+}
+
+TEST_F(Joueurs, DeletingALineRemovesItFromBothFilesAndTheRememberedLinesFollow) {
+    indice_joueur_blanc = 3;
+    indice_joueur_noir = 2;
+    effacer(2);
+    EXPECT_EQ(dossier_.lire("joueurs.dat"), (Lignes{"Quorel", "Inconnu", "Bruno", "Chloé"}));
+    EXPECT_EQ(dossier_.lire("points.dat"), (Lignes{"2050", "1500", "1750", "1900"}));
+    EXPECT_EQ(indice_joueur_blanc, 2) << "Bruno's line moved up";
+    EXPECT_EQ(indice_joueur_noir, -1) << "Anne's line is gone";
+    EXPECT_FALSE(form().panel("Efface_j").visible());
+
+    for (int ligne : {0, -1}) {
+        effacer(ligne);
+        EXPECT_TRUE(form().panel("Efface_j").visible());
+        EXPECT_EQ(dossier_.lire("joueurs.dat").size(), 4u) << "the computer's line stays";
+    }
+}
+
+TEST_F(Joueurs, FilesThatNoLongerPairUpAreRefusedAndNeverWritten) {
+    dossier_.ecrire("points.dat", {"2050", "1500", "1600", "1750"});
+    form().Nouveau2Click(form());
+    EXPECT_EQ(nouvelles_boites(), 1u);
+    EXPECT_NE(derniere_boite().find("ne vont plus ensemble"), std::string::npos);
+    EXPECT_EQ(form().liste("ListBox9").count(), 0);
+    ajouter("Denis", "K1700");
+    effacer(2);
+    EXPECT_EQ(dossier_.lire("joueurs.dat").size(), 5u);
+    EXPECT_EQ(dossier_.lire("points.dat").size(), 4u);
+}
+
+TEST_F(Joueurs, ARatingThatIsNotANumberIsRepairedOnItsOwnLine) {
+    dossier_.ecrire("points.dat", {"2050", "1500", "abc", "1750", ""});
+    form().Nouveau2Click(form());
+    EXPECT_EQ(nouvelles_boites(), 1u);
+    EXPECT_NE(derniere_boite().find("Anne : 1500"), std::string::npos);
+    EXPECT_EQ(dossier_.lire("points.dat"), (Lignes{"2050", "1500", "1500", "1750", "1500"}));
+    EXPECT_EQ(form().liste("ListBox12").line(3), "1750");
+}
+
+TEST_F(Joueurs, AResignedMatchIsBookedOnThePlayersLine) {
+    match("Anne", 2, true);
+    ASSERT_EQ(etat_match, 1);
+    EXPECT_EQ(indice_joueur_blanc, 2);
+    EXPECT_EQ(classement_blanc, 1600);
+    EXPECT_EQ(classement_noir, 2050);
+    EXPECT_EQ(form().label("Nom_blanc").caption(), "Anne");
+    EXPECT_FALSE(form().menu_item("Arretrflexionparclicsouris1").enabled());
+    form().AbandonClick(form());
+    EXPECT_EQ(etat_match, 0);
+    EXPECT_EQ(form().label("qui_gagne").caption(), "Vous abandonnez, gain QUOREL");
+    EXPECT_EQ(form().label("Resultat_blanc").caption(), "Anne passe de 1600 à 1588");
+    EXPECT_EQ(form().label("Resultat_noir").caption(), "Quorel passe de 2050 à 2062");
+    EXPECT_EQ(dossier_.lire("points.dat"), (Lignes{"2062", "1500", "1588", "1750", "1900"}));
+    EXPECT_EQ(resultat_partie, 0);
+
+    form().AbandonClick(form());
+    EXPECT_EQ(dossier_.lire("points.dat")[2], "1588") << "a game goes on unrated";
+}
+
+TEST_F(Joueurs, TheComputerOnWhiteIsRatedOnLine0AndThePlayerOnBlack) {
+    match("Inconnu", 1, false);
+    EXPECT_EQ(indice_joueur_blanc, 0);
+    EXPECT_EQ(indice_joueur_noir, 1);
+    EXPECT_EQ(classement_noir, 1500);
+    EXPECT_EQ(ordinateur_noir, 0);
+    EXPECT_EQ(relance_ordinateur, 1) << "the computer is to move";
+    EXPECT_EQ(damier_inverse, 1) << "the player's men at the bottom";
+    EXPECT_EQ(form().label("N3D").caption(), "Inconnu : ");
+}
+
+// After a deletion, the line remembered from the last match belongs to another player: a
+// match without a chosen line must not book its result there.
+TEST_F(Joueurs, AMatchNeedsThePlayersOwnLine) {
+    match("Bruno", 3, true);
+    form().AbandonClick(form());
+    effacer(2);
+    match("Bruno", -1, true);
+    EXPECT_EQ(etat_match, 1) << "the remembered line followed Bruno";
+    EXPECT_EQ(indice_joueur_blanc, 2);
+    form().AbandonClick(form());
+    EXPECT_EQ(dossier_.lire("joueurs.dat")[2], "Bruno");
+
+    effacer(2);
+    const size_t avant = script_->transcript().size();
+    match("Bruno", -1, true);
+    EXPECT_EQ(etat_match, 0) << "Bruno is gone: no line to book on";
+    EXPECT_EQ(script_->transcript().size(), avant + 1);
+    EXPECT_TRUE(form().get<Control>("Nouvelle_partie").visible());
+    match("Chloé", 0, true);
+    EXPECT_EQ(etat_match, 0) << "the computer's line is never the player's";
+}
+
+TEST_F(Joueurs, TrainingAndTwoHumansFromTheDialog) {
+    form().Nouveau2Click(form());
+    form().edit("Joueur0").set_text("Anne");
+    form().get<RadioButton>("Sorvenda_blanc").set_checked(true);
+    form().BitBtn15Click(form());
+    EXPECT_EQ(ordinateur_noir, 0);
+    EXPECT_EQ(form().label("Nom_blanc").caption(), "Quorel");
+    EXPECT_EQ(form().label("B3D").caption(), "Quorel : ");
+    EXPECT_EQ(etat_match, 0);
+    form().get<RadioButton>("Sorvenda_noir").set_checked(true);
+
+    form().Nouveau2Click(form());
+    form().edit("Joueur0").set_text("Quorel");
+    form().BitBtn15Click(form());
+    EXPECT_TRUE(form().coche("Ordinateurcontreordinateur1")) << "the computer's own name";
+
+    form().Nouveau2Click(form());
+    form().edit("Joueur2").set_text("Anne");
+    form().edit("Joueur3").set_text("Anne");
+    form().BitBtn17Click(form());
+    EXPECT_TRUE(form().get<Control>("Nouvelle_partie").visible()) << "two players, one name";
+    form().edit("Joueur3").set_text("Bruno");
+    form().liste("ListBox10").set_item_index(0);
+    form().BitBtn17Click(form());
+    EXPECT_TRUE(form().get<Control>("Nouvelle_partie").visible()) << "the computer's line";
+    form().liste("ListBox10").set_item_index(-1);
+    form().BitBtn17Click(form());
+    EXPECT_FALSE(form().get<Control>("Nouvelle_partie").visible());
+    EXPECT_TRUE(form().coche("Humaincontrehumain1"));
+    EXPECT_EQ(adversaire_ordinateur, 0);
+    EXPECT_EQ(form().label("Nom_noir").caption(), "Bruno");
+}
+
+TEST_F(Joueurs, NewNamesGoIntoTheRecordOfTheCurrentHalfMove) {
+    form().Changerlesnoms1Click(form());
+    form().edit("Edit2").set_text("Un nom bien trop long pour le fichier");
+    form().edit("Edit3").set_text("Noé");
+    form().OKjoueurClick(form());
+    EXPECT_EQ(form().label("Nom_blanc").caption(), "Un nom bien trop long pour le fichier");
+    EXPECT_EQ(std::string(historique[0].nom_blanc.data()), "Un nom bien trop lo");
+    EXPECT_EQ(std::string(historique[0].nom_noir.data()), "No\xE9");
+    EXPECT_FALSE(form().panel("Joueurs").visible());
+}
+
+}  // namespace

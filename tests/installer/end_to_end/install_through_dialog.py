@@ -1,0 +1,98 @@
+#!/usr/bin/env python3
+"""Installs a package through the setup engine's windows, as a person does: the backdrop
+shows, the destination dialog asks, another destination is typed into it and Continue is
+clicked; the package then lands there with its shortcuts, its registry entry and its log.
+
+Usage: install_through_dialog.py <setup engine> <package builder>   (needs a display, xdotool)
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+DESCRIPTION = r"""[Application]
+Name=Tool
+Title=Tool Setup
+DefaultDir=<Program Files>\Tool
+DefaultGroup=Tool
+Uninstall=1
+[Icons]
+Tool=Tool;<\>\<Application>\tool.sh;;;;;4
+[Registry]
+Folder=HKEY_CURRENT_USER\Software\Firm\Tool\Folder;<\>\<Application>
+[Package]
+Layout=embedded
+[Content]
+tool.sh=tool.sh;<\>\<Application>;deflated
+"""
+PROGRAM = "#!/bin/sh\necho Tool\n"
+DESTINATION = r"C:\Apps\Driven"
+EDIT_BOX = (100, 38)     # inside the destination box, in the dialog's coordinates
+CONTINUE = (236, 244)    # the middle of the Continue button
+
+
+def xdotool(*arguments):
+    return subprocess.run(["xdotool", *arguments], check=True, capture_output=True, text=True,
+                          timeout=30).stdout
+
+
+def click(window, point):
+    xdotool("mousemove", "--window", window, str(point[0]), str(point[1]), "click", "1")
+
+
+def read(path):
+    with open(path, encoding="latin-1", newline="") as f:
+        return f.read()
+
+
+def main(engine, builder):
+    work = tempfile.mkdtemp(prefix="kelvor-dialog-")
+    try:
+        sources = os.path.join(work, "sources")
+        machine = os.path.join(work, "machine")
+        home = os.path.join(work, "home")
+        package = os.path.join(machine, "D", "setup")
+        os.makedirs(sources)
+        with open(os.path.join(sources, "tool.sh"), "w") as f:
+            f.write(PROGRAM)
+        with open(os.path.join(sources, "package.ini"), "w") as f:
+            f.write(DESCRIPTION)
+        subprocess.run([sys.executable, builder, os.path.join(sources, "package.ini"), package],
+                       check=True)
+        shutil.copy(engine, os.path.join(package, "_Kelvor"))
+
+        environment = dict(os.environ, KELVOR_ROOT=machine, HOME=home,
+                           XDG_DATA_HOME=os.path.join(home, ".local/share"),
+                           XDG_CONFIG_HOME=os.path.join(home, ".config"))
+        environment.pop("KELVOR_ANSWERS", None)
+        installer = subprocess.Popen([os.path.join(package, "_Kelvor"),
+                                      os.path.join(package, "setup.exe")], env=environment)
+        try:
+            dialog = xdotool("search", "--sync", "--name", "^Installation parameters$").split()[0]
+            xdotool("windowfocus", "--sync", dialog)
+            click(dialog, EDIT_BOX)
+            xdotool("key", "--window", dialog, "End", "shift+Home")
+            xdotool("type", "--window", dialog, "--delay", "20", DESTINATION)
+            click(dialog, CONTINUE)
+            status = installer.wait(timeout=60)
+        finally:
+            if installer.poll() is None:
+                installer.kill()
+        assert status == 0, "the setup engine ended with %d" % status
+
+        folder = os.path.join(machine, "C", "Apps", "Driven")
+        assert read(os.path.join(folder, "tool.sh")) == PROGRAM
+        assert "0=C:\\Apps\\Driven\\tool.sh\r\n" in read(os.path.join(folder, "uninstal.dat"))
+        assert not os.path.exists(os.path.join(machine, "C", "Program Files", "Tool"))
+        entry = "Exec=%s\n" % os.path.join(folder, "tool.sh")
+        for shortcut in (".local/share/applications/Tool/Tool.desktop", "Desktop/Tool.desktop"):
+            assert entry in read(os.path.join(home, shortcut)), shortcut
+        assert '"Folder"="C:\\\\Apps\\\\Driven"' in read(os.path.join(machine, "registry.dat"))
+        print("installed through the dialog into", DESTINATION)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1], sys.argv[2])

@@ -1,0 +1,275 @@
+// The installer's windows on the screen: the backdrop's gradient at two heights, the
+// destination dialog with its refusals and its browse button, and the progress window.
+#include <gtest/gtest.h>
+
+#include "installer/backdrop_form.h"
+#include "installer/param_dlg.h"
+#include "installer/windowed_ui.h"
+#include "package_fixture.h"
+#include "platform/application.h"
+#include "platform/basic_controls.h"
+#include "platform/image_control.h"
+#include "platform/list_box.h"
+#include "platform/window_placement.h"
+#include "tests/platform/gui_fixture.h"
+
+namespace installer {
+namespace {
+
+// The platform's window tests' fixture, taken on beside the machine's: the display, its turn
+// on it, and the scripted boxes and dialogs.
+class Display : public GuiTest {
+    void TestBody() override {}
+};
+
+class InstallerWindows : public PackageTest {
+  protected:
+    void SetUp() override {
+        PackageTest::SetUp();
+        gui_.SetUp();
+    }
+    void TearDown() override {
+        gui_.TearDown();
+        PackageTest::TearDown();
+    }
+
+    // The boxes shown, as "caption: text".
+    std::vector<std::string> Boxes() const {
+        std::vector<std::string> boxes;
+        for (const auto& shown : gui_.script_->transcript()) {
+            if (const auto* box = std::get_if<MessageBoxRequest>(&shown)) {
+                boxes.push_back(box->title + ": " + box->text);
+            }
+        }
+        return boxes;
+    }
+
+    // A dialog as the installation fills it, proposing the destination.
+    void Propose(TParamDlg& dialog, const std::string& destination) {
+        dialog.InitialDest = destination;
+        dialog.CaptionWarning = "Warning";
+        dialog.NoDestText = "Destination needed";
+        dialog.DriveErrorText = "Drive %s does not exist";
+        dialog.get<Edit>("Edit1").set_text(destination);
+    }
+
+    Display gui_;
+};
+
+Backdrop NavyBackdrop() {
+    Backdrop backdrop;
+    backdrop.title = "Tool Setup";
+    backdrop.comment1 = "A long first comment that the backdrop wraps at the width of its label.";
+    backdrop.copyright = "(c) Tests";
+    backdrop.background_color = rgb(0, 0, 0x80);
+    backdrop.title_color = rgb(0xFF, 0xFF, 0);
+    backdrop.copyright_color = rgb(0xFF, 0xFF, 0xFF);
+    backdrop.paint_gradient = true;
+    backdrop.gradient_blue = true;
+    return backdrop;
+}
+
+TEST_F(InstallerWindows, BackdropBandsFollowTheClientHeight) {
+    WindowedUserInterface ui;
+    ui.ShowBackdrop(NavyBackdrop());
+    BackdropForm& backdrop = ui.Backdrop();
+    GuiTest::show_and_wait(backdrop);
+    const ScreenSize screen = screen_size();
+    ASSERT_EQ(screen.height, 1024) << "run under xvfb-run -s \"-screen 0 1280x1024x24\"";
+
+    // 1024 pixels high: bands of 3 up to band 255, which ends at 768; the plain colour below.
+    Bitmap shot = GuiTest::screenshot(backdrop);
+    ASSERT_EQ(shot.height(), 1024);
+    const int x = shot.width() - 3;
+    for (int y : {0, 2, 3, 299, 600, 767}) EXPECT_EQ(shot.pixel(x, y), rgb(0, 0, y / 3)) << y;
+    for (int y : {768, 900, 1023}) EXPECT_EQ(shot.pixel(x, y), rgb(0, 0, 0x80)) << y;
+    // The labels follow the size: the copyright line 90 pixels above the bottom.
+    EXPECT_EQ(backdrop.get<Label>("Cp").bounds(), (Bounds{28, 934, 1280 - 56, 21}));
+    EXPECT_EQ(backdrop.get<Label>("Comm1").bounds().width, 1280 - 112);
+
+    // 480 pixels high: bands of 2, the last band 240 is cut by the bottom edge.
+    place_window(backdrop, 0, 0, 800, 480);
+    GuiTest::pump_until([] { return false; }, 0.3);
+    shot = GuiTest::screenshot(backdrop);
+    ASSERT_EQ(shot.height(), 480);
+    for (int y : {0, 1, 2, 301, 479}) EXPECT_EQ(shot.pixel(797, y), rgb(0, 0, y / 2)) << y;
+
+    // The title in yellow over its grey shadow, both letting the gradient show around them.
+    int yellow = 0, grey = 0, gradient = 0;
+    for (int y = 14; y < 38; ++y) {
+        for (int px = 84; px < 240; ++px) {
+            const Colour c = shot.pixel(px, y);
+            yellow += c == rgb(0xFF, 0xFF, 0);
+            grey += c == rgb(0x80, 0x80, 0x80);
+            gradient += c == rgb(0, 0, y / 2);
+        }
+    }
+    EXPECT_GT(yellow, 40);
+    EXPECT_GT(grey, 10);
+    EXPECT_GT(gradient, 1000);
+}
+
+TEST_F(InstallerWindows, BackdropWithoutGradientIsPlain) {
+    WindowedUserInterface ui;
+    Backdrop backdrop = NavyBackdrop();
+    backdrop.paint_gradient = false;
+    backdrop.background_color = rgb(0x20, 0x60, 0);
+    ui.ShowBackdrop(backdrop);
+    GuiTest::show_and_wait(ui.Backdrop());
+    const Bitmap shot = GuiTest::screenshot(ui.Backdrop());
+    for (int y : {0, 500, 1000}) EXPECT_EQ(shot.pixel(1270, y), rgb(0x20, 0x60, 0)) << y;
+}
+
+TEST_F(InstallerWindows, LogoIsStretchedOverItsPlace) {
+    Bitmap logo(2, 2, rgb(0xFF, 0, 0));
+    logo.set_pixel(1, 1, rgb(0, 0xFF, 0));
+    logo.save_bmp((root_ / "logo.bmp").string());
+    Backdrop backdrop = NavyBackdrop();
+    backdrop.logo_name = "LOGO.BMP";
+    backdrop.logo_bytes = Read(root_ / "logo.bmp");
+    BackdropForm form;
+    form.Apply(backdrop);
+    const Bitmap& shown = form.get<Image>("Image1").picture();
+    ASSERT_EQ(shown.width(), 64);
+    EXPECT_EQ(shown.pixel(31, 31), rgb(0xFF, 0, 0));
+    EXPECT_EQ(shown.pixel(32, 32), rgb(0, 0xFF, 0));
+
+    backdrop.logo_name = "logo.gif";
+    EXPECT_THROW(form.Apply(backdrop), std::runtime_error);
+    backdrop.logo_name = "logo.bmp";
+    backdrop.logo_bytes = "BM but no picture";
+    EXPECT_THROW(form.Apply(backdrop), std::runtime_error);
+}
+
+TEST_F(InstallerWindows, DestinationDialogAsShown) {
+    TParamDlg dialog;
+    Propose(dialog, "C:\\Program Files\\Tool");
+    dialog.get<Button>("OKBtn").set_caption(WithoutAccessKey("C&ontinue"));
+    dialog.get<ListBox>("ListBox1").add("Tool");
+    GuiTest::show_and_wait(dialog);
+    const Bitmap shot = GuiTest::screenshot(dialog);
+    ASSERT_EQ(shot.width(), 364);
+    ASSERT_EQ(shot.height(), 261);
+    const Colour face = rgb(0xC0, 0xC0, 0xC0);
+    EXPECT_EQ(shot.pixel(300, 150), face);
+    EXPECT_EQ(shot.pixel(8 + 340, 28 + 10), rgb(0xFF, 0xFF, 0xFF));  // the edit boxes
+    EXPECT_EQ(shot.pixel(8 + 225, 98 + 10), rgb(0xFF, 0xFF, 0xFF));
+    EXPECT_EQ(shot.pixel(8 + 200, 122 + 80), rgb(0xFF, 0xFF, 0xFF));  // the list
+    EXPECT_NE(shot.pixel(100, 224), face);                            // the line above the buttons
+    EXPECT_EQ(dialog.get<Button>("OKBtn").caption(), "Continue");
+    EXPECT_EQ(WithoutAccessKey("Fish && &Chips"), "Fish & Chips");
+}
+
+TEST_F(InstallerWindows, DestinationIsRefusedAndTheProposalRestored) {
+    struct Case {
+        const char* proposal;
+        const char* typed;
+        std::vector<std::string> boxes;
+    };
+    const Case cases[] = {
+        {"C:\\Tool", "", {"Warning: Destination needed"}},
+        {"Q:\\Tool", "", {"Warning: Destination needed", "Warning: Drive Q: does not exist"}},
+        {"C:\\Tool", "q:\\elsewhere", {"Warning: Drive Q: does not exist"}},
+        {"C:\\Tool", "\\\\server\\share", {"Warning: Drive \\: does not exist"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TParamDlg dialog;
+        Propose(dialog, c.proposal);
+        dialog.get<Edit>("Edit1").set_text(c.typed);
+        const size_t shown = gui_.script_->transcript().size();
+        dialog.get<Button>("OKBtn").click();
+        EXPECT_EQ(dialog.modal_result(), ModalResult::none);
+        EXPECT_EQ(dialog.get<Edit>("Edit1").text(), c.proposal);
+        const std::vector<std::string> boxes = Boxes();
+        EXPECT_EQ(std::vector<std::string>(boxes.begin() + static_cast<long>(shown), boxes.end()),
+                  c.boxes);
+    }
+    TParamDlg dialog;
+    Propose(dialog, "C:\\Tool");
+    dialog.get<Edit>("Edit1").set_text("c:\\New\\Folder");
+    dialog.get<Button>("OKBtn").click();
+    EXPECT_EQ(dialog.modal_result(), ModalResult::ok);
+    dialog.get<Button>("CancelBtn").click();
+    EXPECT_EQ(dialog.modal_result(), ModalResult::cancel);
+}
+
+TEST_F(InstallerWindows, BrowseKeepsTheNewFoldersBelowTheFolderChosen) {
+    std::filesystem::create_directories(Host("C:\\Apps"));
+    std::filesystem::create_directories(Host("E:\\Work"));
+    struct Case {
+        const char* typed;
+        std::optional<std::string> chosen;  // Windows path; none: cancelled
+        std::string opened_on;              // Windows path, "" for the machine
+        const char* result;
+    };
+    const Case cases[] = {
+        {"C:\\Apps\\Firm\\Tool", "E:\\Work", "C:\\Apps", "E:\\Work\\Firm\\Tool"},
+        {"C:\\Apps\\", "E:\\Work", "C:\\Apps", "E:\\Work"},
+        {"C:\\Apps\\Firm\\Tool", std::nullopt, "C:\\Apps", "C:\\Apps\\Firm\\Tool"},
+        {"Q:\\Firm\\Tool", "E:\\Work", "", "E:\\Work\\Firm\\Tool"},
+        {"Tool", "C:\\Apps", "", "C:\\Apps\\Tool"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TParamDlg dialog;
+        Propose(dialog, c.typed);
+        if (c.chosen) {
+            gui_.script_->choose_file(Host(*c.chosen).string());
+        } else {
+            gui_.script_->cancel_file();
+        }
+        dialog.get<Button>("BtnBrowse").click();
+        const auto& request = std::get<FolderDialogRequest>(gui_.script_->transcript().back());
+        EXPECT_EQ(request.initial_folder,
+                  c.opened_on.empty() ? machine_.string() : Host(c.opened_on).string());
+        EXPECT_EQ(dialog.get<Edit>("Edit1").text(), c.result);
+    }
+    // A folder outside the machine cannot be a destination: nothing changes.
+    TParamDlg dialog;
+    Propose(dialog, "C:\\Apps");
+    gui_.script_->choose_file(root_.string());
+    dialog.get<Button>("BtnBrowse").click();
+    EXPECT_EQ(dialog.get<Edit>("Edit1").text(), "C:\\Apps");
+}
+
+TEST_F(InstallerWindows, GroupIsPickedFromTheList) {
+    TParamDlg dialog;
+    auto& list = dialog.get<ListBox>("ListBox1");
+    for (const char* group : {"Tool", "Accessories", "Games"}) list.add(group);
+    dialog.get<Edit>("Edit2").set_text("Tool");
+    dialog.get<ListBox>("ListBox1").click();
+    EXPECT_EQ(dialog.get<Edit>("Edit2").text(), "Tool");
+    list.set_item_index(2);
+    list.click();
+    EXPECT_EQ(dialog.get<Edit>("Edit2").text(), "Games");
+}
+
+TEST_F(InstallerWindows, ProgressWindowShowsTheStepAndTheBar) {
+    WindowedUserInterface ui;
+    ui.ShowProgress("Copying files", "C:\\Program Files\\Tool\\tool.exe");
+    ui.SetProgress(50);
+    TProgForm& progress = *ui.Progress();
+    GuiTest::show_and_wait(progress);
+    Bitmap shot = GuiTest::screenshot(progress);
+    ASSERT_EQ(shot.width(), 353);
+    ASSERT_EQ(shot.height(), 98);
+    const Colour bar = rgb(0, 0, 0x80);
+    EXPECT_EQ(shot.pixel(20 + 313 / 4, 78), bar);
+    EXPECT_NE(shot.pixel(20 + 313 * 3 / 4, 78), bar);
+    int ink = 0;
+    for (int y = 10; y < 61; ++y) {
+        for (int x = 20; x < 333; ++x) ink += green_of(shot.pixel(x, y)) < 0x60;
+    }
+    EXPECT_GT(ink, 50);
+
+    ui.SetProgress(100);
+    GuiTest::pump_until([] { return false; }, 0.2);
+    shot = GuiTest::screenshot(progress);
+    EXPECT_EQ(shot.pixel(20 + 313 * 3 / 4, 78), bar);
+    ui.CloseProgress();
+    EXPECT_EQ(ui.Progress(), nullptr);
+}
+
+}  // namespace
+}  // namespace installer

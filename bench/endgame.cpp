@@ -39,7 +39,7 @@ struct TFinale {
 constexpr TFinale finales[] = {
     {"2 kings and 2 men against a king", "W:WK20,K34,45,51:BK2"},
     {"2 kings and 2 men against a king", "W:WK26,33,44,K45:BK5"},
-    {"a king and 3 men against a king", "W:WK39,48,53,57:BK5"},
+    {"a king and 3 men against a king", "W:WK28,49,55,61:BK1"},
     {"3 kings and a man against a king (proven)", "W:WK17,K29,K40,55:BK3"},
     {"4 kings against a king (proven)", "W:WK16,K33,K52,K60:BK50"},
     {"2 kings and 2 men against a king and a man", "W:WK22,K35,39,46:BK10,16"},

@@ -1,5 +1,5 @@
 add_executable(match ${CMAKE_CURRENT_LIST_DIR}/match.cpp)
-target_link_libraries(match PRIVATE tools)
+target_link_libraries(match PRIVATE engine_tools)
 
 # A few games between the default parameters and the hand-set block they were tuned from: the
 # full matches are benchmarks, this one shows that the two files play whole games.

@@ -1,7 +1,7 @@
 # The default evaluation parameters that the game loads at start-up, and beside the build the
 # hand-set block they were tuned from, for the match benchmark.
 add_executable(default_parameters ${CMAKE_CURRENT_LIST_DIR}/default_parameters.cpp)
-target_link_libraries(default_parameters PRIVATE tools)
+target_link_libraries(default_parameters PRIVATE engine_tools)
 
 set(default_parameters_file ${TRAMDEK_DATA_DIR}/Parametres/defaut_tov.par)
 add_custom_command(

@@ -3,7 +3,7 @@
 // it; a run repeats exactly (fixed seeds, fixed-depth games, a deterministic fit).
 //
 //   tune_parameters sample <games> <sample file> [processes] [data folder]
-//   tune_parameters fit <sample file> <source file>
+//   tune_parameters fit <sample file> <source file> [parameter file]
 //
 // Inputs and method:
 // 1. sample: the engine plays <games> games against itself at a fixed depth of 4 plies with the
@@ -25,7 +25,8 @@
 //    4 and 5 start as copies of 0 and 1 and the passes run again. The second structure
 //    follows in the same way among the positions the first does not cover, with tables 6
 //    and 7.
-// 3. The block is verified by play with bench/match against the hand-set one.
+// 3. The block is verified by play with bench/match against the hand-set one: fit writes it
+//    as a parameter file too when given one, for the match to load.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -88,7 +89,7 @@ int echantillonner(int argc, char** argv) {
     return 0;
 }
 
-int ajuster(char** argv) {
+int ajuster(int argc, char** argv) {
     TEchantillon e;
     if (!lire_echantillon(argv[2], e) || e.empty()) {
         std::fprintf(stderr, "tune_parameters: cannot read the sample %s\n", argv[2]);
@@ -105,6 +106,10 @@ int ajuster(char** argv) {
         std::fprintf(stderr, "tune_parameters: cannot write %s\n", argv[3]);
         return 1;
     }
+    if (argc == 5 && !ecrire_parametres(argv[4], ajustement.bloc())) {
+        std::fprintf(stderr, "tune_parameters: cannot write %s\n", argv[4]);
+        return 1;
+    }
     return 0;
 }
 
@@ -113,9 +118,9 @@ int ajuster(char** argv) {
 int main(int argc, char** argv) {
     if (argc >= 4 && argc <= 6 && std::strcmp(argv[1], "sample") == 0)
         return echantillonner(argc, argv);
-    if (argc == 4 && std::strcmp(argv[1], "fit") == 0) return ajuster(argv);
+    if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "fit") == 0) return ajuster(argc, argv);
     std::fprintf(stderr,
                  "usage: tune_parameters sample <games> <sample file> [processes] [data folder]\n"
-                 "       tune_parameters fit <sample file> <source file>\n");
+                 "       tune_parameters fit <sample file> <source file> [parameter file]\n");
     return 2;
 }

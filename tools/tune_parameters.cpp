@@ -2,22 +2,31 @@
 // source of the defaults the build writes into Parametres/defaut_tov.par. The build never runs
 // it; a run repeats exactly (fixed seeds, fixed-depth games, a deterministic fit).
 //
-//   tune_parameters sample <games> <sample file> [processes] [data folder]
-//   tune_parameters fit <sample file> <source file> [parameter file]
+//   tune_parameters [--from <parameter file>] sample <games> <sample file> [processes]
+//                   [data folder]
+//   tune_parameters [--from <parameter file>] fit <sample file> <source file> [parameter file]
+//
+// The shipped block came from
+//   tune_parameters sample 600 sample.bin 4
+//   tune_parameters fit sample.bin tools/tuned_parameters.cpp
+// (107695 positions; the number of processes does not change the sample).
 //
 // Inputs and method:
 // 1. sample: the engine plays <games> games against itself at a fixed depth of 4 plies with the
-//    hand-set block (reference_parameters.cpp), each from the start position and 6 to 12
-//    random half-moves drawn from seed 1000000 + the game's number. Every position in which
-//    the side to move has no capture is kept with the result of its game for that side; a
-//    game ends when it reaches the endgame databases (with their result), when a side cannot
-//    move, or drawn after 300 half-moves.
-// 2. fit: starting from the hand-set block, the engine's own evaluation of each position,
+//    hand-set block (reference_parameters.cpp), or the block of --from, each from the start
+//    position and 6 to 12 random half-moves drawn from seed 1000000 + the game's number. Every
+//    position in which the side to move has no capture is kept with the result of its game for that
+//    side; a game ends when it reaches the endgame databases (with their result), when a side
+//    cannot move, or drawn after 300 half-moves.
+// 2. fit: starting from the hand-set block (or that of --from), the engine's own evaluation of each
+// position,
 //    through a logistic curve whose slope is fitted first, should predict its result (least
 //    squares). Coordinate descent moves one byte at a time by steps of one while the loss
-//    falls: the three phase thresholds (kept in decreasing order), the eight tempo weights
-//    and every men-table entry a man can read (entries 1 to 66; table 7's entries 33 to 71 are
-//    the scalars' bytes in the file and follow them). Passes repeat until one gains less than
+//    falls, each men-table entry pulled back towards its starting value by 1e-7 per sample
+//    position times the square of its move (so that an entry few positions read does not
+//    follow their noise): the three phase thresholds (kept in decreasing order), the eight tempo
+//    weights and every men-table entry a man can read (entries 1 to 66; table 7's entries 33 to 71
+//    are the scalars' bytes in the file and follow them). Passes repeat until one gains less than
 //    a ten-thousandth. Then the first structure's 14 squares are chosen among the positions
 //    of phases 0 and 1: starting from the squares each colour's men hold most often, one
 //    square at a time moves to wherever the gain of a Newton step on the structure's own
@@ -74,14 +83,14 @@ std::string source(const TBlocParametres& b, const std::string& origine) {
     return s;
 }
 
-int echantillonner(int argc, char** argv) {
+int echantillonner(int argc, char** argv, const TBlocParametres& depart) {
     TReglesEchantillon regles;
     regles.parties = std::atoi(argv[2]);
     regles.processus = argc > 4 ? std::atoi(argv[4]) : 1;
     if (regles.parties < 1 || regles.processus < 1) return 2;
     demarrer_moteur(dossier_donnees(argc > 5 ? argv[5] : nullptr));
     TEchantillon e;
-    if (!jouer_echantillon(regles, parametres_reference(), e) || !ecrire_echantillon(argv[3], e)) {
+    if (!jouer_echantillon(regles, depart, e) || !ecrire_echantillon(argv[3], e)) {
         std::fprintf(stderr, "tune_parameters: the sample could not be made or written\n");
         return 1;
     }
@@ -89,13 +98,13 @@ int echantillonner(int argc, char** argv) {
     return 0;
 }
 
-int ajuster(int argc, char** argv) {
+int ajuster(int argc, char** argv, const TBlocParametres& depart) {
     TEchantillon e;
     if (!lire_echantillon(argv[2], e) || e.empty()) {
         std::fprintf(stderr, "tune_parameters: cannot read the sample %s\n", argv[2]);
         return 1;
     }
-    TAjustement ajustement(e, parametres_reference());
+    TAjustement ajustement(e, depart);
     ajustement.accorder({}, [](const std::string& ligne) {
         std::printf("%s\n", ligne.c_str());
         std::fflush(stdout);
@@ -116,11 +125,23 @@ int ajuster(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    TBlocParametres depart = parametres_reference();
+    if (argc > 2 && std::strcmp(argv[1], "--from") == 0) {
+        if (!lire_parametres(argv[2], depart)) {
+            std::fprintf(stderr, "tune_parameters: cannot read %s\n", argv[2]);
+            return 1;
+        }
+        argc -= 2;
+        argv += 2;
+    }
     if (argc >= 4 && argc <= 6 && std::strcmp(argv[1], "sample") == 0)
-        return echantillonner(argc, argv);
-    if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "fit") == 0) return ajuster(argc, argv);
+        return echantillonner(argc, argv, depart);
+    if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "fit") == 0)
+        return ajuster(argc, argv, depart);
     std::fprintf(stderr,
-                 "usage: tune_parameters sample <games> <sample file> [processes] [data folder]\n"
-                 "       tune_parameters fit <sample file> <source file> [parameter file]\n");
+                 "usage: tune_parameters [--from <parameter file>] sample <games> <sample file> "
+                 "[processes] [data folder]\n"
+                 "       tune_parameters [--from <parameter file>] fit <sample file> <source file> "
+                 "[parameter file]\n");
     return 2;
 }

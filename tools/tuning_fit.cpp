@@ -36,6 +36,7 @@ bool est_pion(uint8_t code) {
 TAjustement::TAjustement(const TEchantillon& echantillon, const TBlocParametres& depart)
     : bloc_(depart) {
     bloc_.aligner_table_7();
+    origine_ = bloc_.tables;
     // The running terms without the men tables: an all-zero active table leaves only the kings.
     table_pions_active.fill(0);
     piece_racine = 0;
@@ -160,12 +161,14 @@ bool TAjustement::ajuster_entree(int k, int j) {
     bool change = false;
     for (const int pas : {1, -1}) {
         while (bloc_.tables[k][j] + pas >= 0 && bloc_.tables[k][j] + pas <= UINT8_MAX) {
+            const int ecart = bloc_.tables[k][j] - origine_[k][j];
             double variation = 0;
+            const double rappel = rappel_ * ((ecart + pas) * (ecart + pas) - ecart * ecart);
             for (const TTouchee& t : liste) {
                 const TPosition& p = positions_[t.position];
                 variation += erreur(p, t.sens * pas > 0 ? p.score_plus : p.score_moins) - p.erreur;
             }
-            if (variation > -GAIN_SIGNIFICATIF) break;
+            if (variation + rappel > -GAIN_SIGNIFICATIF) break;
             bloc_.tables[k][j] = static_cast<uint8_t>(bloc_.tables[k][j] + pas);
             for (const TTouchee& t : liste) noter(positions_[t.position]);
             perte_ += variation;
@@ -320,7 +323,7 @@ void TAjustement::choisir_structure(int premiere, const TJournal& journal) {
         bloc_.structure_b[premiere + m] = cases[1][m];
     }
     for (int ph = 0; ph < 2; ++ph) {
-        bloc_.tables[variante + ph] = bloc_.tables[ph];
+        bloc_.tables[variante + ph] = origine_[variante + ph] = bloc_.tables[ph];
         bloc_.tempo[variante + ph] = bloc_.tempo[ph];
     }
     bloc_.aligner_table_7();
@@ -334,6 +337,7 @@ void TAjustement::choisir_structure(int premiere, const TJournal& journal) {
 }
 
 void TAjustement::accorder(const TReglesAjustement& regles, const TJournal& journal) {
+    rappel_ = regles.rappel * static_cast<double>(positions_.size());
     ajuster_echelle();
     if (journal) {
         char ligne[96];

@@ -19,6 +19,10 @@ using TJournal = std::function<void(const std::string&)>;
 struct TReglesAjustement {
     int passes = 12;         // at most this many passes over the parameters at each stage
     double gain_min = 1e-4;  // a stage ends with a pass that gains less than this share
+    // Each men-table entry is pulled back to where it started by this much times the square of
+    // its move, per position of the sample: a single entry that few positions read cannot
+    // follow their noise.
+    double rappel = 1e-7;
 };
 
 class TAjustement {
@@ -91,6 +95,9 @@ class TAjustement {
     void choisir_structure(int premiere_entree, const TJournal& journal);
 
     TBlocParametres bloc_;
+    // The tables' starting values, which the pull holds the entries near, and its weight.
+    std::array<TTableCases, NB_TABLES_PIONS> origine_;
+    double rappel_ = 0;
     std::vector<TPosition> positions_;
     std::vector<TPion> pions_;
     // Positions by the table they use and the entry one of their men reads.

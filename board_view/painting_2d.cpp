@@ -31,20 +31,6 @@ void dessiner_les_cases(Form& form) {
     for (int t = 1; t <= NB_CASES; ++t) dessiner_case(form, t, damier_affiche[t]);
 }
 
-struct TextesOrientation {
-    const char* item;
-    const char* inverse;  // black at the bottom
-    const char* normal;
-};
-constexpr std::array<TextesOrientation, 6> textes_orientation = {{
-    {"Franais1", "Blancs:Haut->Bas", "Blancs:Bas->Haut"},
-    {"English1", "White:Up->Down", "White:Down->Up"},
-    {"Nederlands1", "Wit:Boven->Beneden", "Wit:Beneden->Boven"},
-    {"Portugues1", "Br.:Acima->Embaixo", "Br.:Embaixo->Acima"},
-    {"Espanol1", "Bl.:Arriba->Abajo", "Bl.:Abajo->Arriba"},
-    {"Italiano1", "Bl.:Bianco:Su->Giù", "Bl.:Bianco:Giù->Su"},
-}};
-
 // Each clock panel goes to the other of its two places, judged by where it is now.
 void echanger_horloge(Form& form, const char* nom, int haut, int bas) {
     Control& panneau = form.get<Control>(nom);
@@ -112,12 +98,6 @@ void numerotation(Form& form) {
 
 void Inverser(Form& form) {
     damier_inverse = static_cast<uint8_t>(1 - damier_inverse);
-    for (const auto& textes : textes_orientation) {
-        if (!form.menu_item(textes.item).checked()) continue;
-        form.get<Control>("Bas_Haut")
-            .set_caption(damier_inverse == 1 ? textes.inverse : textes.normal);
-        break;
-    }
     placer_pions(form);
     if (numeros_affiches == 1) {
         numeros_affiches = 0;

@@ -6,7 +6,7 @@
 //   placer_pions(form)                   the full repaint: frame, light cells, 72 squares
 //   numerotation(form)                   toggles the square names (menu Numroterlescase1)
 //   Inverser(form)                       flips the view (menu Inverserdamier1); the caller then
-//                                        refreshes the piece counts
+//                                        captions the orientation and refreshes the piece counts
 #pragma once
 
 #include <cstdint>

@@ -14,7 +14,6 @@ namespace {
 using TFiches = std::array<TFichePartie, NB_FICHES>;
 
 constexpr size_t TAILLE_FICHES = NB_FICHES * sizeof(TFichePartie);
-constexpr uint8_t NB_LANGUES = 6;
 
 // The records whose clock and square fields hold the settings in a file.
 constexpr int FICHE_REGLAGES_A = 508;

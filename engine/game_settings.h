@@ -36,6 +36,7 @@ extern int32_t minutes_autre;
 extern uint8_t code_niveau;
 // 0 French, 1 English, 2 Dutch, 3 Portuguese, 4 Spanish, 5 Italian.
 extern uint8_t langue;
+constexpr uint8_t NB_LANGUES = 6;
 
 // Transposition-table size in units of 1310 entries (0 counts as 100), and the ply shift.
 extern int16_t taille_hash;

@@ -10,10 +10,10 @@
 #include "game_window/clocks.h"
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
-#include "game_window/run_time_texts.h"
 #include "game_window/small_forms.h"
 #include "game_window/window_state.h"
 #include "game_window/work_folders.h"
+#include "languages/run_time_texts.h"
 #include "platform/file_names.h"
 
 int32_t debut_analyse = 0;

@@ -1,8 +1,10 @@
 // Where the game window reaches the board display and the sound output.
 #include "board_view/board_styles.h"
+#include "board_view/display_state.h"
 #include "board_view/painting_2d.h"
 #include "board_view/painting_3d.h"
 #include "game_window/form1.h"
+#include "languages/run_time_texts.h"
 #include "platform/sound.h"
 
 void TForm1::dessiner_case(int square, int code) {
@@ -51,6 +53,7 @@ void TForm1::Damier3D8Click(Component&) {
 
 void TForm1::Inverser(Component&) {
     ::Inverser(*this);
+    panel("Bas_Haut").set_caption(texte_orientation(langue_du_texte(*this), damier_inverse == 1));
     compter_pions(*this);
 }
 

@@ -12,8 +12,8 @@
 #include "game_window/game_end.h"
 #include "game_window/move_entry.h"
 #include "game_window/move_list.h"
-#include "game_window/run_time_texts.h"
 #include "game_window/window_state.h"
+#include "languages/run_time_texts.h"
 #include "platform/application.h"
 #include "platform/ticks.h"
 

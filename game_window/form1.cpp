@@ -38,9 +38,6 @@ constexpr const char* INACTIFS[] = {"Arrtercettephase1",  "Terminerlanalyse1", "
                                     "OuvrirunfichierVOG1"};
 constexpr const char* MENUS_CACHES[] = {"OuvrirunfichierVOG1", "Damier3D9", "Alphabeticalnumber1"};
 
-constexpr const char* LANGUES[] = {"Franais1",   "English1", "Nederlands1",
-                                   "Portugues1", "Espanol1", "Italiano1"};
-
 // The names under the intro's boards: bold, centred in their given widths.
 constexpr const char* NOMS_DES_PLATEAUX[] = {"Label36", "Label67", "Label37", "Label71", "Label68",
                                              "Label38", "Label72", "Label73", "Damier2d"};
@@ -65,6 +62,9 @@ void TForm1::declarer_fenetre() {
 
     liste("ListBox1").set_font({"Courier New", 13});
     liste("ListBox5").set_font({"Small Fonts", 9});
+    // Beside that list, in a column too narrow for its caption at the usual size in French,
+    // Spanish and Italian.
+    get<Control>("Button9").set_font({"MS Sans Serif", 10});
     const TextFont horloge{"MS Sans Serif", 19, rgb(0, 0, 0), true};
     for (const char* nom : {"minnoir", "secnoir", "Label1", "minblanc", "secblanc", "Label2"}) {
         label(nom).set_font(horloge);
@@ -123,10 +123,4 @@ void TForm1::declarer_intro() {
         nom_du_plateau.set_font({"MS Sans Serif", 11, rgb(0, 0, 0), true});
     }
     label("Label72").set_word_wrap(true);
-}
-
-int TForm1::langue_cochee() const {
-    for (int k = 0; k < 6; ++k)
-        if (coche(LANGUES[k])) return k;
-    return -1;
 }

@@ -107,6 +107,8 @@ class TForm1 : public Form {
     // Options: computer against computer, and the toggles that only flip their own item.
     void Ordinateurcontreordinateur1Click(Component& sender);
     void basculer_option(Component& sender);
+    // The intro's six language buttons and the six items of the language menu share one handler.
+    void choisir_langue(Component& sender);
     // Help menu: documentation, rules, the about box and its OK button.
     void Guide1Click(Component& sender);
     void Rgles1Click(Component& sender);
@@ -191,8 +193,6 @@ class TForm1 : public Form {
     Panel& panel(const std::string& name) const { return get<Panel>(name); }
     ListBox& liste(const std::string& name) const { return get<ListBox>(name); }
     Edit& edit(const std::string& name) const { return get<Edit>(name); }
-    // The index of the checked language item (0 French to 5 Italian), or -1.
-    int langue_cochee() const;
 
     FileDialog SaveDialog1{FileDialogKind::save};
     FileDialog OpenDialog1{FileDialogKind::open};
@@ -210,7 +210,6 @@ class TForm1 : public Form {
     void lire_derniere_partie();
 
     bool lecture_last72_faite_ = false;
-    bool vignettes_signalees_ = false;
     int plateau_choisi_ = -1;
 };
 
@@ -226,8 +225,6 @@ void passer_main_ordinateur();
 void compter_pions(TForm1& form);
 void afficher_temps(TForm1& form, int32_t seconds);
 void ecrire_coup(TForm1& form, uint8_t arrivee);
-// Opens the documentation help file of the checked language.
-void ouvrir_aide(const TForm1& form);
 // Plays a sound file of the current folder when the option allows it.
 void jouer_son(const char* fichier);
 void reprendre_derniere_partie(TForm1& form);

@@ -145,12 +145,12 @@ constexpr M MENUS[] = {
     {"Apropos1", "Aide1", "A propos", "", &TForm1::Apropos1Click},
     {"N10", "Aide1", "-"},
     {"Langue1", "Aide1", "Idioma/Langue/Language/Taal"},
-    {"Portugues1", "Langue1", "Portugues"},
-    {"Franais1", "Langue1", "Français"},
-    {"English1", "Langue1", "English"},
-    {"Nederlands1", "Langue1", "Nederlands"},
-    {"Espanol1", "Langue1", "Español"},
-    {"Italiano1", "Langue1", "Italiano"},
+    {"Portugues1", "Langue1", "Portugues", "", &TForm1::choisir_langue},
+    {"Franais1", "Langue1", "Français", "", &TForm1::choisir_langue},
+    {"English1", "Langue1", "English", "", &TForm1::choisir_langue},
+    {"Nederlands1", "Langue1", "Nederlands", "", &TForm1::choisir_langue},
+    {"Espanol1", "Langue1", "Español", "", &TForm1::choisir_langue},
+    {"Italiano1", "Langue1", "Italiano", "", &TForm1::choisir_langue},
 };
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "engine/game_settings.h"
 #include "engine/search_driver.h"
 #include "game_window/form1.h"
-#include "game_window/run_time_texts.h"
 #include "game_window/window_state.h"
+#include "languages/run_time_texts.h"
 #include "platform/application.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "game_window/player_names.h"
 #include "game_window/players_files.h"
 #include "game_window/ratings.h"
-#include "game_window/run_time_texts.h"
 #include "game_window/window_state.h"
+#include "languages/run_time_texts.h"
 #include "platform/dialogs.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include "engine/game_settings.h"
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
-#include "game_window/run_time_texts.h"
 #include "game_window/window_state.h"
+#include "languages/run_time_texts.h"
 #include "platform/file_names.h"
 
 namespace {

@@ -14,6 +14,8 @@
 #include "game_window/move_list.h"
 #include "game_window/table_sizes.h"
 #include "game_window/window_state.h"
+#include "languages/language.h"
+#include "languages/language_switch.h"
 #include "platform/file_names.h"
 #include "platform/text_encoding.h"
 
@@ -70,6 +72,7 @@ bool lire_partie(TForm1& form, const std::string& chemin, bool taille_du_fichier
     const int16_t taille_avant = taille_hash;
     if (!charger_partie(chemin)) return false;
     langue = langue_avant;
+    reappliquer_langue(form);
     if (taille_du_fichier)
         cocher_taille_chargee(form);
     else
@@ -84,7 +87,7 @@ void preparer_sauvegarde(TForm1& form) {
     damier = damier_affiche;
     noter_longueur_partie();
     minutes_autre = lire_minutes(form.edit("Nbminutes").text());
-    if (form.langue_cochee() >= 0) langue = static_cast<uint8_t>(form.langue_cochee());
+    if (langue_cochee(form) >= 0) langue = static_cast<uint8_t>(langue_cochee(form));
 }
 
 void reprendre_derniere_partie(TForm1& form) {

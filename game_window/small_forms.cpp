@@ -48,12 +48,13 @@ constexpr ControlRow<TFormOuvertures> EDITEUR[] = {
      &TFormOuvertures::BitBtn2Click},
 };
 
+// The buttons are wide enough for the captions of every language.
 constexpr ControlRow<TForm4> ANALYSE[] = {
     {"ListBox1", K::list_box, "", {8, 0, 569, 209}},
-    {"BitBtn1", K::button, "", {32, 216, 89, 25}, "Suivant", &TForm4::BitBtn1Click},
-    {"BitBtn2", K::button, "", {184, 216, 81, 25}, "Editer analyse", &TForm4::BitBtn2Click},
-    {"BitBtn3", K::button, "", {328, 216, 81, 25}, "Imprimer analyse", &TForm4::BitBtn3Click},
-    {"BitBtn4", K::button, "", {480, 216, 73, 25}, "Fin analyse", &TForm4::BitBtn4Click},
+    {"BitBtn1", K::button, "", {14, 216, 130, 25}, "Suivant", &TForm4::BitBtn1Click},
+    {"BitBtn2", K::button, "", {158, 216, 130, 25}, "Editer analyse", &TForm4::BitBtn2Click},
+    {"BitBtn3", K::button, "", {302, 216, 130, 25}, "Imprimer analyse", &TForm4::BitBtn3Click},
+    {"BitBtn4", K::button, "", {446, 216, 130, 25}, "Fin analyse", &TForm4::BitBtn4Click},
 };
 
 }  // namespace

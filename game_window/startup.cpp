@@ -21,10 +21,11 @@
 #include "game_window/form1.h"
 #include "game_window/levels.h"
 #include "game_window/position_setup.h"
-#include "game_window/run_time_texts.h"
 #include "game_window/small_forms.h"
 #include "game_window/start_files.h"
 #include "game_window/window_state.h"
+#include "languages/language_switch.h"
+#include "languages/run_time_texts.h"
 #include "platform/application.h"
 #include "platform/file_names.h"
 
@@ -33,8 +34,6 @@ namespace {
 constexpr const char* FICHIER_DERNIERE_PARTIE = "last72.dam";
 // "5 : Excellence", 160 s for 50 moves within 178 s.
 constexpr int NIVEAU_DE_DEPART = 5;
-constexpr const char* LANGUES[] = {"Franais1",   "English1", "Nederlands1",
-                                   "Portugues1", "Espanol1", "Italiano1"};
 // Controls of the intro that the start-up frees at once; the rest go with the intro panel.
 constexpr const char* CONTROLES_INTRO[] = {
     "SpeedButton6", "SpeedButton7", "SpeedButton8", "SpeedButton9", "Label3",  "Label4", "Label8",
@@ -45,18 +44,11 @@ constexpr const char* MENUS_DE_JEU[] = {"Fichier1", "Edition1",       "Affichage
 
 }  // namespace
 
+// Every activation applies the language again: the stored one, or French when it names none.
 void TForm1::FormActivate(Component&) {
     if (tag == 0) lire_derniere_partie();
-    // The names of the styles, and on the intro screen its thumbnails. A thumbnail that cannot
-    // be read is reported at the first activation only; its button stays bare.
-    try {
-        styles_edition(*this);
-    } catch (const std::exception& e) {
-        if (!vignettes_signalees_) application().show_exception(e);
-        vignettes_signalees_ = true;
-    }
-    for (const char* nom : LANGUES) menu_item(nom).set_checked(false);
-    menu_item(LANGUES[langue < 6 ? langue : 0]).set_checked(true);
+    reappliquer_langue(*this);
+    changer_langue(*this, langue_du_texte(*this));
 }
 
 // The settings of the last game, read once: a first start has no such file, and a file that
@@ -126,7 +118,7 @@ void TForm1::Introduction(Component&) {
     adversaire_ordinateur = 1;
     ordinateur_noir = 1;
     bibliotheques_actives = 1;
-    panel("Couleurordi").set_caption("Ordinateur noir");
+    panel("Couleurordi").set_caption(texte_couleur_ordinateur(langue_du_texte(*this), true));
     label("Nom_noir").set_caption("Quorel");
     label("N3D").set_caption("Quorel : ");
     label("Nom_blanc").set_caption("Inconnu");

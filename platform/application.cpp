@@ -69,6 +69,12 @@ void Application::add_form(Form& form) {
     }
 }
 
+Form* Application::form_named(const std::string& name) const {
+    const auto found =
+        std::find_if(forms_.begin(), forms_.end(), [&](Form* f) { return f->name() == name; });
+    return found == forms_.end() ? nullptr : *found;
+}
+
 void Application::remove_form(Form& form) {
     std::erase(forms_, &form);
     if (active_ == &form) active_ = nullptr;

@@ -46,6 +46,8 @@ class Application {
     // The first form created is the main form: closing it ends the program.
     Form* main_form() const { return forms_.empty() ? nullptr : forms_.front(); }
     Form* active_form() const { return active_; }
+    // The first form created under that name, or null.
+    Form* form_named(const std::string& name) const;
 
     // For forms: registration, and focus moving into a form (which fires its activation when
     // the active form changes; our own boxes and dialogs never count as forms).

@@ -318,6 +318,12 @@ Control& Form::add(ControlKind kind, const std::string& name, const std::string&
     return *controls_.back();
 }
 
+std::vector<Control*> Form::controls() const {
+    std::vector<Control*> all;
+    for (const auto& control : controls_) all.push_back(control.get());
+    return all;
+}
+
 std::vector<Control*> Form::children_of(const Control& parent) const {
     std::vector<Control*> children;
     for (const auto& control : controls_)

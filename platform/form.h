@@ -63,6 +63,8 @@ class Form : public Component {
     Control& add(ControlKind kind, const std::string& name, const std::string& parent,
                  const Bounds& bounds, const std::string& caption = "");
     Control* find(const std::string& name) const;
+    // Every control, parents before their children.
+    std::vector<Control*> controls() const;
     // The controls placed directly inside `parent`, in the order they were created.
     std::vector<Control*> children_of(const Control& parent) const;
     // Frees a control with every control inside it.

@@ -41,13 +41,6 @@ constexpr Item menu_items[] = {
     {"Arretrflexionparclicsouris1", "Options1"},
     {"Jeuenaveugle1", "Options1"},
     {"Ouvertures1", ""},
-    {"Langue1", ""},
-    {"Franais1", "Langue1"},
-    {"English1", "Langue1"},
-    {"Nederlands1", "Langue1"},
-    {"Portugues1", "Langue1"},
-    {"Espanol1", "Langue1"},
-    {"Italiano1", "Langue1"},
 };
 
 struct ControlDef {
@@ -59,7 +52,6 @@ struct ControlDef {
 const ControlDef controls[] = {
     {"Panel6", ControlKind::panel, "", {520, 8, 150, 60}},
     {"Panel7", ControlKind::panel, "", {520, 428, 150, 60}},
-    {"Bas_Haut", ControlKind::panel, "", {520, 200, 150, 20}},
     {"Panel8", ControlKind::panel, "", {100, 100, 300, 200}},
     {"Label5", ControlKind::label, "Panel8", {10, 10, 100, 20}},
     {"Panel10", ControlKind::panel, "", {6, 0, 790, 521}},

@@ -195,49 +195,27 @@ TEST_F(Painting2d, SquareZeroAndUnknownCodesDrawNoTile) {
     EXPECT_EQ(form().canvas().bitmap(), canvas_before);
 }
 
-struct Orientation {
-    const char* item;
-    const char* flipped;
-    const char* unflipped;
-};
-
-TEST_F(Painting2d, FlipSwapsTheClocksAndCaptionsTheOrientationInTheCheckedLanguage) {
-    const Orientation languages[] = {
-        {"Franais1", "Blancs:Haut->Bas", "Blancs:Bas->Haut"},
-        {"English1", "White:Up->Down", "White:Down->Up"},
-        {"Nederlands1", "Wit:Boven->Beneden", "Wit:Beneden->Boven"},
-        {"Portugues1", "Br.:Acima->Embaixo", "Br.:Embaixo->Acima"},
-        {"Espanol1", "Bl.:Arriba->Abajo", "Bl.:Abajo->Arriba"},
-        {"Italiano1", "Bl.:Bianco:Su->Giù", "Bl.:Bianco:Giù->Su"},
-    };
+TEST_F(Painting2d, FlipSwapsTheClocksBothWays) {
     auto top = [&](const char* name) { return form().get<Control>(name).bounds().top; };
-    for (const Orientation& language : languages) {
-        form().menu_item(language.item).set_checked(true);
-        Inverser(form());
-        EXPECT_EQ(damier_inverse, 1);
-        EXPECT_EQ(form().get<Control>("Bas_Haut").caption(), language.flipped);
-        EXPECT_EQ(top("Panel6"), 428);
-        EXPECT_EQ(top("Panel7"), 8);
-        EXPECT_EQ(top("Horlogenoir3d"), 448);
-        EXPECT_EQ(top("Horlogeblanc3d"), 56);
-        Inverser(form());
-        EXPECT_EQ(damier_inverse, 0);
-        EXPECT_EQ(form().get<Control>("Bas_Haut").caption(), language.unflipped);
-        EXPECT_EQ(top("Panel6"), 8);
-        EXPECT_EQ(top("Panel7"), 428);
-        EXPECT_EQ(top("Horlogenoir3d"), 56);
-        EXPECT_EQ(top("Horlogeblanc3d"), 448);
-        form().menu_item(language.item).set_checked(false);
-    }
+    Inverser(form());
+    EXPECT_EQ(damier_inverse, 1);
+    EXPECT_EQ(top("Panel6"), 428);
+    EXPECT_EQ(top("Panel7"), 8);
+    EXPECT_EQ(top("Horlogenoir3d"), 448);
+    EXPECT_EQ(top("Horlogeblanc3d"), 56);
+    Inverser(form());
+    EXPECT_EQ(damier_inverse, 0);
+    EXPECT_EQ(top("Panel6"), 8);
+    EXPECT_EQ(top("Panel7"), 428);
+    EXPECT_EQ(top("Horlogenoir3d"), 56);
+    EXPECT_EQ(top("Horlogeblanc3d"), 448);
 }
 
-TEST_F(Painting2d, FlipWithoutLanguageKeepsTheCaptionAndSendsStrayClocksToTheBottom) {
-    form().get<Control>("Bas_Haut").set_caption("avant");
+TEST_F(Painting2d, FlipSendsStrayClocksToTheBottom) {
     form().get<Control>("Panel6").set_top(100);
     form().get<Control>("Horlogenoir3d").set_top(100);
     Inverser(form());
     EXPECT_EQ(damier_inverse, 1);
-    EXPECT_EQ(form().get<Control>("Bas_Haut").caption(), "avant");
     EXPECT_EQ(form().get<Control>("Panel6").bounds().top, 428);
     EXPECT_EQ(form().get<Control>("Horlogenoir3d").bounds().top, 448);
 }

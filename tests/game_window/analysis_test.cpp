@@ -38,6 +38,9 @@ class HotePompe : public Host {
 
 class Analyse : public FenetreJeu {
   protected:
+    // The analysis window stays above the others while it shows.
+    DisplayTurn ecran_;
+
     void TearDown() override {
         analyse_en_cours = 0;
         session_apprentissage = 0;

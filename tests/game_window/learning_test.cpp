@@ -8,8 +8,10 @@
 #include "engine/search_driver.h"
 #include "engine/transposition_table.h"
 #include "game_window/analysis.h"
+#include "game_window/small_forms.h"
 #include "game_window_fixture.h"
 #include "platform/text_list_file.h"
+#include "tests/platform/gui_fixture.h"
 
 namespace {
 
@@ -17,7 +19,13 @@ namespace fs = std::filesystem;
 
 class Apprentissage : public FenetreJeu {
   protected:
-    void TearDown() override { vider_table_lecons(); }
+    // A session's analyses show the analysis window.
+    DisplayTurn ecran_;
+
+    void TearDown() override {
+        vider_table_lecons();
+        Form4->hide();
+    }
     DossierTemporaire dossier_;
 
     // The engine's move in the position shown, White to move, from empty tables.

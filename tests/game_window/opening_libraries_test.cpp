@@ -8,6 +8,7 @@
 #include "game_window/small_forms.h"
 #include "game_window/window_host.h"
 #include "game_window_fixture.h"
+#include "tests/platform/gui_fixture.h"
 
 namespace {
 
@@ -19,6 +20,9 @@ const Lignes NOIRS = {"46-40 30-36 43-37 "};
 
 class Bibliotheques : public FenetreJeu {
   protected:
+    // The editors show on the screen.
+    DisplayTurn ecran_;
+
     void SetUp() override {
         FenetreJeu::SetUp();
         dossier_.ecrire("Ouvert_b.ouv", BLANCS);

@@ -20,13 +20,14 @@
 
 extern char** environ;
 
-void GuiTest::SetUp() {
+DisplayTurn::DisplayTurn() {
     const char* display = std::getenv("DISPLAY");
-    ASSERT_NE(display, nullptr) << "window tests need a display: run them under xvfb-run";
+    EXPECT_NE(display, nullptr) << "window tests need a display: run them under xvfb-run";
+    if (!display) return;
     const std::string lock_name = "/tmp/platform_gui_tests" + std::string(display) + ".lock";
     lock_ = ::open(lock_name.c_str(), O_CREAT | O_RDWR, 0666);
-    ASSERT_GE(lock_, 0);
-    ::flock(lock_, LOCK_EX);
+    EXPECT_GE(lock_, 0);
+    if (lock_ >= 0) ::flock(lock_, LOCK_EX);
     // The X server resets when its last client leaves and refuses connections meanwhile, which
     // happens between two test programs: try again for a while.
     bool opened = open_display();
@@ -34,7 +35,16 @@ void GuiTest::SetUp() {
         ::usleep(50'000);
         opened = open_display();
     }
-    ASSERT_TRUE(opened) << "cannot open display " << display;
+    EXPECT_TRUE(opened) << "cannot open display " << display;
+}
+
+DisplayTurn::~DisplayTurn() {
+    if (lock_ >= 0) ::close(lock_);
+}
+
+void GuiTest::SetUp() {
+    turn_ = std::make_unique<DisplayTurn>();
+    ASSERT_NE(fl_display, nullptr);
     auto scripted = std::make_unique<ScriptedDialogs>();
     script_ = scripted.get();
     previous_ = set_dialog_backend(std::move(scripted));
@@ -42,7 +52,7 @@ void GuiTest::SetUp() {
 
 void GuiTest::TearDown() {
     set_dialog_backend(std::move(previous_));
-    if (lock_ >= 0) ::close(lock_);
+    turn_.reset();
 }
 
 bool GuiTest::pump_until(const std::function<bool()>& done, double seconds) {

@@ -15,6 +15,19 @@
 class Fl_Window;
 class Form;
 
+// The display for one test at a time, so that no other test's window covers its own; the
+// display is opened on the way.
+class DisplayTurn {
+  public:
+    DisplayTurn();
+    ~DisplayTurn();
+    DisplayTurn(const DisplayTurn&) = delete;
+    DisplayTurn& operator=(const DisplayTurn&) = delete;
+
+  private:
+    int lock_ = -1;
+};
+
 class GuiTest : public ::testing::Test {
   public:
     void SetUp() override;
@@ -42,5 +55,5 @@ class GuiTest : public ::testing::Test {
 
   private:
     std::unique_ptr<DialogBackend> previous_;
-    int lock_ = -1;
+    std::unique_ptr<DisplayTurn> turn_;
 };

@@ -1,0 +1,17 @@
+// The language choice and the help commands of the main window.
+#include "game_window/form1.h"
+#include "languages/help_files.h"
+#include "languages/language_switch.h"
+
+void TForm1::choisir_langue(Component& sender) {
+    const int langue = langue_de_commande(sender.name());
+    if (langue >= 0) changer_langue(*this, langue);
+}
+
+void TForm1::Guide1Click(Component&) {
+    ouvrir_aide(*this);
+}
+
+void TForm1::Rgles1Click(Component&) {
+    ouvrir_regles(*this);
+}

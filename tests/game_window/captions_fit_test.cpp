@@ -1,0 +1,192 @@
+// Every caption fits its control in all six languages: measured in the control's own font, a
+// text stays inside its button, panel, radio button, frame or tab, a label inside its box and
+// its parent and clear of the controls beside it, and the menu bar inside the window. Each
+// language leaves a screenshot of the main window and of the intro screen in the build folder.
+#include "game_window_fixture.h"
+
+#include <FL/Fl_Menu_Bar.H>
+#include <FL/Fl_Menu_Item.H>
+#include <FL/fl_draw.H>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game_window/small_forms.h"
+#include "languages/language_switch.h"
+#include "languages/run_time_texts.h"
+#include "platform/basic_controls.h"
+#include "platform/containers.h"
+#include "tests/platform/gui_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Room the toolkit takes around a caption: a button's bevel, a radio button's round box, a
+// frame's indent, a tab's padding and border.
+constexpr int MARGE_BOUTON = 4;
+constexpr int MARGE_RADIO = 8;
+constexpr int MARGE_PANNEAU = 2;
+constexpr int RETRAIT_CADRE = 18;
+constexpr int MARGE_ONGLET = 12;
+constexpr int MARGE_TITRE_MENU = 16;
+
+int largeur(const TextFont& police, const std::string& texte) {
+    fl_font(toolkit_font(police), police.pixels);
+    return static_cast<int>(std::ceil(fl_width(texte.c_str())));
+}
+
+int largeur_client(const Form& fenetre, const Control* parent) {
+    return parent ? parent->bounds().width : fenetre.client_width();
+}
+
+bool se_chevauchent(const Bounds& a, const Bounds& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+// What a label may not run into: the controls the user reads or types in.
+bool voisin_a_respecter(const Control& c) {
+    switch (c.kind()) {
+        case ControlKind::label:
+        case ControlKind::edit:
+        case ControlKind::button:
+        case ControlKind::radio_button:
+        case ControlKind::list_box:
+            return c.visible();
+        default:
+            return false;
+    }
+}
+
+// The control, its text and the width the text may take.
+std::string faute(const Control& c, int texte, int place) {
+    return c.name() + " \"" + c.caption() + "\" " + std::to_string(texte) + " > " +
+           std::to_string(place);
+}
+
+void verifier_label(const Form& fenetre, const Control& label, std::vector<std::string>& fautes) {
+    const Bounds& b = label.bounds();
+    const int texte = largeur(label.font(), label.caption());
+    if (texte > b.width) fautes.push_back(faute(label, texte, b.width));
+    const int fin = b.left + std::min(texte, b.width);
+    if (fin > largeur_client(fenetre, label.parent()))
+        fautes.push_back(faute(label, fin, largeur_client(fenetre, label.parent())) + " (parent)");
+    if (!label.parent()) return;
+    for (const Control* voisin : fenetre.children_of(*label.parent()))
+        if (voisin != &label && voisin_a_respecter(*voisin) && se_chevauchent(b, voisin->bounds()))
+            fautes.push_back(label.name() + " runs into " + voisin->name());
+}
+
+// The faults of one window, each named by its control.
+std::vector<std::string> debordements(const Form& fenetre) {
+    std::vector<std::string> fautes;
+    std::vector<const PageControl*> classeurs;
+    for (const Control* c : fenetre.controls()) {
+        if (c->kind() == ControlKind::page_control)
+            classeurs.push_back(static_cast<const PageControl*>(c));
+        if (c->caption().empty()) continue;
+        const int texte = largeur(c->font(), c->caption());
+        const int place = c->bounds().width;
+        switch (c->kind()) {
+            case ControlKind::label:
+                verifier_label(fenetre, *c, fautes);
+                break;
+            case ControlKind::button:
+            case ControlKind::speed_button:
+                if (texte + 2 * MARGE_BOUTON > place)
+                    fautes.push_back(faute(*c, texte, place - 2 * MARGE_BOUTON));
+                break;
+            case ControlKind::radio_button:
+                if (texte + c->font().pixels + MARGE_RADIO > place)
+                    fautes.push_back(faute(*c, texte, place - c->font().pixels - MARGE_RADIO));
+                break;
+            case ControlKind::panel:
+                if (texte + 2 * MARGE_PANNEAU > place)
+                    fautes.push_back(faute(*c, texte, place - 2 * MARGE_PANNEAU));
+                break;
+            case ControlKind::group_box:
+                if (texte + RETRAIT_CADRE > place)
+                    fautes.push_back(faute(*c, texte, place - RETRAIT_CADRE));
+                break;
+            default:
+                break;
+        }
+    }
+    for (const PageControl* classeur : classeurs) {
+        int total = 0;
+        for (int i = 0; i < classeur->page_count(); ++i) {
+            const TabSheet& page = classeur->page(i);
+            total += largeur(page.font(), page.caption()) + MARGE_ONGLET;
+        }
+        if (total > classeur->bounds().width)
+            fautes.push_back(classeur->name() + " tabs " + std::to_string(total) + " > " +
+                             std::to_string(classeur->bounds().width));
+    }
+    if (fenetre.has_menu()) {
+        Fl_Menu_Bar* barre = const_cast<Form&>(fenetre).menu().bar();
+        int total = 0;
+        for (const Fl_Menu_Item* m = barre->menu(); m && m->text; m = m->next())
+            if (m->visible()) total += m->measure(nullptr, barre) + MARGE_TITRE_MENU;
+        if (total > fenetre.client_width())
+            fautes.push_back("menu bar " + std::to_string(total) + " > " +
+                             std::to_string(fenetre.client_width()));
+    }
+    return fautes;
+}
+
+// Both texts of each status panel, whichever one it shows now.
+std::vector<std::string> debordements_des_etats(Form& form1, int langue) {
+    std::vector<std::string> fautes;
+    for (const TPanneauEtat& panneau : PANNEAUX_ETAT) {
+        Control& p = form1.get<Control>(panneau.panneau);
+        const std::string avant = p.caption();
+        for (const Textes* etat : panneau.etats) {
+            p.set_caption((*etat)[langue]);
+            for (const std::string& f : debordements(form1))
+                if (f.starts_with(std::string(panneau.panneau) + " ")) fautes.push_back(f);
+        }
+        p.set_caption(avant);
+    }
+    return fautes;
+}
+
+void photographier(Form& fenetre, const std::string& nom) {
+    GuiTest::show_and_wait(fenetre);
+    fenetre.repaint();
+    const fs::path dossier = fs::path(std::getenv("TRAMDEK_DATA_DIR")).parent_path() / "langues";
+    fs::create_directories(dossier);
+    GuiTest::screenshot(fenetre).save_bmp((dossier / (nom + ".bmp")).string());
+    fenetre.hide();
+}
+
+constexpr const char* CODES[] = {"fr", "en", "nl", "pt", "es", "it"};
+
+using LibellesALaPlace = FenetreJeu;
+
+TEST_F(LibellesALaPlace, EveryCaptionFitsItsControlInEachLanguage) {
+    DisplayTurn ecran;
+    TForm1 accueil;
+    for (int n = 0; n < NB_LANGUES; ++n) {
+        SCOPED_TRACE(CODES[n]);
+        changer_langue(accueil, n);
+        selectionner_langue(form(), n);
+        EXPECT_EQ(debordements(accueil), std::vector<std::string>{});
+        EXPECT_EQ(debordements(form()), std::vector<std::string>{});
+        EXPECT_EQ(debordements_des_etats(form(), n), std::vector<std::string>{});
+        for (const Form* petite : {static_cast<const Form*>(Form2), static_cast<const Form*>(Form3),
+                                   static_cast<const Form*>(Form4)})
+            EXPECT_EQ(debordements(*petite), std::vector<std::string>{}) << petite->name();
+        photographier(accueil, std::string("intro_") + CODES[n]);
+        // The flat board's view, with the move list and the read-out.
+        form().panel("Panel10").set_visible(false);
+        photographier(form(), std::string("fenetre_") + CODES[n]);
+        form().panel("Panel10").set_visible(true);
+    }
+    selectionner_langue(form(), FRANCAIS);
+}
+
+}  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks, builds, and then runs the game or the tests.
 #   ./build.sh run    build and start the game in build/data
-#   ./build.sh test   build and run every test (GUI tests under Xvfb)
+#   ./build.sh test   build and run every test (GUI tests under Xvfb), then the fuzzing harnesses
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfltk1.3-dev libcairo2-dev libfreetype-dev fonts-dejavu-core libasound2-dev libcups2-dev
   zlib1g-dev zip python3
+  clang libclang-rt-14-dev
   xvfb xauth xdotool x11-apps imagemagick poppler-utils
 )
 
@@ -30,6 +31,14 @@ build() {
   cmake --build build -j "$(nproc)"
 }
 
+# The fuzzing harnesses on a sanitizer build of their own, each run briefly on seeds made from
+# the data of the build above.
+fuzz() {
+  cmake -S . -B build-fuzz -DTRAMDEK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug
+  cmake --build build-fuzz -j "$(nproc)"
+  ctest --test-dir build-fuzz --output-on-failure -j "$(nproc)"
+}
+
 case "${1:-}" in
   run)
     install_missing
@@ -39,7 +48,8 @@ case "${1:-}" in
   test)
     install_missing
     build
-    cd build && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j "$(nproc)"
+    (cd build && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j "$(nproc)")
+    fuzz
     ;;
   *)
     echo "usage: $0 run|test" >&2

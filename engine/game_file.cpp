@@ -41,18 +41,30 @@ bool nom_termine(const TNom& nom) {
     return std::find(nom.begin(), nom.end(), 0) != nom.end();
 }
 
+bool horloge_valide(int32_t secondes) {
+    return secondes >= 0 && secondes <= HORLOGE_MAX;
+}
+
 bool fiche_valide(const TFichePartie& fiche, bool dans_partie) {
     if (std::any_of(fiche.cases.begin(), fiche.cases.end(),
                     [](uint8_t c) { return c > DAME_NOIRE; }))
         return false;
     if (!nom_termine(fiche.nom_blanc) || !nom_termine(fiche.nom_noir)) return false;
-    // Records 508 and 509 hold settings where the squares of a half-move would be.
-    return !dans_partie || (fiche.depart <= NB_CASES && fiche.arrivee <= NB_CASES);
+    // Records 508 and 509 hold settings where the squares and clocks of a half-move would be.
+    return !dans_partie || (fiche.depart <= NB_CASES && fiche.arrivee <= NB_CASES &&
+                            horloge_valide(fiche.temps_blanc) && horloge_valide(fiche.temps_noir));
 }
 
 // A file written without settings holds 0 in the budget or the limit.
 bool reglages_presents(const TFiches& fiches) {
     return fiches[FICHE_REGLAGES_B].temps_blanc != 0 && fiches[FICHE_REGLAGES_B].temps_noir != 0;
+}
+
+// A budget and a limit that some level or "Autre" can give.
+bool temps_valides(const TFiches& fiches) {
+    const int32_t calcul = fiches[FICHE_REGLAGES_B].temps_blanc;
+    const int32_t limite = fiches[FICHE_REGLAGES_B].temps_noir;
+    return calcul >= 1 && calcul <= TEMPS_CALCUL_MAX && limite >= 1 && limite <= TEMPS_LIMITE_MAX;
 }
 
 // Everything the game reads from a file is checked here, before any of it is used.
@@ -63,7 +75,8 @@ bool partie_valide(const TFiches& fiches, int32_t coup, uint8_t cote) {
         if (!fiche_valide(fiches[i], i <= DERNIERE_FICHE_PARTIE)) return false;
     const auto taille = static_cast<int16_t>(fiches[FICHE_REGLAGES_A].temps_noir);
     if (taille < 0 || taille > TAILLE_HASH_MAX) return false;
-    return !reglages_presents(fiches) || fiches[FICHE_REGLAGES_B].depart < NB_LANGUES;
+    return !reglages_presents(fiches) ||
+           (fiches[FICHE_REGLAGES_B].depart < NB_LANGUES && temps_valides(fiches));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/position_keys.h"
 
 #include <cstdio>
+#include <string>
 
 std::array<TTableCles, 2> tables_cles{};
 TClePosition cles_position{};
@@ -13,18 +14,21 @@ void calculer_cle() {
                 cles_position[moitie] ^= tables_cles[moitie][indice_cle(damier[s], s)];
 }
 
-bool lire_fichier_cles(const char* chemin) {
+std::string lire_fichier_cles(const char* chemin) {
     std::FILE* f = std::fopen(chemin, "rb");
-    if (!f) return false;
+    if (!f) return "Fichier " + std::string(chemin) + " introuvable";
     std::array<uint8_t, TAILLE_FICHIER_CLES> octets{};
-    const bool complet = std::fread(octets.data(), 1, octets.size(), f) == octets.size();
+    const size_t lus = std::fread(octets.data(), 1, octets.size(), f);
     std::fclose(f);
-    if (!complet) return false;
+    if (lus < octets.size()) {
+        return "Fichier " + std::string(chemin) + " incomplet : " + std::to_string(lus) +
+               " octets sur " + std::to_string(TAILLE_FICHIER_CLES);
+    }
     for (int i = 0; i < 2 * NB_CLES; ++i) {
         const uint8_t* o = &octets[4 * i];
         tables_cles[i / NB_CLES][i % NB_CLES] =
             static_cast<uint32_t>(o[0]) | static_cast<uint32_t>(o[1]) << 8 |
             static_cast<uint32_t>(o[2]) << 16 | static_cast<uint32_t>(o[3]) << 24;
     }
-    return true;
+    return {};
 }

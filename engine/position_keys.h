@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/board.h"
 
@@ -31,5 +32,6 @@ constexpr int indice_cle(uint8_t code, int s) {
 
 void calculer_cle();
 
-// Reads the key file at path into both key tables; false when it is missing or short.
-bool lire_fichier_cles(const char* chemin);
+// Reads the key file at path into both key tables. Returns what is wrong with the file, naming
+// it (missing, or shorter than its 2920 bytes), or "" once the tables are filled.
+std::string lire_fichier_cles(const char* chemin);

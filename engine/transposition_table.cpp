@@ -85,7 +85,8 @@ void allouer_hash() {
     const int32_t quarts = std::max(unites() / 4, 1);
     reserver(quarts * OCTETS_PAR_CENT_UNITES);
     vider_table_lecons();
-    if (!lire_fichier_cles(FICHIER_CLES)) erreur_fatale(ERREUR_ALLOCATION);
+    if (const std::string erreur = lire_fichier_cles(FICHIER_CLES); !erreur.empty())
+        erreur_fatale(erreur);
 }
 
 void redimensionner_hash() {

@@ -33,8 +33,9 @@ constexpr uint8_t DRAPEAU_INFERIEUR_MIN = 55;  // lower bound: the min node fail
 constexpr uint8_t DRAPEAU_DECISIF_MIN = 150;
 
 // Start-up: key tables from "hashkey73.dat", a reserve of taille_hash / 4 × 1572864 bytes (room
-// for every menu size) and an empty learned-position table. A failed allocation or a missing or
-// short key file writes "Erreur allocation Hash tables" and ends the process with status 1.
+// for every menu size) and an empty learned-position table. A failed allocation writes "Erreur
+// allocation Hash tables", a missing or short key file what is wrong with it, and the process
+// ends with status 1.
 void allouer_hash();
 // Replaces the table by an empty one of taille_hash units. The key tables stay those of the key
 // file, so learned positions and lessons saved afterwards keep their slots. While hash_en_usage

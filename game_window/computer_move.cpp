@@ -164,7 +164,7 @@ void jouer_ordinateur(TForm1& form) {
     if (choix.a_jouer()) coup = liste_coups[1][choix.indice];
     const bool plusieurs = choix.issue == TIssueReflexion::coup && nb_coups[1] >= 2;
     const TCoup second = plusieurs ? liste_coups[1][1] : TCoup{};
-    choix_coup = static_cast<int16_t>(choix.indice);
+    choix_coup = choix.indice;
     commandes_pendant_calcul(form, false);
 
     if (calcul_abandonne == 1 || choix.issue == TIssueReflexion::abandon) {
@@ -186,7 +186,7 @@ void jouer_ordinateur(TForm1& form) {
 
     compter_pions(form);
     sans_reflexion = 0;
-    nb_coups_legaux = static_cast<uint8_t>(coups_legaux(trait));
+    nb_coups_legaux = coups_legaux(trait);
     if (prises_max > 2) sans_reflexion = 1;
     // The game end judges the shown board, which is the game's once the move is made.
     damier_affiche = damier;

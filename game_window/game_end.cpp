@@ -6,6 +6,7 @@
 #include "engine/game_settings.h"
 #include "engine/move_generation.h"
 #include "engine/search_driver.h"
+#include "engine/time_budget.h"
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
 #include "game_window/players_files.h"
@@ -144,9 +145,7 @@ void controle_temps(TForm1& form) {
     // A player rated below 1800 has twice the time.
     const int32_t k = classement >= 1800 ? 1 : 2;
     // From half-move 100 on the limit grows with the game as the engine's own cap does.
-    const int64_t limite = coup_courant < 100
-                               ? int64_t{temps_limite} + 2
-                               : (int64_t{coup_courant} + 1) * temps_limite / 100 + 2;
+    const int64_t limite = int64_t{limite_totale(coup_courant, temps_limite)} + 2;
     if (ordinateur_noir_joue) {
         if (horloges.temps_noir > limite) fin_partie(form, FIN_TEMPS_ORDINATEUR);
         if (horloges.temps_blanc / k > limite) fin_partie(form, FIN_TEMPS_JOUEUR);

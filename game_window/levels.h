@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/game_history.h"
+#include "engine/game_file.h"
 
 class TForm1;
 
@@ -26,11 +26,6 @@ std::span<const TNiveau> niveaux();
 // "Autre": 50 moves in N minutes, N typed into Nbminutes.
 constexpr const char* ITEM_AUTRE = "N8Autre1";
 constexpr uint8_t CODE_AUTRE = 18;
-constexpr int32_t BUDGET_PAR_MINUTE_AUTRE = 55;
-constexpr int32_t LIMITE_PAR_MINUTE_AUTRE = 60;
-// The time control multiplies the limit by the half-move number (up to the records of a game)
-// before it divides, so the limit of the largest N still fits that product.
-constexpr int32_t MINUTES_AUTRE_MAX = (INT32_MAX / NB_FICHES + 2) / LIMITE_PAR_MINUTE_AUTRE;
 
 // The item of a level code (0 to 8, 11 to 18), or nullptr for a code no item has.
 const char* item_du_niveau(uint8_t code);

@@ -61,7 +61,7 @@ void redessiner_cases_vides(TForm1& form) {
 }
 
 bool prendre_piece(TForm1& form) {
-    nb_coups_legaux = static_cast<uint8_t>(coups_legaux(trait));
+    nb_coups_legaux = coups_legaux(trait);
     if (prises_max != 0)
         for (const char* notice : {"Label29", "Label30", "Label31"})
             form.label(notice).set_visible(true);
@@ -71,7 +71,7 @@ bool prendre_piece(TForm1& form) {
         mobile = liste_coups[1][i].depart == case_depart;
     // The record has room for a bounded number of half-moves; the game stops growing there.
     if (!mobile || coup_courant >= DERNIERE_FICHE_PARTIE) return false;
-    nb_coups_legaux = static_cast<uint8_t>(cibles_piece(case_arrivee, trait));
+    nb_coups_legaux = cibles_piece(case_arrivee, trait);
     form.marquer_case(case_arrivee, COULEUR_PIECE_PRISE);
     saisie_chemin.fill(0);
     effacer_marques();
@@ -201,7 +201,7 @@ void jouer_coup_saisi(TForm1& form) {
         debut_tour_noir = heure_secondes();
     }
     compter_pions(form);
-    nb_coups_legaux = static_cast<uint8_t>(coups_legaux(trait));
+    nb_coups_legaux = coups_legaux(trait);
     if (nb_coups_legaux == 0) fin_partie(form, FIN_SANS_COUP_HUMAINS);
 }
 

@@ -7,13 +7,12 @@
 
 #include "board_view/start_folder.h"
 #include "board_view/tile_positions.h"
+#include "engine/position_keys.h"
 #include "platform/dialogs.h"
 #include "platform/file_names.h"
 #include "platform/list_box.h"
 
 namespace {
-
-constexpr const char* FICHIER_CLES = "hashkey73.dat";
 
 std::string chemin_tuile(const char* tuile) {
     return resolve_path(repertoire_depart + "/" + dossier_jeu(1) + "/" + tuile);
@@ -33,7 +32,13 @@ void exiger_fichiers_depart() {
     for (const char* tuile : tuiles)
         if (!std::filesystem::exists(chemin_tuile(tuile)))
             manquants.push_back(dossier_jeu(1) + "/" + tuile);
-    if (manquants.empty()) return;
+    if (manquants.empty()) {
+        // A key file that is there but cannot fill the key tables ends the start-up too.
+        const std::string erreur = lire_fichier_cles(resolve_path(FICHIER_CLES).c_str());
+        if (erreur.empty()) return;
+        message_box(erreur, "Erreur", MessageIcon::error);
+        std::exit(1);
+    }
     std::string liste;
     for (const auto& f : manquants) liste += (liste.empty() ? "" : ", ") + f;
     signaler_manquant(liste);

@@ -53,7 +53,7 @@ std::vector<TCoup> coups_legaux_du_texte() {
     std::vector<TCoup> coups;
     uint8_t camp = BLANC;
     for (int i = 0; i < nb_coups_texte && coups.size() < DERNIERE_FICHE_PARTIE; ++i) {
-        nb_coups_legaux = static_cast<uint8_t>(std::min<uint32_t>(coups_legaux(camp), 255));
+        nb_coups_legaux = coups_legaux(camp);
         const TCoup* debut = liste_coups[1];
         const TCoup* fin = debut + nb_coups[1];
         const TCoup* c = std::find_if(debut, fin, [i](const TCoup& m) {

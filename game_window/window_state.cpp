@@ -7,7 +7,7 @@ uint8_t relance_ordinateur = 0;
 uint8_t forcer_ordinateur = 0;
 uint8_t sans_reflexion = 0;
 uint8_t session_apprentissage = 0;
-int16_t choix_coup = 0;
+uint32_t choix_coup = 0;
 uint8_t fin_programme = 0;
 uint8_t saisie_position = 0;
 int16_t piece_a_placer = 0;
@@ -16,7 +16,7 @@ uint8_t adversaire_ordinateur = 1;
 uint8_t trait_final = 0;
 int16_t piece_en_main = 0;
 uint8_t saisie_etapes = 0;
-uint8_t nb_coups_legaux = 0;
+uint32_t nb_coups_legaux = 0;
 uint8_t rejouer_lecon = 0;
 int32_t resultat_partie = 0;
 

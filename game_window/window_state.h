@@ -14,7 +14,7 @@ extern uint8_t relance_ordinateur;  // a command handed the turn to the computer
 extern uint8_t forcer_ordinateur;   // the computer moves now, even between two humans
 extern uint8_t sans_reflexion;      // no thinking on the opponent's time this turn
 extern uint8_t session_apprentissage;
-extern int16_t choix_coup;
+extern uint32_t choix_coup;  // index of the computer's move in liste_coups[1]
 extern uint8_t fin_programme;
 extern uint8_t saisie_position;  // position setup mode
 extern int16_t piece_a_placer;
@@ -24,7 +24,7 @@ extern uint8_t adversaire_ordinateur;  // 1: the computer answers; 0: two humans
 extern uint8_t trait_final;
 extern int16_t piece_en_main;
 extern uint8_t saisie_etapes;
-extern uint8_t nb_coups_legaux;
+extern uint32_t nb_coups_legaux;
 extern uint8_t rejouer_lecon;
 extern int32_t resultat_partie;  // 3 none, 2 White won, 1 draw, 0 Black won
 

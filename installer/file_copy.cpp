@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <system_error>
 
@@ -20,9 +21,18 @@ namespace installer {
 
 namespace {
 
-int64_t ToNumber(const std::string& text, bool hexadecimal) {
+// Sizes and offsets of the archive stream stand for 32-bit fields of its headers: a value
+// outside 0 to kLargestStreamValue means nothing in a package, and is refused like a text that
+// does not convert, so the sums and positions built from them stay far inside 64 bits.
+constexpr int64_t kLargestStreamValue = 0xFFFFFFFFLL;
+constexpr int64_t kLargestMethod = 0xFFFF;
+
+int64_t ToNumber(const std::string& text, bool hexadecimal,
+                 int64_t smallest = std::numeric_limits<int64_t>::min(),
+                 int64_t largest = std::numeric_limits<int64_t>::max()) {
     int64_t value;
-    if (!ParseInteger64(hexadecimal ? "$" + text : text, value)) {
+    if (!ParseInteger64(hexadecimal ? "$" + text : text, value) || value < smallest ||
+        value > largest) {
         throw std::runtime_error("'" + text + "' is not a valid integer value");
     }
     return value;
@@ -41,7 +51,7 @@ bool NextField(std::string& rest, std::string& field) {
 TInstallObj ReadFileFields(std::string rest) {
     TInstallObj object;
     std::string field;
-    if (NextField(rest, field)) object.Size = ToNumber(field, false);
+    if (NextField(rest, field)) object.Size = ToNumber(field, false, 0, kLargestStreamValue);
     int64_t date = 0;
     if (NextField(rest, field)) date = ToNumber(field, true);
     object.FileDate = static_cast<uint32_t>(date);
@@ -50,17 +60,23 @@ TInstallObj ReadFileFields(std::string rest) {
     }
     if (NextField(rest, field)) object.Spare1 = static_cast<int32_t>(ToNumber(field, false));
     if (NextField(rest, field)) object.Spare2 = static_cast<int32_t>(ToNumber(field, false));
-    if (NextField(rest, field)) object.CompressedSize = ToNumber(field, true);
-    if (NextField(rest, field)) object.HeaderOffset = ToNumber(field, true);
+    if (NextField(rest, field)) {
+        object.CompressedSize = ToNumber(field, true, 0, kLargestStreamValue);
+    }
+    if (NextField(rest, field)) {
+        object.HeaderOffset = ToNumber(field, true, 0, kLargestStreamValue);
+    }
     if (NextField(rest, field)) object.Attributes = static_cast<uint32_t>(ToNumber(field, true));
     if (NextField(rest, field)) object.Crc32 = static_cast<uint32_t>(ToNumber(field, true));
-    if (NextField(rest, field)) object.HeaderLength = ToNumber(field, true);
+    if (NextField(rest, field)) {
+        object.HeaderLength = ToNumber(field, true, 0, kLargestStreamValue);
+    }
     std::string method = rest;
     if (NextField(rest, method)) {
         int64_t shared;
         object.SharedFlag = ParseInteger64(rest, shared) && shared != 0;
     }
-    object.Method = static_cast<uint16_t>(ToNumber(method, true));
+    object.Method = static_cast<uint16_t>(ToNumber(method, true, 0, kLargestMethod));
     return object;
 }
 
@@ -229,7 +245,7 @@ bool TForm1::CopyFiles() {
 
     for (size_t i = 0; i < FileList.size(); ++i) {
         const InstalledFile& file = FileList[i];
-        ui_.ShowProgress(TitleText(*InstallData, "Copying"), file.target);
+        ui_.ShowProgress(TitleText(*InstallData, "Copying"), EscapeControls(file.target));
         if (!reader.ExtractItem(i)) {
             if (!reader.Failed()) {
                 ui_.MessageBox(FillMessage(MessageText(*InstallData, "CopyError"), {file.target}),

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "installer/stand_in_system.h"
 
@@ -28,14 +29,26 @@ bool FileExists(const std::string& path) {
 }
 
 void MakeFolderPath(const std::string& path) {
-    if (path.empty()) return;
-    std::string folder = path;
-    if (folder.back() == '\\') folder.pop_back();
-    if (folder.size() <= 2 || FolderExists(folder)) return;
-    MakeFolderPath(FolderPart(folder));
-    if (auto host = HostPath(folder)) {
-        std::error_code ignored;
-        std::filesystem::create_directory(*host, ignored);
+    // Walks up to the first folder that exists, then creates the missing ones from the top.
+    // A parent is the text up to the last separator; the walk ends where that text is no
+    // shorter than the one before (a text ending in ":" or in two separators), so it always
+    // ends, also on a folder that can never be made.
+    std::vector<std::string> missing;
+    std::string rest = path;
+    while (!rest.empty()) {
+        std::string folder = rest;
+        if (folder.back() == '\\' || folder.back() == '/') folder.pop_back();
+        if (folder.size() <= 2 || FolderExists(folder)) break;
+        missing.push_back(folder);
+        std::string parent = FolderPart(folder);
+        if (parent.size() >= rest.size()) break;
+        rest = std::move(parent);
+    }
+    for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
+        if (auto host = HostPath(*folder)) {
+            std::error_code ignored;
+            std::filesystem::create_directory(*host, ignored);
+        }
     }
 }
 

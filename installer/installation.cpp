@@ -26,6 +26,10 @@ constexpr const char* kNoScriptFrench =
     "Fichier INSTALL.DAT introuvable. Veuillez relancer INSTALL.EXE";
 constexpr const char* kNoScriptEnglish = "File INSTALL.DAT not found. Please run INSTALL.EXE again";
 
+// The logo is a picture on the backdrop; 16 MiB holds an uncompressed one larger than a screen
+// of 2300 x 2300 pixels. A member that declares more is not read.
+constexpr int64_t kMaxLogoBytes = int64_t{16} << 20;
+
 std::string NotAnInteger(const std::string& text) {
     return "'" + text + "' is not a valid integer value";
 }
@@ -67,7 +71,7 @@ void TForm1::FormCreate(const std::vector<std::string>& arguments) {
     try {
         InstallData = std::make_unique<TInsFile>(script);
     } catch (const std::exception& failure) {
-        Box(failure.what(), kApplicationTitle, BoxIcon::error);
+        Box(EscapeControls(failure.what()), kApplicationTitle, BoxIcon::error);
         return;
     }
 
@@ -79,7 +83,7 @@ void TForm1::FormCreate(const std::vector<std::string>& arguments) {
     }
     const std::string save_failure = EndOfRun();
     for (const std::string& text : {failure_text, save_failure}) {
-        if (!text.empty()) Box(text, kApplicationTitle, BoxIcon::error);
+        if (!text.empty()) Box(EscapeControls(text), kApplicationTitle, BoxIcon::error);
     }
 }
 
@@ -197,7 +201,8 @@ void TForm1::LoadLogo() {
         auto reader = OpenSourceArchive();
         reader->BaseDir = WindowsPathOf(folder) + "\\";
         long index = reader->IndexOf(logo);
-        if (index >= 0 && reader->ExtractItem(static_cast<size_t>(index))) {
+        if (index >= 0 && reader->Items()[index].second.UncompressedSize <= kMaxLogoBytes &&
+            reader->ExtractItem(static_cast<size_t>(index))) {
             const std::string name = FileNamePart(reader->Items()[index].first);
             std::ifstream in(folder / name, std::ios::binary);
             backdrop_.logo_bytes.assign(std::istreambuf_iterator<char>(in), {});

@@ -65,6 +65,20 @@ std::string MessageText(const TInsFile& script, const std::string& key) {
     return script.ReadString(kInstallMessagesSection, key, DefaultOf(kMessageDefaults, key));
 }
 
+std::string EscapeControls(const std::string& text) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            shown += c;
+        } else {
+            shown += {'<', kDigits[byte >> 4], kDigits[byte & 0xF], '>'};
+        }
+    }
+    return shown;
+}
+
 std::string FillMessage(const std::string& text, const std::vector<std::string>& arguments) {
     std::string filled;
     size_t next = 0;
@@ -74,7 +88,7 @@ std::string FillMessage(const std::string& text, const std::vector<std::string>&
             filled += '%';
             ++i;
         } else if (text[i] == '%' && (after == 's' || after == 'd') && next < arguments.size()) {
-            filled += arguments[next++];
+            filled += EscapeControls(arguments[next++]);
             ++i;
         } else {
             filled += text[i];

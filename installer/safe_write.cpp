@@ -1,7 +1,9 @@
 #include "installer/safe_write.h"
 
+#include <limits.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <stdexcept>
@@ -11,9 +13,14 @@ namespace installer {
 
 std::filesystem::path TemporaryNameBeside(const std::filesystem::path& target) {
     static std::atomic<unsigned> counter{0};
+    const std::string suffix =
+        ".kelvor-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+    // The process and the counter make the name unique; of the target's name only as much is
+    // kept as the longest file name (NAME_MAX bytes) leaves room for.
     std::string name = target.filename().string();
+    name.resize(std::min<size_t>(name.size(), NAME_MAX - 1 - suffix.size()));
     name.insert(0, 1, '.');
-    name += ".kelvor-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+    name += suffix;
     return target.parent_path() / name;
 }
 

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "installer/message_text.h"
+
 namespace installer {
 
 namespace {
@@ -73,17 +75,17 @@ BoxAnswer ScriptedUserInterface::MessageBox(const std::string& text, const std::
             answer = given == "yes" ? BoxAnswer::yes : BoxAnswer::no;
         }
     }
-    transcript_ << "box [" << caption << "] (" << IconName(icon) << ") " << text << " -> "
-                << AnswerName(answer) << '\n';
+    transcript_ << "box [" << EscapeControls(caption) << "] (" << IconName(icon) << ") "
+                << EscapeControls(text) << " -> " << AnswerName(answer) << '\n';
     transcript_.flush();
     return answer;
 }
 
 void ScriptedUserInterface::ShowBackdrop(const Backdrop& backdrop) {
-    transcript_ << "backdrop " << backdrop.title;
+    transcript_ << "backdrop " << EscapeControls(backdrop.title);
     if (!backdrop.logo_name.empty()) {
-        transcript_ << " (logo " << backdrop.logo_name << ", " << backdrop.logo_bytes.size()
-                    << " bytes)";
+        transcript_ << " (logo " << EscapeControls(backdrop.logo_name) << ", "
+                    << backdrop.logo_bytes.size() << " bytes)";
     }
     transcript_ << '\n';
 }
@@ -97,10 +99,12 @@ DestinationAnswer ScriptedUserInterface::AskDestination(const DestinationQuestio
         answer.destination = Next("destination");
     }
     if (!answers_["group"].empty()) answer.group = Next("group");
-    transcript_ << "destination [" << question.caption << "] " << question.destination << " | "
-                << question.group << " -> ";
+    transcript_ << "destination [" << EscapeControls(question.caption) << "] "
+                << EscapeControls(question.destination) << " | " << EscapeControls(question.group)
+                << " -> ";
     if (answer.accepted) {
-        transcript_ << answer.destination << " | " << answer.group << '\n';
+        transcript_ << EscapeControls(answer.destination) << " | " << EscapeControls(answer.group)
+                    << '\n';
     } else {
         transcript_ << "cancel\n";
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The non-interactive user interface: answers come from an answer file, and every message
-// box, question and answer is written to a transcript.
+// box, question and answer is written to a transcript, one line each with control characters
+// escaped.
 //
 // Answer file, one answer a line, taken in order for each kind of question:
 //   destination=C:\Apps\Tool   the destination typed in the destination dialog

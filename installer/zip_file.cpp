@@ -13,6 +13,7 @@
 #include "installer/folders.h"
 #include "installer/inflate.h"
 #include "installer/ins_file.h"
+#include "installer/message_text.h"
 #include "installer/safe_write.h"
 #include "installer/stand_in_system.h"
 
@@ -34,11 +35,15 @@ uint32_t Get32(const uint8_t* p) {
     return Get16(p) | uint32_t(Get16(p + 2)) << 16;
 }
 
-// Writes the decoded bytes to the temporary target and keeps their CRC.
+// Writes the decoded bytes to the temporary target and keeps their CRC. Output beyond the
+// size the member declares is refused, so no member fills a disk past what it announced.
 class TargetWriter : public InflateSink {
   public:
-    explicit TargetWriter(std::ofstream& out) : out_(out) {}
+    TargetWriter(std::ofstream& out, int64_t declared_size)
+        : out_(out), room_(std::max<int64_t>(declared_size, 0)) {}
     bool Write(std::span<const uint8_t> bytes) override {
+        if (static_cast<int64_t>(bytes.size()) > room_) return false;
+        room_ -= static_cast<int64_t>(bytes.size());
         out_.write(reinterpret_cast<const char*>(bytes.data()),
                    static_cast<std::streamsize>(bytes.size()));
         if (!out_) return false;
@@ -49,6 +54,7 @@ class TargetWriter : public InflateSink {
 
   private:
     std::ofstream& out_;
+    int64_t room_;
     uint32_t crc_ = kCrcStart;
 };
 
@@ -81,7 +87,8 @@ TZipFile::TZipFile(const std::filesystem::path& file_name, UserInterface* ui) : 
     if (!std::filesystem::is_regular_file(file_name, error)) return;
     if (std::filesystem::file_size(file_name, error) == 0 || error) return;
     if (!OpenVolume(file_name) && ui_) {
-        ui_->MessageBox(file_name.string(), "Couldn't open...", BoxIcon::none, BoxButtons::ok);
+        ui_->MessageBox(EscapeControls(file_name.string()), "Couldn't open...", BoxIcon::none,
+                        BoxButtons::ok);
     }
 }
 
@@ -272,7 +279,7 @@ bool TZipFile::ExtractItem(size_t index) {
     const std::filesystem::path temporary = TemporaryNameBeside(*target);
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) return false;
-    TargetWriter writer(out);
+    TargetWriter writer(out, item.UncompressedSize);
     bool complete;
     try {
         complete = CopyMemberData(item, writer);

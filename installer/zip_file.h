@@ -22,7 +22,7 @@ struct TFileItem {
     std::string FileName;  // member name, or the name the caller gives the target
     std::string DestDir;   // Windows folder ending in "\"; empty: the reader's BaseDir
     int64_t CompressedSize = 0;
-    int64_t UncompressedSize = 0;
+    int64_t UncompressedSize = 0;  // the most bytes extraction may write
     uint32_t Signature = 0;
     uint16_t Flags = 0;
     uint16_t Method = 0;  // 0 stored, 8 deflated
@@ -53,7 +53,8 @@ class TZipFile {
     void ScanHeaders();
     // Unpacks the member: true when its target is in place with a matching CRC (or no CRC),
     // or when it is to be skipped. The target is written under a temporary name and renamed
-    // only then, so a failed member leaves an earlier file of that name as it was.
+    // only then, so a failed member leaves an earlier file of that name as it was. Output
+    // beyond UncompressedSize fails the member.
     bool ExtractItem(size_t index);
     void SetItemFolder(size_t index, const std::string& folder);
     void AddItem(std::string name, TFileItem item);

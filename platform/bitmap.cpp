@@ -10,7 +10,10 @@ namespace {
 
 constexpr int FILE_HEADER = 14;
 constexpr int INFO_HEADER = 40;
-constexpr int MAX_SIDE = 16384;  // larger than any picture the game draws
+// No picture of the game (its boards are below 800 x 600) or of an installer's backdrop (a
+// screen) is larger. The bound counts because a 1-bit file unpacks to 24 bits: 4096 x 4096
+// takes 2 MiB on disk and 48 MiB in memory.
+constexpr int MAX_SIDE = 4096;
 
 uint32_t read_u32(const std::vector<uint8_t>& b, size_t at) {
     return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24;

@@ -224,6 +224,14 @@ TEST_F(GameFile, RefusesADamagedFileAndKeepsTheGameInMemory) {
         {"to square 255", [](Octets& o) { o[fiche(507) + 75] = 255; }},
         {"language 6", [](Octets& o) { o[65226] = 6; }},
         {"game length beyond the records", [](Octets& o) { o[fiche(0) + 125] = 2; }},
+        {"White clock INT_MIN", [](Octets& o) { poser_entier(o, fiche(1) + 76, INT32_MIN); }},
+        {"negative Black clock", [](Octets& o) { poser_entier(o, fiche(2) + 80, -1); }},
+        {"clock beyond any game",
+         [](Octets& o) { poser_entier(o, fiche(507) + 76, HORLOGE_MAX + 1); }},
+        {"negative budget", [](Octets& o) { poser_entier(o, 65228, -5); }},
+        {"budget beyond Autre", [](Octets& o) { poser_entier(o, 65228, TEMPS_CALCUL_MAX + 1); }},
+        {"negative limit", [](Octets& o) { poser_entier(o, 65232, -1); }},
+        {"limit 0x7FFFFFFF", [](Octets& o) { poser_entier(o, 65232, INT32_MAX); }},
         {"truncated", [](Octets& o) { o.resize(TAILLE_FICHIER_PARTIE - 1); }},
         {"empty", [](Octets& o) { o.clear(); }},
     };
@@ -235,10 +243,25 @@ TEST_F(GameFile, RefusesADamagedFileAndKeepsTheGameInMemory) {
         cas.abimer(o);
         boite.errors.clear();
         EXPECT_FALSE(charger_partie(ecrire("abime.dam", o)));
-        EXPECT_EQ(boite.errors,
-                  std::vector<std::string>{"Impossible d'ouvrir ce fichier"});
+        EXPECT_EQ(boite.errors, std::vector<std::string>{"Impossible d'ouvrir ce fichier"});
         EXPECT_TRUE(etat_courant() == avant);
     }
+}
+
+// The bounds leave every setting a level or "Autre" gives, and a clock of decades.
+TEST_F(GameFile, ReadsTheWidestSettingsAndClocksTheGameGives) {
+    const std::pair<int32_t, int32_t> niveaux[] = {
+        {2, 58}, {320000, 319998}, {55, 58}, {TEMPS_CALCUL_MAX, TEMPS_LIMITE_MAX}};
+    for (const auto& [calcul, limite] : niveaux) {
+        Octets o = fichier_avec_reglages();
+        poser_entier(o, 65228, calcul);
+        poser_entier(o, 65232, limite);
+        poser_entier(o, fiche(507) + 80, HORLOGE_MAX);
+        ASSERT_TRUE(charger_partie(ecrire("a.dam", o))) << calcul;
+        EXPECT_EQ(temps_calcul, calcul);
+        EXPECT_EQ(temps_limite, limite);
+    }
+    EXPECT_EQ(TEMPS_LIMITE_MAX, 4210738);
 }
 
 TEST_F(GameFile, MissingFileIsReportedAndChangesNothing) {

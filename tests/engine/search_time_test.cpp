@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "engine/board.h"
+#include "engine/game_file.h"
 #include "engine/game_settings.h"
 #include "engine/position_notation.h"
 #include "engine/search_clock.h"
@@ -56,7 +57,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Budget{50, 58, 0, 0, 0, 0, 0, 0, 58},
                       Budget{500, 600, 30, 0, 1, 0, 10, 50, 600},
                       Budget{32000, 600, 0, 0, 0, 0, 3200000, 3200000, 600},
-                      Budget{160, 178, 0, 0, 0, 1, 3200000, 3200000, 178}));
+                      Budget{160, 178, 0, 0, 0, 1, 3200000, 3200000, 178},
+                      // A budget of 50 with the longest clock a game file may hold, on the last
+                      // half-move of the first block: nine times the share passes 32 bits on the
+                      // way, and the cap on the move is held at their bottom.
+                      Budget{50, 58, 99, HORLOGE_MAX, 0, 0, -966367596, INT32_MIN, 58},
+                      // The longest "Autre" at the last record of a game.
+                      Budget{TEMPS_CALCUL_MAX, TEMPS_LIMITE_MAX, DERNIERE_FICHE_PARTIE, 0, 0, 0,
+                             385984, 1929920, 21390549}));
 
 using SearchClock = SearchTest;
 

@@ -3,6 +3,8 @@
 #include "board_view/display_state.h"
 #include "board_view/tile_positions.h"
 #include "engine/game_settings.h"
+#include "engine/move_entry.h"
+#include "engine/move_lists.h"
 #include "game_window/move_entry.h"
 #include "game_window/window_state.h"
 #include "game_window_fixture.h"
@@ -188,6 +190,27 @@ TEST_F(SaisieCoup, BetweenTwoHumansTheOtherSideMovesNext) {
     EXPECT_EQ(calcul_en_cours, 0);
     cliquer(5);
     EXPECT_EQ(piece_en_main, PION_NOIR);
+}
+
+// The king on 18 has 302 maximal capture routes: each of them, the last ones included, can be
+// entered landing by landing.
+TEST_F(SaisieCoup, EveryRouteOfAKingWithHundredsOfCapturesCanBeEntered) {
+    constexpr const char* ROUTES =
+        "W:WK18:B8,10,11,14,17,21,24,28,33,35,36,38,44,47,48,49,52,55,58,60,63";
+    poser_partie(ROUTES);
+    const uint32_t n = cibles_piece(18, BLANC);
+    ASSERT_EQ(n, 302u);
+    const TCoup derniere = liste_coups[1][n - 1];
+    const auto etapes = chemins_arrivees[n - 1];
+    const int prises = prises_max;
+
+    poser_partie(ROUTES);
+    cliquer(18);
+    ASSERT_EQ(piece_en_main, DAME_BLANCHE);
+    for (int k = 0; k < prises && piece_en_main != 0; ++k) cliquer(etapes[saisie_etapes + 1]);
+    EXPECT_EQ(coup_courant, 1);
+    EXPECT_EQ(damier_affiche[derniere.arrivee], DAME_BLANCHE);
+    for (int i = 0; i < prises; ++i) EXPECT_EQ(damier_affiche[derniere.prises[i]], VIDE);
 }
 
 }  // namespace

@@ -109,11 +109,46 @@ TEST_F(SequenceTest, FileScan) {
     EXPECT_EQ(form.TotalSize, 1000 - 40 - 7);
 }
 
+// Hexadecimal fields take the whole 64-bit range and decimal ones 18 digits: numbers that no
+// header field can hold are refused before any size, offset or total is built from them.
+TEST_F(SequenceTest, FileScanRefusesNumbersNoArchiveHolds) {
+    const char* lines[] = {
+        "a=a.txt;;C:\\Apps;999999999999999999;50B153C0;0;0;1;0;20;0;0;0\n",
+        "a=a.txt;;C:\\Apps;-1;50B153C0;0;0;1;0;20;0;0;0\n",
+        "a=a.txt;;C:\\Apps;1;50B153C0;0;0;FFFFFFFFFFFFFFFF;0;20;0;0;0\n",
+        "a=a.txt;;C:\\Apps;1;50B153C0;0;0;1;7FFFFFFFFFFFFFFF;20;0;0;0\n",
+        "a=a.txt;;C:\\Apps;1;50B153C0;0;0;1;100000000;20;0;0;0\n",
+        "a=a.txt;;C:\\Apps;1;50B153C0;0;0;1;0;20;0;8000000000000000;0\n",
+        "a=a.txt;;C:\\Apps;1;50B153C0;0;0;1;0;20;0;0;10008\n",
+    };
+    for (const char* line : lines) {
+        TForm1& form = Form(std::string("[Files]\n") + line);
+        try {
+            form.ScanFileList();
+            ADD_FAILURE() << line;
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("is not a valid integer value"),
+                      std::string::npos)
+                << line;
+        }
+    }
+    // The largest values a ZIP header holds are taken.
+    TForm1& form = Form(
+        "[Files]\na=a.txt;;C:\\Apps;4294967295;50B153C0;0;0;FFFFFFFF;FFFFFFFF;20;0;FFFFFFFF;"
+        "FFFF\n");
+    form.TotalSize = 0;
+    form.ScanFileList();
+    EXPECT_EQ(form.FileList.at(0).object.HeaderOffset, 0xFFFFFFFF);
+    EXPECT_EQ(form.FileList.at(0).object.Method, 0xFFFF);
+}
+
 TEST(MessageText, FillsWithoutFormatting) {
     EXPECT_EQ(FillMessage("Cannot run %s", {"a %d %s %n b"}), "Cannot run a %d %s %n b");
     EXPECT_EQ(FillMessage("%d of %d, 100%%", {"1", "2"}), "1 of 2, 100%");
     EXPECT_EQ(FillMessage("no places", {"x"}), "no places");
     EXPECT_EQ(FillMessage("%s and %s", {"one"}), "one and %s");
+    EXPECT_EQ(FillMessage("Cannot run %s", {"a\tb\x1B[2J\x7F\xE9"}),
+              "Cannot run a<09>b<1B>[2J<7F>\xE9");
 }
 
 }  // namespace

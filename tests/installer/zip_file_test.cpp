@@ -100,6 +100,7 @@ TEST_F(ZipFileTest, ExtractionOutcomes) {
         item.DestDir = "C:\\Out\\";
         item.HeaderOffset = offset;
         item.CompressedSize = static_cast<int64_t>(c.data.size());
+        item.UncompressedSize = item.CompressedSize;
         item.Method = c.method;
         item.Skip = c.skip;
         item.Crc32 = c.crc;
@@ -139,7 +140,7 @@ TEST_F(ZipFileTest, MembersRunAcrossVolumesAndStartOnTheirBoundary) {
         item.DestDir = "C:\\Out\\";
         item.HeaderOffset = offsets[i];
         item.HeaderLength = 35;
-        item.CompressedSize = sizes[i];
+        item.CompressedSize = item.UncompressedSize = sizes[i];
         reader.AddItem(names[i], item);
     }
     for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(reader.ExtractItem(i)) << i;

@@ -137,6 +137,20 @@ TEST_F(BitmapFiles, RejectsBadFiles) {
     EXPECT_THROW(Bitmap::load_bmp((folder_ / "missing.bmp").string()), BitmapError);
 }
 
+// A 1-bit picture is small on disk and 24 times larger once read: sides beyond any picture of
+// the game or a screen are refused, complete data or not.
+TEST_F(BitmapFiles, RefusesSidesNoPictureHas) {
+    const auto one_bit = [](int width, int height) {
+        const std::vector<uint8_t> row((width + 7) / 8, 0x55);
+        return palette_file(width, height, 1, {WHITE, RED},
+                            std::vector<std::vector<uint8_t>>(height, row));
+    };
+    EXPECT_THROW(Bitmap::load_bmp(write("wide.bmp", one_bit(4097, 1))), BitmapError);
+    EXPECT_THROW(Bitmap::load_bmp(write("tall.bmp", one_bit(1, 4097))), BitmapError);
+    const Bitmap widest = Bitmap::load_bmp(write("widest.bmp", one_bit(4096, 1)));
+    EXPECT_EQ(widest.pixel(4095, 0), RED);
+}
+
 TEST_F(BitmapFiles, ErrorsCarryTheTextsOfTheErrorBox) {
     const auto message = [](const std::string& path) {
         try {

@@ -1,0 +1,122 @@
+// Packages made to hurt the machine they install on: folder texts that name no parent, members
+// that write more than they declare, names at the length limit or holding control codes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "installer/folders.h"
+#include "package_fixture.h"
+
+namespace installer {
+namespace {
+
+const std::string kInterrupted = "box [Information] (information) Installation interrupted -> ok";
+
+// One stored file into the destination folder, or into the folder given. The application's
+// lines come first, so that they win over the proposal C:\Tool.
+std::string Description(const std::string& application, const std::string& member = "readme.txt",
+                        const std::string& folder = "<\\>\\<Application>") {
+    return "[Application]\r\nName=Tool\r\n" + application + "DefaultDir=Tool\r\n[Content]\r\n" +
+           member + "=readme.txt;" + folder + ";stored\r\n";
+}
+
+const std::map<std::string, std::string> kReadme = {{"readme.txt", "Read me\r\n"}};
+
+class HostilePackageTest : public PackageTest {
+  protected:
+    std::string Destination(const std::string& typed) {
+        return "destination [Installation parameters] C:\\Tool |  -> " + typed + " | ";
+    }
+};
+
+TEST_F(HostilePackageTest, FolderTextsEndTheirWalkUpTheParents) {
+    MakeFolderPath("D:\\P\\Q\\R\\");
+    EXPECT_TRUE(FolderExists("D:\\P\\Q\\R"));
+    MakeFolderPath("C:\\Apps/Tool");
+    EXPECT_TRUE(std::filesystem::is_directory(machine_ / "C" / "Apps" / "Tool"));
+    for (const char* never : {"C:\\a::", "C:\\b:", "c:/tmp/../..", "C:\\x\\\\y//"}) {
+        MakeFolderPath(never);
+    }
+    EXPECT_FALSE(FolderExists("C:\\a"));
+    EXPECT_FALSE(FolderExists("C:\\b"));
+    EXPECT_TRUE(FolderExists("C:\\x\\y")) << "doubled separators count as one";
+}
+
+TEST_F(HostilePackageTest, FolderThatCannotBeMadeEndsItsStep) {
+    Build(Description("DefaultDir=C:\\Apps/Tool\r\n"), kReadme);
+    EXPECT_EQ(Install(),
+              (std::vector<std::string>{"backdrop Installation",
+                                        "destination [Installation parameters] C:\\Apps/Tool |  "
+                                        "-> C:\\Apps/Tool | "}));
+    EXPECT_EQ(Read(Host("C:\\Apps\\Tool\\readme.txt")), "Read me\r\n");
+
+    Build(Description(""), kReadme);
+    EXPECT_EQ(Install("destination=C:\\Tool\\x:\n"),
+              (std::vector<std::string>{
+                  "backdrop Installation", Destination("C:\\Tool\\x:"),
+                  "box [Error] (none) Cannot create folder C:\\Tool\\x: -> ok", kInterrupted}));
+
+    Build(Description("", "readme.txt", "c:/tmp/../.."), kReadme);
+    EXPECT_EQ(Install(), (std::vector<std::string>{
+                             "backdrop Installation", Destination("C:\\Tool"),
+                             "box [Warning] (warning) Error uncompressing c:/tmp/../..\\readme.txt "
+                             "-> ok",
+                             kInterrupted}));
+}
+
+// A deflated member of 1 MiB whose [Files] line, ZIP header and total all declare 10 bytes, on a
+// drive with 1000 bytes free.
+TEST_F(HostilePackageTest, MemberWritesNoMoreThanItDeclares) {
+    Build(
+        "[Application]\r\nName=Tool\r\nDefaultDir=Tool\r\nTotalSize=10\r\n"
+        "[Content]\r\nbig.bin=big.bin;<\\>\\<Application>;deflated\r\n",
+        {{"big.bin", std::string(1 << 20, '\0')}});
+    std::string script = Read(package_ / "install.dat");
+    const std::string declared = ";1048576;";
+    ASSERT_NE(script.find(declared), std::string::npos);
+    script.replace(script.find(declared), declared.size(), ";10;");
+    Write(package_ / "install.dat", script);
+    std::string archive = Read(package_ / "disk.d01");
+    archive.replace(22, 4, std::string("\x0A\0\0\0", 4));
+    Write(package_ / "disk.d01", archive);
+    Write(machine_ / "C.free", "1000");
+
+    EXPECT_EQ(Install(), (std::vector<std::string>{
+                             "backdrop Installation", Destination("C:\\Tool"),
+                             "box [Warning] (warning) Error uncompressing C:\\Tool\\big.bin -> ok",
+                             kInterrupted}));
+    EXPECT_TRUE(std::filesystem::is_empty(Host("C:\\Tool")));
+}
+
+TEST_F(HostilePackageTest, LogoAboveAPictureSizeIsNotRead) {
+    Build(
+        "[Application]\r\nName=Tool\r\nDefaultDir=Tool\r\nLogoFile=logo.bmp\r\n"
+        "[Package]\r\nLayout=embedded\r\n"
+        "[Archive]\r\nlogo.bmp=logo.bmp;deflated\r\n",
+        {{"logo.bmp", "BM" + std::string((16 << 20) - 1, '\0')}});
+    EXPECT_EQ(Install(),
+              (std::vector<std::string>{"backdrop Installation", Destination("C:\\Tool")}));
+}
+
+// Names up to the longest a folder takes install; control codes in a name show escaped.
+TEST_F(HostilePackageTest, MemberNamesAtTheLimitsOfWhatAFolderTakes) {
+    const std::string longest = std::string(251, 'n') + ".txt";
+    Build(Description("", longest), kReadme);
+    EXPECT_EQ(Install(),
+              (std::vector<std::string>{"backdrop Installation", Destination("C:\\Tool")}));
+    EXPECT_EQ(Read(Host("C:\\Tool\\" + longest)), "Read me\r\n");
+
+    Build(Description("",
+                      "a\x07"
+                      "b\x1B[2J.txt",
+                      "Q:\\"),
+          kReadme);
+    EXPECT_EQ(Install(),
+              (std::vector<std::string>{
+                  "backdrop Installation", Destination("C:\\Tool"),
+                  "box [Warning] (warning) Error uncompressing Q:\\a<07>b<1B>[2J.txt -> ok",
+                  kInterrupted}));
+}
+
+}  // namespace
+}  // namespace installer

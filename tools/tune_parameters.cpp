@@ -9,7 +9,9 @@
 // The shipped block came from
 //   tune_parameters sample 600 sample.bin 4
 //   tune_parameters fit sample.bin tools/tuned_parameters.cpp
-// (107695 positions; the number of processes does not change the sample).
+// (107695 positions; the number of processes does not change the sample). Against the hand-set
+// block, bench/match -j 4 400 scored it 52.2 % +- 4.2 % at depth 4 and 53.5 % +- 3.5 % at
+// depth 6 (95 % error bars).
 //
 // Inputs and method:
 // 1. sample: the engine plays <games> games against itself at a fixed depth of 4 plies with the

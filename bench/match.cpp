@@ -1,146 +1,141 @@
 // Plays the engine against itself under two settings and prints the score.
 //
-//   match <games> <settings A> <settings B> [data folder]
+//   match [-j P] <games> <settings A> <settings B> [data folder]
 //
-// A setting is "depth:N" (N from 2 to 6: the fixed-depth level of budget N - 1) or
-// "budget:S" (S seconds of budget for the game, as the timed levels give), optionally followed
-// by ",par:FILE" for a parameter file of its own. Games come in pairs from the same opening,
-// each setting taking White once; an opening is the start position and four to eight random
-// half-moves. A side without a move loses; a game still running after 300 half-moves is a draw.
+// A setting is "depth:N" (N from 2 to 6: the fixed-depth level of budget N - 1, searched to its
+// full depth whatever the load of the machine) or "budget:S" (S seconds of budget for the game,
+// as the timed levels give), optionally followed by ",par:FILE" for a parameter file of its own;
+// without one a side plays the game's default parameters. Games come in pairs from the same
+// opening, each setting taking White once; an opening is the start position and four to eight
+// random half-moves. A side without a move loses; a position of the endgame databases ends the
+// game with their result; a game still running after 300 half-moves is a draw. -j runs the games on
+// P processes; fixed-depth games give the same results either way.
+//
+// The score of A comes with its 95 % error bar, from the spread of the pairs' scores, and the
+// difference in rating that it means.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "bench/engine_setup.h"
-#include "engine/apply_move.h"
-#include "engine/board.h"
-#include "engine/game_history.h"
-#include "engine/game_settings.h"
-#include "engine/move_generation.h"
-#include "engine/move_lists.h"
-#include "engine/position_notation.h"
-#include "engine/search_clock.h"
-#include "engine/search_driver.h"
-#include "engine/transposition_table.h"
+#include "tools/parallel_tasks.h"
+#include "tools/self_play.h"
 
 namespace {
 
-constexpr int DEMI_COUPS_MAX = 300;
 constexpr int DEMI_COUPS_OUVERTURE_MIN = 4;
 constexpr int DEMI_COUPS_OUVERTURE_MAX = 8;
+constexpr uint32_t PREMIERE_GRAINE = 1000;
+constexpr double Z_95 = 1.96;
 
 struct Reglage {
     std::string texte;
-    int32_t budget = 0;  // temps_calcul
-    std::string parametres;
+    TJoueur joueur;
 };
 
 bool lire_reglage(const std::string& texte, Reglage& r) {
     r.texte = texte;
     std::string tete = texte;
+    r.joueur.parametres = TBlocParametres::du_moteur();
     if (const size_t virgule = texte.find(",par:"); virgule != std::string::npos) {
-        r.parametres = texte.substr(virgule + 5);
+        if (!lire_parametres(texte.substr(virgule + 5), r.joueur.parametres)) return false;
         tete = texte.substr(0, virgule);
     }
     const size_t deux_points = tete.find(':');
     if (deux_points == std::string::npos) return false;
     const std::string genre = tete.substr(0, deux_points);
     const int n = std::atoi(tete.c_str() + deux_points + 1);
-    if (genre == "depth" && n >= 2 && n <= 6)
-        r.budget = n - 1;
-    else if (genre == "budget" && n > 5)
-        r.budget = n;
+    if (genre == "depth" && n >= 2 && n <= BUDGET_PROFONDEUR_MAX + 1)
+        r.joueur.budget = n - 1;
+    else if (genre == "budget" && n > BUDGET_PROFONDEUR_MAX)
+        r.joueur.budget = n;
     else
         return false;
     return true;
 }
 
-// The limit that the timed levels set with a budget: a little above it.
-int32_t limite_pour(int32_t budget) {
-    return budget <= 5 ? 1000000 : budget + budget / 10 + 2;
+// Rating difference of a score share.
+double elo(double part) {
+    return -400.0 * std::log10(1.0 / part - 1.0);
 }
 
-void jouer_demi_coup(const TCoup& coup) {
-    appliquer_coup(coup);
-    case_depart = coup.depart;
-    case_arrivee = coup.arrivee;
-    ++coup_courant;
-    trait = trait == BLANC ? NOIR : BLANC;
-    memoriser_position();
-}
-
-void nouvelle_partie(std::mt19937& hasard, int demi_coups) {
-    uint8_t side = BLANC;
-    parse_position(POSITION_DEPART, damier, side);
-    trait = side;
-    coup_courant = 0;
-    horloges = {};
-    case_depart = case_arrivee = 0;
-    memoriser_position();
-    for (int k = 0; k < demi_coups; ++k) {
-        const uint32_t n = coups_legaux(trait);
-        if (n == 0) return;
-        jouer_demi_coup(liste_coups[1][hasard() % n]);
+void imprimer_bilan(const Reglage& a, const Reglage& b, const std::vector<double>& pour_a) {
+    const int parties = static_cast<int>(pour_a.size());
+    double total = 0;
+    int gains = 0, nulles = 0, pertes = 0;
+    for (const double p : pour_a) {
+        total += p;
+        (p == 1.0 ? gains : p == 0.0 ? pertes : nulles)++;
     }
-}
-
-// Plays one game from the position on damier; returns 1 when `blanc` wins, 0.5 for a draw,
-// 0 when `noir` wins.
-double partie(const Reglage& blanc, const Reglage& noir) {
-    while (coup_courant < DEMI_COUPS_MAX) {
-        const Reglage& r = trait == BLANC ? blanc : noir;
-        if (!r.parametres.empty()) charger_parametres(r.parametres);
-        temps_calcul = r.budget;
-        temps_limite = limite_pour(r.budget);
-        // Each side searches with its own table: the other side's deeper entries would help.
-        vider_hash();
-        const int32_t debut = heure_secondes();
-        const TChoixCoup choix = reflechir(trait);
-        int32_t& utilise = trait == BLANC ? horloges.temps_blanc : horloges.temps_noir;
-        utilise += heure_secondes() - debut;
-        if (!choix.a_jouer()) return trait == BLANC ? 0.0 : 1.0;
-        arret_calcul = 0;
-        jouer_demi_coup(liste_coups[1][choix.indice]);
-    }
-    return 0.5;
+    // Both games of a pair share their opening, so the pairs are the independent samples.
+    std::vector<double> paires;
+    for (int g = 0; g + 1 < parties; g += 2) paires.push_back((pour_a[g] + pour_a[g + 1]) / 2);
+    const double part = total / parties;
+    double variance = 0;
+    for (const double p : paires) variance += (p - part) * (p - part);
+    const double n = static_cast<double>(paires.size());
+    const double erreur = n > 1 ? Z_95 * std::sqrt(variance / (n - 1) / n) : 0.5;
+    std::printf("A = %s  B = %s\n", a.texte.c_str(), b.texte.c_str());
+    std::printf("A: %.1f / %d  (+%d =%d -%d)\n", total, parties, gains, nulles, pertes);
+    std::printf("A scores %.1f %% +- %.1f %% (95 %%)", 100 * part, 100 * erreur);
+    if (part > 0 && part < 1) std::printf(", %+.0f Elo", elo(part));
+    if (part - erreur > 0 && part + erreur < 1)
+        std::printf(" [%+.0f, %+.0f]", elo(part - erreur), elo(part + erreur));
+    std::printf("\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    int processus = 1;
+    if (argc > 2 && std::strcmp(argv[1], "-j") == 0) {
+        processus = std::atoi(argv[2]);
+        argc -= 2;
+        argv += 2;
+    }
+    const char* dossier = argc > 4 ? argv[4] : nullptr;
+    if (argc >= 4) demarrer_moteur(dossier_donnees(dossier));
     Reglage a, b;
-    if (argc < 4 || std::atoi(argv[1]) < 1 || !lire_reglage(argv[2], a) ||
+    if (argc < 4 || processus < 1 || std::atoi(argv[1]) < 1 || !lire_reglage(argv[2], a) ||
         !lire_reglage(argv[3], b)) {
         std::fprintf(stderr,
-                     "usage: match <games> <depth:N|budget:S>[,par:FILE] <settings B> "
+                     "usage: match [-j P] <games> <depth:N|budget:S>[,par:FILE] <settings B> "
                      "[data folder]\n");
         return 2;
     }
     const int parties = std::atoi(argv[1]);
-    demarrer_moteur(dossier_donnees(argc > 4 ? argv[4] : nullptr));
-    double points_a = 0;
-    int gains = 0, nulles = 0, pertes = 0;
-    for (int g = 0; g < parties; ++g) {
-        // Both games of a pair start from the same opening.
-        std::mt19937 ouverture(static_cast<uint32_t>(1000 + g / 2));
-        const int longueur = DEMI_COUPS_OUVERTURE_MIN +
-                             static_cast<int>(ouverture() % (DEMI_COUPS_OUVERTURE_MAX -
-                                                             DEMI_COUPS_OUVERTURE_MIN + 1));
-        nouvelle_partie(ouverture, longueur);
+    std::vector<double> pour_a(parties);
+    const auto jouer = [&](int g) {
+        // Both games of a pair start from the same opening; A takes White in the first.
+        poser_ouverture(PREMIERE_GRAINE + g / 2, DEMI_COUPS_OUVERTURE_MIN,
+                        DEMI_COUPS_OUVERTURE_MAX);
         const bool a_blanc = g % 2 == 0;
-        const double r = partie(a_blanc ? a : b, a_blanc ? b : a);
-        const double pour_a = a_blanc ? r : 1.0 - r;
-        points_a += pour_a;
-        (pour_a == 1.0 ? gains : pour_a == 0.0 ? pertes : nulles)++;
-        std::printf("game %3d  A %s  %s  after %d half-moves\n", g + 1, a_blanc ? "White" : "Black",
-                    pour_a == 1.0   ? "wins"
-                    : pour_a == 0.0 ? "loses"
-                                    : "draws",
-                    coup_courant);
+        TReglesPartie regles;
+        regles.arbitrer_par_finales = true;
+        const TIssuePartie issue =
+            jouer_partie(a_blanc ? a.joueur : b.joueur, a_blanc ? b.joueur : a.joueur, regles);
+        const double p = a_blanc ? issue.points_blanc : 1.0 - issue.points_blanc;
+        char ligne[96];
+        std::snprintf(ligne, sizeof ligne, "game %3d  A %s  %s  after %d half-moves\n", g + 1,
+                      a_blanc ? "White" : "Black",
+                      p == 1.0   ? "wins"
+                      : p == 0.0 ? "loses"
+                                 : "draws",
+                      coup_courant);
+        return std::string(1, static_cast<char>(2 * p)) + ligne;
+    };
+    const bool sain = executer_taches(parties, processus, jouer, [&](int g, const std::string& r) {
+        pour_a[g] = r[0] / 2.0;
+        std::fputs(r.c_str() + 1, stdout);
         std::fflush(stdout);
+    });
+    if (!sain) {
+        std::fprintf(stderr, "match: a worker failed\n");
+        return 1;
     }
-    std::printf("A = %s  B = %s\n", a.texte.c_str(), b.texte.c_str());
-    std::printf("A: %.1f / %d  (+%d =%d -%d)\n", points_a, parties, gains, nulles, pertes);
+    imprimer_bilan(a, b, pour_a);
     return 0;
 }

@@ -254,16 +254,15 @@ TEST_F(TranspositionTable, ClearEmptiesEveryEntry) {
 using TranspositionTableDeath = TranspositionTable;
 
 TEST_F(TranspositionTableDeath, MissingOrShortKeyFileEndsTheProcessSayingWhy) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     ScratchFolder dossier;
     const auto allouer = [] {
         dup2(STDERR_FILENO, STDOUT_FILENO);  // the line goes to standard output
         allouer_hash();
     };
-    EXPECT_EXIT(allouer(), ::testing::ExitedWithCode(1), "\nFichier hashkey73.dat introuvable\n$");
+    EXPECT_EXIT(allouer(), ::testing::ExitedWithCode(1), "^Fichier hashkey73.dat introuvable\n$");
     std::ofstream(FICHIER_CLES, std::ios::binary) << std::string(TAILLE_FICHIER_CLES - 1, 'k');
     EXPECT_EXIT(allouer(), ::testing::ExitedWithCode(1),
-                "\nFichier hashkey73.dat incomplet : 2919 octets sur 2920\n$");
+                "^Fichier hashkey73.dat incomplet : 2919 octets sur 2920\n$");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "engine/search_data.h"
 #include "engine/search_driver.h"
 #include "engine/search_state.h"
+#include "engine/time_budget.h"
 #include "tools/parallel_tasks.h"
 #include "tools/self_play.h"
 
@@ -50,7 +51,6 @@ constexpr TFinale finales[] = {
 
 constexpr int DEMI_COUPS_BUT = 100;
 constexpr int32_t BUDGET_PROFONDEUR_6 = 5;
-constexpr int32_t BUDGET_SANS_LIMITE = 32000;
 
 // Stops the search once its time is up (the search asks at every poll and iteration).
 class HoteEcheance : public Host {

@@ -7,6 +7,7 @@
 #include "engine/evaluation.h"
 #include "engine/game_phase.h"
 #include "engine/move_lists.h"
+#include "engine/scores.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void installer_milieu() {
 void BM_evaluer(benchmark::State& state) {
     installer_milieu();
     profondeur_noeud = static_cast<uint8_t>(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(evaluer(BLANC, -32000, 32000));
+    for (auto _ : state) benchmark::DoNotOptimize(evaluer(BLANC, -SCORE_GAIN, SCORE_GAIN));
 }
 BENCHMARK(BM_evaluer)->Arg(4)->Arg(5);
 

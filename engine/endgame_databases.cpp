@@ -4,6 +4,7 @@
 
 #include "engine/board.h"
 #include "engine/error_box.h"
+#include "engine/scores.h"
 
 uint8_t finales_chargees = 0;
 
@@ -194,11 +195,10 @@ std::optional<int8_t> valeur_finale(uint8_t cote_trait) {
 }
 
 int16_t score_finale(int8_t v, int ply) {
-    constexpr int GAIN = 32000;
-    if (v > 0) return static_cast<int16_t>(GAIN - v - ply);
+    if (v > 0) return static_cast<int16_t>(SCORE_GAIN - v - ply);
     if (v == 0) return 0;
     const int distance = v == FINALE_SANS_COUP ? 0 : -v;
-    return static_cast<int16_t>(-GAIN + distance + ply);
+    return static_cast<int16_t>(-SCORE_GAIN + distance + ply);
 }
 
 std::optional<int16_t> sonder_finale(uint8_t cote_racine, int8_t ply) {

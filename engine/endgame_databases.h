@@ -79,8 +79,8 @@ std::optional<TPositionFinale> position_finale(uint8_t cote_trait);
 // or its table did not load).
 std::optional<int8_t> valeur_finale(uint8_t cote_trait);
 
-// A byte as a score for the side to move at this ply: a win scores 32000 less the ply at which
-// the game ends, a loss the negation.
+// A byte as a score for the side to move at this ply: a win scores SCORE_GAIN less the ply at
+// which the game ends, a loss the negation.
 int16_t score_finale(int8_t v, int ply);
 
 // The nodes' probe, below the root with at most four pieces on the board: reads the tables when

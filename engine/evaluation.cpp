@@ -9,14 +9,13 @@
 #include "engine/move_lists.h"
 #include "engine/pattern_formations.h"
 #include "engine/pattern_structures.h"
+#include "engine/scores.h"
 
 namespace {
 constexpr int MARGE_PARESSEUSE = 185;
 constexpr int LIMITE_POSITION = 45;
 constexpr int LIMITE_TERMES = 170;
 constexpr int LIMITE_PERCEES_CALME = 8;  // the formations count only while no man breaks through
-constexpr int LIMITE_DECIDE = 31000;
-constexpr int FENETRE_STATIQUE = 32000;
 // eval_statique evaluates as the search does at an even ply: the lazy exit never fires there.
 constexpr int PLY_STATIQUE = 2;
 constexpr int PIECES_FINALE = 5;
@@ -134,6 +133,5 @@ int16_t eval_statique(int side) {
     const auto s = static_cast<uint8_t>(side);
     TTableCases dames;
     construire_table_dames(s, dames);
-    return evaluer_termes(calculer_termes(s, dames), PLY_STATIQUE, s, -FENETRE_STATIQUE,
-                          FENETRE_STATIQUE);
+    return evaluer_termes(calculer_termes(s, dames), PLY_STATIQUE, s, -SCORE_GAIN, SCORE_GAIN);
 }

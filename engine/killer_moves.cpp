@@ -1,6 +1,7 @@
 #include "engine/killer_moves.h"
 
 #include "engine/principal_variation.h"
+#include "engine/scores.h"
 
 std::array<TTueurs, NB_PLIS> tueurs{};
 std::array<TCoup, NB_PLIS> refutations{};
@@ -8,7 +9,7 @@ std::array<TCoup, NB_PLIS> refutations{};
 namespace {
 // The worst score for the side that moves at ply p: odd plies maximise, even plies minimise.
 int16_t score_pire(int p) {
-    return p % 2 == 1 ? -32000 : 32000;
+    return p % 2 == 1 ? -SCORE_GAIN : SCORE_GAIN;
 }
 
 void vider_emplacement(TCoup& c, int p) {

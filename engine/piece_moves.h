@@ -22,8 +22,8 @@ extern std::array<uint8_t, MAX_PRISES + 3> chemin_prise;
 extern std::array<uint8_t, MAX_PRISES + 3> chemin_arrivee;
 // The square of the piece whose captures are searched.
 extern uint8_t case_origine;
-// Content codes of the opponent's man and king.
-extern uint8_t pion_adverse, dame_adverse;
+// Content code of the opponent's man; its king's is the next code.
+extern uint8_t pion_adverse;
 
 // sauts[d][s]: the square two steps from s in direction d, where a man lands; 0 off the board.
 constexpr TVoisins calculer_sauts() {
@@ -50,7 +50,6 @@ inline bool pion_peut_prendre(uint8_t s) {
 inline void fixer_adversaires(uint8_t code) {
     const bool blanc = code < PION_NOIR;
     pion_adverse = blanc ? PION_NOIR : PION_BLANC;
-    dame_adverse = blanc ? DAME_NOIRE : DAME_BLANCHE;
 }
 
 // Calls ajouter(t) for every square t that the piece (code) on s reaches by a simple move:

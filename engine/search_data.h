@@ -6,10 +6,9 @@
 #include <cstdint>
 
 #include "engine/move_lists.h"
+#include "engine/scores.h"
 
-constexpr int PLY_FEUILLE = 32;        // deeper nodes are evaluated, never expanded
-constexpr int16_t SCORE_GAIN = 32000;  // a win at ply p scores SCORE_GAIN - p
-constexpr int16_t SCORE_DECIDE = 30000;
+constexpr int PLY_FEUILLE = 32;  // deeper nodes are evaluated, never expanded
 
 extern uint8_t cote_racine, cote_adverse;
 extern uint8_t code_pion_racine, code_dame_racine, code_pion_adverse, code_dame_adverse;

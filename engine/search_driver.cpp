@@ -32,7 +32,6 @@ namespace {
 
 constexpr int PROFONDEUR_MAX = 30;
 constexpr int DEMI_FENETRE = 250;
-constexpr int FENETRE_RESTREINTE = 31000;
 constexpr int LIMITE_TUEURS = 35;
 constexpr int PROFONDEUR_FIXE_MAX = 5;
 constexpr int PIONS_DEPART = 30;
@@ -91,8 +90,8 @@ struct TFenetre {
         if (alpha < v && v < beta) {
             echecs_fenetre = 0;
             recherche = false;
-            if (v > -FENETRE_RESTREINTE) alpha = static_cast<int16_t>(v - DEMI_FENETRE);
-            if (v < FENETRE_RESTREINTE) beta = static_cast<int16_t>(v + DEMI_FENETRE);
+            if (v > -LIMITE_DECIDE) alpha = static_cast<int16_t>(v - DEMI_FENETRE);
+            if (v < LIMITE_DECIDE) beta = static_cast<int16_t>(v + DEMI_FENETRE);
             return false;
         }
         const bool bas = v <= alpha;

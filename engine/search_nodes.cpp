@@ -26,7 +26,6 @@
 namespace {
 
 constexpr int POLL_NOEUDS = 5000;  // the poll runs at the 5001st max node
-constexpr int FENETRE_RESTREINTE = 31000;
 constexpr int ECART_RACINE = 500;
 
 // Transposition-table flags of one node kind; the stored flag adds the root side.
@@ -266,7 +265,7 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
             v = G::fils(alpha, beta, ply + 1);
         } else {
             v = MAX ? G::fils(alpha, alpha + 1, ply + 1) : G::fils(beta - 1, beta, ply + 1);
-            if (alpha < v && v < beta && -FENETRE_RESTREINTE < v && v < FENETRE_RESTREINTE)
+            if (alpha < v && v < beta && -LIMITE_DECIDE < v && v < LIMITE_DECIDE)
                 v = MAX ? G::fils(v - 1, beta, ply + 1) : G::fils(alpha, v + 1, ply + 1);
         }
         suivi_variante = 0;

@@ -7,7 +7,6 @@
 
 namespace {
 constexpr int32_t SANS_LIMITE = 3200000;
-constexpr int32_t BUDGET_SANS_LIMITE = 32000;
 
 int32_t sur_32_bits(int64_t secondes) {
     return static_cast<int32_t>(std::clamp<int64_t>(secondes, INT32_MIN, INT32_MAX));

@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+// A thinking budget of this many seconds means no limit on the time of a move.
+constexpr int32_t BUDGET_SANS_LIMITE = 32000;
+
 // The cap on a side's total seconds at half-move coup for the hard limit limite.
 int32_t limite_totale(int32_t coup, int32_t limite);
 

@@ -164,7 +164,6 @@ void jouer_ordinateur(TForm1& form) {
     if (choix.a_jouer()) coup = liste_coups[1][choix.indice];
     const bool plusieurs = choix.issue == TIssueReflexion::coup && nb_coups[1] >= 2;
     const TCoup second = plusieurs ? liste_coups[1][1] : TCoup{};
-    choix_coup = choix.indice;
     commandes_pendant_calcul(form, false);
 
     if (calcul_abandonne == 1 || choix.issue == TIssueReflexion::abandon) {
@@ -174,10 +173,7 @@ void jouer_ordinateur(TForm1& form) {
     const bool bourde = form.coche("Dbutant1") && plusieurs &&
                         pieces_du_camp(trait) > pieces_du_camp(trait == BLANC ? NOIR : BLANC);
     form.panel("Zut").set_visible(bourde && choix.indice != 1);
-    if (bourde) {
-        coup = second;
-        choix_coup = 1;
-    }
+    if (bourde) coup = second;
     form.panel("Match_nul").set_visible(offrir_nulle());
     if (choix.a_jouer() && !jouer_coup(form, coup)) {
         abandonner(form);

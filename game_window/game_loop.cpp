@@ -50,7 +50,7 @@ void reflechir_sur_temps_adverse(TForm1& form, bool& pondere) {
     reflexion_adverse = 1;
     if (!humains) damier = damier_affiche;
     damier_affiche[0] = BORD;
-    choix_coup = reflechir(trait).indice;
+    reflechir(trait);
     // A command during the search may have replaced the position.
     damier = damier_affiche;
     pondere = true;

@@ -9,6 +9,7 @@
 
 #include "board_view/board_styles.h"
 #include "board_view/display_state.h"
+#include "board_view/tile_positions.h"
 #include "engine/game_history.h"
 #include "engine/game_settings.h"
 #include "engine/move_entry.h"
@@ -28,8 +29,6 @@ std::array<uint8_t, TAILLE_DAMIER> saisie_marques{};
 uint8_t saisie_ambigue = 0;
 
 namespace {
-
-constexpr int TAILLE_CASE = 41;
 
 uint8_t etape(uint32_t m, int k) {
     return chemins_arrivees[m][k];
@@ -234,8 +233,8 @@ void TForm1::clic1(int x, int y) {
     if (calcul_en_cours == 1 && saisie_position == 0) return;
 
     damier[0] = BORD;
-    const int colonne = x / TAILLE_CASE;
-    const int ligne = y / TAILLE_CASE;
+    const int colonne = x / PAS_2D;
+    const int ligne = y / PAS_2D;
     case_arrivee = static_cast<uint8_t>(colonne / 2 + 6 * ligne + 1);
     if (damier_inverse) case_arrivee = static_cast<uint8_t>(TAILLE_DAMIER - case_arrivee);
     if (case_arrivee < 1 || case_arrivee > NB_CASES) return;

@@ -7,7 +7,6 @@ uint8_t relance_ordinateur = 0;
 uint8_t forcer_ordinateur = 0;
 uint8_t sans_reflexion = 0;
 uint8_t session_apprentissage = 0;
-uint32_t choix_coup = 0;
 uint8_t fin_programme = 0;
 uint8_t saisie_position = 0;
 int16_t piece_a_placer = 0;

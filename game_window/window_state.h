@@ -14,7 +14,6 @@ extern uint8_t relance_ordinateur;  // a command handed the turn to the computer
 extern uint8_t forcer_ordinateur;   // the computer moves now, even between two humans
 extern uint8_t sans_reflexion;      // no thinking on the opponent's time this turn
 extern uint8_t session_apprentissage;
-extern uint32_t choix_coup;  // index of the computer's move in liste_coups[1]
 extern uint8_t fin_programme;
 extern uint8_t saisie_position;  // position setup mode
 extern int16_t piece_a_placer;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks, builds, and then runs the game or the tests.
 #   ./build.sh run    build and start the game in build/data
-#   ./build.sh test   build and run every test (GUI tests under Xvfb), then the fuzzing harnesses
+#   ./build.sh test   build and run every test (GUI tests under Xvfb), again on a Debug build,
+#                     then the fuzzing harnesses
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -26,13 +27,20 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
+# Builds into the folder given, Release by default.
 build() {
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-  cmake --build build -j "$(nproc)"
+  local folder=${1:-build} type=${2:-Release}
+  cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE="$type"
+  cmake --build "$folder" -j "$(nproc)"
+}
+
+# Every test of the folder given, the GUI tests under Xvfb.
+run_tests() {
+  (cd "$1" && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j "$(nproc)")
 }
 
 # The fuzzing harnesses on a sanitizer build of their own, each run briefly on seeds made from
-# the data of the build above.
+# the data of the Release build.
 fuzz() {
   cmake -S . -B build-fuzz -DTRAMDEK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug
   cmake --build build-fuzz -j "$(nproc)"
@@ -48,7 +56,10 @@ case "${1:-}" in
   test)
     install_missing
     build
-    (cd build && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j "$(nproc)")
+    run_tests build
+    # The same tests again with the assertions that check the engine's invariants.
+    build build-debug Debug
+    run_tests build-debug
     fuzz
     ;;
   *)

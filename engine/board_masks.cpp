@@ -20,6 +20,13 @@ bool masques_a_jour() {
     return a_jour;
 }
 
+bool damier_coherent() {
+    if (damier[0] != BORD || !masques_a_jour()) return false;
+    for (uint8_t code = PION_BLANC; code <= DAME_NOIRE; ++code)
+        if (nb_cases(masques_damier[code]) != nb_pieces[code]) return false;
+    return true;
+}
+
 namespace {
 template <int D>
 constexpr bool pas_comme_voisins() {

@@ -93,6 +93,9 @@ inline void basculer_masques(uint8_t code, int s) {
 void calculer_masques();
 // Whether the masks describe damier, for the assertions of a Debug build.
 bool masques_a_jour();
+// Whether damier keeps its border on square 0 and both the masks and nb_pieces describe it, for
+// the assertions of a Debug build where a saved board is put back.
+bool damier_coherent();
 
 // rayons[d][s]: the squares from s to the edge in direction d, s left out.
 using TRayons = std::array<std::array<TMasque, TAILLE_DAMIER>, NB_DIRECTIONS>;

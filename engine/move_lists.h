@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 #include "engine/board.h"
@@ -16,6 +17,8 @@ constexpr int PLI_MAX = NB_PLIS - 1;
 // is reserved as address space and backed by memory only where it is written, so it can be this
 // large, and a list never moves while deeper plies are generated.
 constexpr uint32_t CAPACITE_BLOC = 1u << 24;
+// Move counts and indices, bounded by the block, are handed on as int.
+static_assert(CAPACITE_BLOC <= INT32_MAX);
 
 // Index codes of the computer's choice. They lie inside the range of real indices of a large
 // root list, so a caller that can meet such a list must carry its status apart from the index.
@@ -31,7 +34,10 @@ extern std::array<uint32_t, NB_PLIS> nb_coups;
 
 // liste_coups[p][i]: move i of ply p. liste_coups[1] is the root list the game window reads.
 struct TListesCoups {
-    TCoup* operator[](int p) const { return bloc_coups + debut_liste[p]; }
+    TCoup* operator[](int p) const {
+        assert(p >= 1 && p < NB_PLIS);
+        return bloc_coups + debut_liste[p];
+    }
 };
 inline constexpr TListesCoups liste_coups{};
 
@@ -47,12 +53,14 @@ void liberer_listes();
 
 // Starts an empty list for ply p right after the list of ply p - 1.
 inline void ouvrir_liste(int p) {
+    assert(p >= 1 && p < NB_PLIS);
     debut_liste[p] = p > 1 ? debut_liste[p - 1] + nb_coups[p - 1] : 0;
     nb_coups[p] = 0;
 }
 
 // Record i of ply p's list, ending the process if it would lie beyond the block.
 inline TCoup& place_coup(int p, uint32_t i) {
+    assert(p >= 1 && p < NB_PLIS);
     const uint64_t k = uint64_t{debut_liste[p]} + i;
     if (k >= CAPACITE_BLOC) [[unlikely]]
         erreur_fatale("Allocation mémoire");

@@ -1,5 +1,6 @@
 #include "engine/search_driver.h"
 
+#include <cassert>
 #include <vector>
 
 #include "engine/board.h"
@@ -121,6 +122,7 @@ struct TEtatRacine {
         cles_position = cles;
         ::prises_max = prises_max;
         ::coups_calmes = coups_calmes;
+        assert(damier_coherent());
     }
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 #include "engine/board.h"
@@ -40,5 +41,6 @@ struct TSauvegardeNoeud {
         ::ajustement_racine = ajustement_racine;
         ::extension_promotion = extension_promotion;
         ::coups_calmes = coups_calmes;
+        assert(damier_coherent());
     }
 };

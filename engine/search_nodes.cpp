@@ -1,5 +1,6 @@
 #include "engine/search_nodes.h"
 
+#include <cassert>
 #include <cstdio>
 
 #include "engine/board.h"
@@ -150,6 +151,10 @@ template <bool MAX>
 int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
     using G = Genre<MAX>;
     const bool racine = MAX && ply == 1;
+    // An expanded node writes the per-ply tables at its ply and at the next one.
+    static_assert(PLY_FEUILLE + 1 <= PLI_MAX);
+    assert(ply >= 1 && ply <= PLY_FEUILLE + 1);
+    assert(alpha < beta);
 
     ++nb_noeuds;
     if constexpr (MAX) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/board_masks.h"
 #include "engine/evaluation.h"
 #include "engine/game_phase.h"
 #include "engine/search_data.h"
@@ -68,6 +69,7 @@ TAjustement::TAjustement(const TEchantillon& echantillon, const TBlocParametres&
 
 int16_t TAjustement::evaluer(const TPosition& p, const TTableCases& table, int decalage) const {
     damier = p.cases;
+    calculer_masques();  // the formations are read from the masks
     nb_pieces = p.nb;
     derniere_arrivee = p.derniere_arrivee;
     phase_jeu = p.phase;

@@ -41,13 +41,6 @@ void compter(benchmark::State& state, uint64_t noeuds) {
     state.counters["nodes"] = static_cast<double>(noeuds) / static_cast<double>(state.iterations());
 }
 
-// A clock that stands still. A fixed-depth level also stops at its first whole second, so on
-// the running clock a search that happens to cross one ends early and visits fewer nodes.
-class HorlogeArretee : public Host {
-  public:
-    int32_t clock_seconds() override { return 0; }
-};
-
 // Time to a fixed depth: the level of budget k searches to depth k + 1. Every iteration searches
 // the same tree.
 void recherche(benchmark::State& state, std::string_view position) {

@@ -40,6 +40,14 @@ class Host {
     virtual int choose_text_game(const std::vector<std::string>& /*titles*/) { return 0; }
 };
 
+// A quiet host whose clock stands still. A fixed-depth level also stops at its first whole
+// second, so on the running clock a search that happens to cross one ends early: benchmarks and
+// self-play search fixed depths on this clock so that they repeat whatever the machine's load.
+class HorlogeArretee : public Host {
+  public:
+    int32_t clock_seconds() override { return 0; }
+};
+
 // The host in force; the quiet host until set_host is called.
 Host& host();
 void set_host(Host* h);

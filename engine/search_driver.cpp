@@ -191,8 +191,7 @@ TChoixCoup chercher(uint8_t side) {
     for (auto& ligne : variante)
         for (TCoup& c : ligne) c.depart = c.arrivee = 0;
     nb_noeuds = 0;
-    nb_pieces.fill(0);
-    for (int s = 1; s <= NB_CASES; ++s) ++nb_pieces[damier[s]];
+    compter_pieces();
     choisir_table_pions();
     if (nb_pieces[PION_BLANC] + nb_pieces[DAME_BLANCHE] == 0 ||
         nb_pieces[PION_NOIR] + nb_pieces[DAME_NOIRE] == 0)

@@ -64,9 +64,7 @@ void montrer_piece_choisie(TForm1& form, uint8_t piece) {
 }  // namespace
 
 void ecrire_evaluations(TForm1& form) {
-    nb_pieces.fill(0);
-    for (int s = 1; s <= NB_CASES; ++s)
-        if (damier[s] >= PION_BLANC && damier[s] <= DAME_NOIRE) ++nb_pieces[damier[s]];
+    compter_pieces();
     // Half the engine's score: a man counts 100.
     char texte[32];
     std::snprintf(texte, sizeof texte, "Eval stat blancs:%4d", eval_statique(BLANC) / 2);

@@ -18,12 +18,6 @@
 
 namespace {
 
-// The clock of a fixed-depth search: it never moves, so no poll stops the search early.
-class HorlogeArretee : public Host {
-  public:
-    int32_t clock_seconds() override { return 0; }
-};
-
 // The limit that the timed levels set with a budget: a little above it.
 int32_t limite_pour(int32_t budget) {
     return budget <= BUDGET_PROFONDEUR_MAX ? 1000000 : budget + budget / 10 + 2;
@@ -55,8 +49,7 @@ namespace {
 
 // The result for White of a position the databases hold, or -1.
 double resultat_finale() {
-    nb_pieces.fill(0);
-    for (int s = 1; s <= NB_CASES; ++s) ++nb_pieces[damier[s]];
+    compter_pieces();
     const auto v = valeur_finale(trait);
     if (!v) return -1;
     const double pour_trait = *v == 0 ? 0.5 : *v > 0 ? 1.0 : 0.0;

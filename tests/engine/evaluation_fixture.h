@@ -18,10 +18,8 @@ struct Position {
 };
 
 // The piece counts and the masks of damier, which the evaluation reads.
-inline void compter_pieces() {
-    nb_pieces.fill(0);
-    for (int s = 1; s <= NB_CASES; ++s)
-        if (damier[s] >= PION_BLANC && damier[s] <= DAME_NOIRE) ++nb_pieces[damier[s]];
+inline void compter_pieces_et_masques() {
+    compter_pieces();
     calculer_masques();
 }
 
@@ -32,12 +30,12 @@ inline void installer(const Position& p) {
     for (int s : p.db) damier[s] = DAME_BLANCHE;
     for (int s : p.pn) damier[s] = PION_NOIR;
     for (int s : p.dn) damier[s] = DAME_NOIRE;
-    compter_pieces();
+    compter_pieces_et_masques();
 }
 
 inline void installer_depart() {
     damier = position_depart();
-    compter_pieces();
+    compter_pieces_et_masques();
 }
 
 // The half-turn of the board with the colours exchanged.
@@ -48,7 +46,7 @@ inline void retourner_damier() {
         damier[miroir(s)] =
             c == VIDE ? VIDE : static_cast<uint8_t>(c <= DAME_BLANCHE ? c + 2 : c - 2);
     }
-    compter_pieces();
+    compter_pieces_et_masques();
 }
 
 class EvaluationTest : public ::testing::Test {

@@ -200,7 +200,7 @@ void remplir_au_hasard(std::mt19937& gen, bool avec_dames, std::initializer_list
         damier[s] = c;
     }
     for (int s : vides) damier[s] = damier[miroir(s)] = VIDE;
-    compter_pieces();
+    compter_pieces_et_masques();
 }
 
 TEST_F(PatternTest, TermsAreAntisymmetricUnderTheHalfTurn) {

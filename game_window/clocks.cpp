@@ -38,8 +38,8 @@ void poser_total(bool noir, int32_t total) {
 }
 
 void nouveau_tour() {
-    debut_tour_blanc = heure_secondes();
-    debut_tour_noir = heure_secondes();
+    fenetre.debut_tour_blanc = heure_secondes();
+    fenetre.debut_tour_noir = heure_secondes();
 }
 
 }  // namespace
@@ -63,10 +63,11 @@ void TForm1::ajouter_temps(Component&) {
     // The computer's clock is shown by its search; the intro has no clocks yet.
     if (calcul_en_cours == 1 || tag == 0) return;
     const bool noir = trait == NOIR;
-    const int32_t t = heure_secondes() - (noir ? debut_tour_noir : debut_tour_blanc) +
+    const int32_t t = heure_secondes() -
+                      (noir ? fenetre.debut_tour_noir : fenetre.debut_tour_blanc) +
                       (noir ? horloges.temps_noir : horloges.temps_blanc);
-    temps_tour = t;
-    (noir ? cumul_noir : cumul_blanc) = t;
+    fenetre.temps_tour = t;
+    (noir ? fenetre.cumul_noir : fenetre.cumul_blanc) = t;
     poser_total(noir, t);
     montrer_horloge(*this, noir, noir ? horloges.minutes_noir : horloges.minutes_blanc,
                     noir ? horloges.secondes_noir : horloges.secondes_blanc, true);

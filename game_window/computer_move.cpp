@@ -1,6 +1,7 @@
 // The computer's move: the search, the beginner's blunder, the draw offer, then the move
 // shown piece by piece, recorded and marked, and the end of the game found.
 #include "board_view/display_state.h"
+#include "engine/apply_move.h"
 #include "engine/game_history.h"
 #include "engine/game_settings.h"
 #include "engine/move_entry.h"
@@ -8,10 +9,12 @@
 #include "engine/move_lists.h"
 #include "engine/search_clock.h"
 #include "engine/search_driver.h"
+#include "game_window/capture_display.h"
 #include "game_window/form1.h"
 #include "game_window/game_end.h"
 #include "game_window/move_entry.h"
 #include "game_window/move_list.h"
+#include "game_window/piece_counts.h"
 #include "game_window/window_state.h"
 #include "languages/run_time_texts.h"
 #include "platform/application.h"
@@ -41,33 +44,17 @@ void commandes_pendant_calcul(TForm1& form, bool calcul) {
     application().set_hourglass(calcul);
 }
 
-int pieces_du_camp(uint8_t camp) {
-    return camp == BLANC ? nb_pieces[PION_BLANC] + nb_pieces[DAME_BLANCHE]
-                         : nb_pieces[PION_NOIR] + nb_pieces[DAME_NOIRE];
-}
-
 // Kings only a few, nothing taken for twenty half-moves, no forced result in sight.
 bool offrir_nulle() {
-    const int pieces = pieces_du_camp(BLANC) + pieces_du_camp(NOIR);
-    const bool dame = nb_pieces[DAME_BLANCHE] + nb_pieces[DAME_NOIRE] > 0;
-    if (pieces > 4 || !dame || coup_courant <= 20) return false;
+    const TComptePieces n = pieces_du_moteur();
+    if (n.total() > 4 || n.dames() == 0 || coup_courant <= 20) return false;
     for (int h = coup_courant - 19; h <= coup_courant; ++h)
         if (historique[h].nb_prises != 0) return false;
     return dernier_score > -30000 && dernier_score < 30000;
 }
 
-void attendre_depuis(uint32_t debut, uint32_t ms) {
-    const uint32_t ecoule = tick_count() - debut;
-    if (ecoule < ms) attendre_ms(ms - ecoule);
-}
-
 // A command run between two drawing steps may move in the game record or replace the game: the
 // move is then abandoned (false) and nothing more of it is drawn.
-bool pomper() {
-    application().process_messages();
-    return calcul_abandonne == 0;
-}
-
 bool montrer_coup(TForm1& form, const TCoup& coup, uint8_t piece, bool decomposer,
                   const TChemin& atterrissages) {
     for (int i = 0; i < 10; ++i) {
@@ -79,19 +66,8 @@ bool montrer_coup(TForm1& form, const TCoup& coup, uint8_t piece, bool decompose
         if (!pomper()) return false;
     }
     form.dessiner_case(coup.depart, VIDE);
-    if (!decomposer) return true;
-    uint32_t debut = tick_count();
-    for (int k = 1; k < coup.nb_prises; ++k) {
-        form.dessiner_case(atterrissages[k], piece);
-        if (!pomper()) return false;
-        debut = tick_count();
-        attendre_ms(500);
-        form.dessiner_case(atterrissages[k], VIDE);
-    }
-    form.dessiner_case(coup.arrivee, piece);
-    if (!pomper()) return false;
-    attendre_depuis(debut, 1000);
-    return true;
+    return !decomposer ||
+           montrer_prise(form, piece, atterrissages.data(), coup.nb_prises, coup.arrivee);
 }
 
 // Returns false when the move was abandoned while it was shown: nothing of it is kept.
@@ -104,31 +80,27 @@ bool jouer_coup(TForm1& form, const TCoup& coup) {
         // Kept apart: a command run while the move is shown may generate moves again.
         atterrissages = chemins_arrivees[0];
     }
+    // While the move is shown, the piece has left its square and not yet landed.
     damier[coup.depart] = VIDE;
     if (!montrer_coup(form, coup, piece, decomposer, atterrissages)) return false;
-    for (int i = 0; i < coup.nb_prises; ++i) {
-        damier[coup.prises[i]] = VIDE;
-        form.dessiner_case(coup.prises[i], VIDE);
-    }
-    const uint8_t arrivee_piece = piece_a_l_arrivee(piece, coup.arrivee);
-    form.dessiner_case(coup.arrivee, arrivee_piece);
-    damier[coup.arrivee] = arrivee_piece;
+    damier[coup.depart] = piece;
+    appliquer_coup(coup);
+    for (int i = 0; i < coup.nb_prises; ++i) form.dessiner_case(coup.prises[i], VIDE);
+    form.dessiner_case(coup.arrivee, damier[coup.arrivee]);
     controle_temps(form);
-    trait = trait == BLANC ? NOIR : BLANC;
-    trait_final = trait;
-    noter_demi_coup(form, coup);
+    noter_coup_joue(form, coup);
     form.marquer_case(coup.arrivee, COULEUR_ARRIVEE_ORDINATEUR);
     form.marquer_case(coup.depart, COULEUR_DEPART_ORDINATEUR);
-    marque_depart = coup.depart;
-    marque_arrivee = coup.arrivee;
-    (trait == NOIR ? debut_tour_noir : debut_tour_blanc) = heure_secondes();
+    fenetre.marque_depart = coup.depart;
+    fenetre.marque_arrivee = coup.arrivee;
+    (trait == NOIR ? fenetre.debut_tour_noir : fenetre.debut_tour_blanc) = heure_secondes();
     calcul_en_cours = 0;
     return true;
 }
 
 // The search's result is dropped: the position a command set up stays, the human is to move.
 void abandonner(TForm1& form) {
-    damier = damier_affiche;
+    damier = affichage.damier_affiche;
     calcul_en_cours = 0;
     executer_commandes_differees();
     form.placer_pions();
@@ -138,10 +110,10 @@ void abandonner(TForm1& form) {
 
 void jouer_ordinateur(TForm1& form) {
     calcul_abandonne = 0;
-    if (marque_depart && marque_arrivee &&
+    if (fenetre.marque_depart && fenetre.marque_arrivee &&
         (!form.coche("Jeuenaveugle1") || form.coche("Damier2D1"))) {
-        form.dessiner_case(marque_depart, damier[marque_depart]);
-        form.dessiner_case(marque_arrivee, damier[marque_arrivee]);
+        form.dessiner_case(fenetre.marque_depart, damier[fenetre.marque_depart]);
+        form.dessiner_case(fenetre.marque_arrivee, damier[fenetre.marque_arrivee]);
     }
     reflexion_adverse = 0;
     case_arrivee = 0;
@@ -171,7 +143,8 @@ void jouer_ordinateur(TForm1& form) {
         return;
     }
     const bool bourde = form.coche("Dbutant1") && plusieurs &&
-                        pieces_du_camp(trait) > pieces_du_camp(trait == BLANC ? NOIR : BLANC);
+                        pieces_du_moteur().du_camp(trait) >
+                            pieces_du_moteur().du_camp(trait == BLANC ? NOIR : BLANC);
     form.panel("Zut").set_visible(bourde && choix.indice != 1);
     if (bourde) coup = second;
     form.panel("Match_nul").set_visible(offrir_nulle());
@@ -181,18 +154,17 @@ void jouer_ordinateur(TForm1& form) {
     }
 
     compter_pions(form);
-    sans_reflexion = 0;
-    nb_coups_legaux = coups_legaux(trait);
-    if (prises_max > 2) sans_reflexion = 1;
+    fenetre.sans_reflexion = 0;
+    fenetre.nb_coups_legaux = coups_legaux(trait);
+    if (prises_max > 2) fenetre.sans_reflexion = 1;
     // The game end judges the shown board, which is the game's once the move is made.
-    damier_affiche = damier;
-    if (nb_coups_legaux == 0) fin_partie(form, FIN_SANS_COUP);
+    affichage.damier_affiche = damier;
+    if (fenetre.nb_coups_legaux == 0) fin_partie(form, FIN_SANS_COUP);
     calcul_en_cours = 0;
-    materiel_par_coup[coup_courant] = nb_pieces[PION_BLANC] + nb_pieces[DAME_BLANCHE] +
-                                      nb_pieces[PION_NOIR] + nb_pieces[DAME_NOIRE];
+    fenetre.materiel_par_coup[coup_courant] = pieces_du_moteur().total();
     if (form.coche("Bipchaquecoup2")) jouer_son("son.wav");
     if (form.coche("Ordinateurcontreordinateur1") && coup_courant > 400 &&
-        materiel_par_coup[coup_courant] == materiel_par_coup[coup_courant - 60] &&
+        fenetre.materiel_par_coup[coup_courant] == fenetre.materiel_par_coup[coup_courant - 60] &&
         dernier_score > -20000 && dernier_score < 20000)
         fin_partie(form, FIN_NULLE);
     executer_commandes_differees();

@@ -9,6 +9,7 @@
 #include "engine/time_budget.h"
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
+#include "game_window/piece_counts.h"
 #include "game_window/players_files.h"
 #include "game_window/ratings.h"
 #include "game_window/window_state.h"
@@ -25,7 +26,7 @@ void annoncer(TForm1& form, const std::string& texte, const char* son) {
 // the game's even while a move is being shown, and the engine board is left as it was.
 int32_t etat_de_la_position() {
     const TDamier sauve = damier;
-    damier = damier_affiche;
+    damier = affichage.damier_affiche;
     int32_t etat = AUCUN_RESULTAT;
     if (coups_legaux(BLANC) == 0)
         etat = NOIRS_GAGNENT;
@@ -65,19 +66,20 @@ void inscrire(TJoueurs& joueurs, int32_t indice, const std::string& nom, int32_t
 }
 
 void reserver_classements(TForm1& form, int32_t etat) {
-    const TClassements avant{classement_blanc, classement_noir};
+    const TClassements avant{fenetre.classement_blanc, fenetre.classement_noir};
     etat_match = MATCH_RESERVE;
     const TClassements apres = nouveaux_classements(avant, etat);
     form.label("Resultat_noir")
         .set_caption(form.label("Nom_noir").caption() + passe_de(avant.noir, apres.noir));
     form.label("Resultat_blanc")
         .set_caption(form.label("Nom_blanc").caption() + passe_de(avant.blanc, apres.blanc));
-    if (indice_joueur_blanc < 0 && indice_joueur_noir < 0) return;
+    if (fenetre.indice_joueur_blanc < 0 && fenetre.indice_joueur_noir < 0) return;
     std::optional<TJoueurs> joueurs = lire_joueurs();
     if (!joueurs) return;
-    if (indice_joueur_blanc >= 0)
-        inscrire(*joueurs, indice_joueur_blanc, nom_ligne_blanc, apres.blanc);
-    if (indice_joueur_noir >= 0) inscrire(*joueurs, indice_joueur_noir, nom_ligne_noir, apres.noir);
+    if (fenetre.indice_joueur_blanc >= 0)
+        inscrire(*joueurs, fenetre.indice_joueur_blanc, fenetre.nom_ligne_blanc, apres.blanc);
+    if (fenetre.indice_joueur_noir >= 0)
+        inscrire(*joueurs, fenetre.indice_joueur_noir, fenetre.nom_ligne_noir, apres.noir);
     if (!ecrire_joueurs(*joueurs)) return;
     ListBox& points = form.liste("ListBox14");
     points.clear();
@@ -117,7 +119,7 @@ void fin_partie(TForm1& form, uint8_t type) {
         default:
             break;
     }
-    if (session_apprentissage == 0) form.panel("fin_de_parties").set_visible(true);
+    if (fenetre.session_apprentissage == 0) form.panel("fin_de_parties").set_visible(true);
     if (etat_match == 0) {
         form.label("Resultat_noir").set_caption("");
         form.label("Resultat_blanc").set_caption("");
@@ -129,10 +131,10 @@ void fin_partie(TForm1& form, uint8_t type) {
                              "Reveniraudbut1", "Allerlafin1", "Arretrflexionparclicsouris1"})
         form.menu_item(menu).set_enabled(true);
     form.get<Control>("Probleme").set_enabled(true);
-    if (etat != AUCUN_RESULTAT) resultat_partie = etat;
+    if (etat != AUCUN_RESULTAT) fenetre.resultat_partie = etat;
     if (!form.coche("Ordinateurcontreordinateur1")) return;
     // A learning session analyses the game, learns from it and starts the next one.
-    if (session_apprentissage == 0)
+    if (fenetre.session_apprentissage == 0)
         form.menu_item("Ordinateurcontreordinateur1").set_checked(false);
     else
         form.Analyser(form);
@@ -141,7 +143,8 @@ void fin_partie(TForm1& form, uint8_t type) {
 void controle_temps(TForm1& form) {
     if (etat_match == 0) return;
     const bool ordinateur_noir_joue = trait == NOIR;
-    const int32_t classement = ordinateur_noir_joue ? classement_blanc : classement_noir;
+    const int32_t classement =
+        ordinateur_noir_joue ? fenetre.classement_blanc : fenetre.classement_noir;
     // A player rated below 1800 has twice the time.
     const int32_t k = classement >= 1800 ? 1 : 2;
     // From half-move 100 on the limit grows with the game as the engine's own cap does.
@@ -173,8 +176,7 @@ void TForm1::Annul_nulClick(Component&) {
 // the score of a search on the player's time is seen from the player's side.
 void TForm1::ProposernulClick(Component&) {
     commande_moteur([this] {
-        int pieces = 0;
-        for (int s = 1; s <= NB_CASES; ++s) pieces += damier_affiche[s] != VIDE;
+        const int pieces = pieces_sur(affichage.damier_affiche).total();
         const bool pas_pour_moi = reflexion_adverse != 0 ? dernier_score >= 0 : dernier_score <= 0;
         if (pieces < 20 && pas_pour_moi)
             fin_partie(*this, FIN_NULLE);

@@ -48,29 +48,29 @@ void panneau_de_mode(TForm1& form) {
 void reflechir_sur_temps_adverse(TForm1& form, bool& pondere) {
     const bool humains = form.coche("Humaincontrehumain1");
     reflexion_adverse = 1;
-    if (!humains) damier = damier_affiche;
-    damier_affiche[0] = BORD;
+    if (!humains) damier = affichage.damier_affiche;
+    affichage.damier_affiche[0] = BORD;
     reflechir(trait);
     // A command during the search may have replaced the position.
-    damier = damier_affiche;
+    damier = affichage.damier_affiche;
     pondere = true;
     executer_commandes_differees();
 }
 
 // Pondering runs at most once per human turn, and never while a click waits to be entered.
 bool reflexion_permise(const TForm1& form, bool pondere) {
-    return clic_en_attente == 0 && form.coche("Rflexionsurtempsadverse1") && sans_reflexion == 0 &&
-           analyse_en_cours == 0 && !pondere;
+    return affichage.clic_en_attente == 0 && form.coche("Rflexionsurtempsadverse1") &&
+           fenetre.sans_reflexion == 0 && analyse_en_cours == 0 && !pondere;
 }
 
 }  // namespace
 
 void tour_de_boucle(TForm1& form, bool& pondere) {
-    if (relance_ordinateur == 1) {
-        relance_ordinateur = 0;
+    if (fenetre.relance_ordinateur == 1) {
+        fenetre.relance_ordinateur = 0;
         calcul_en_cours = 1;
     }
-    if (forcer_ordinateur == 1) calcul_en_cours = 1;
+    if (fenetre.forcer_ordinateur == 1) calcul_en_cours = 1;
     if (calcul_en_cours == 1)
         for (const char* notice : {"Label29", "Label30", "Label31"})
             form.label(notice).set_visible(false);
@@ -81,47 +81,48 @@ void tour_de_boucle(TForm1& form, bool& pondere) {
 
     const bool humains = form.coche("Humaincontrehumain1");
     const bool ordinateur_joue =
-        saisie_position == 0 && ((calcul_en_cours == 1 && !humains) || forcer_ordinateur == 1);
+        fenetre.saisie_position == 0 &&
+        ((calcul_en_cours == 1 && !humains) || fenetre.forcer_ordinateur == 1);
     // With nothing to do the turn waits for the next event instead of spinning.
-    const bool a_faire = ordinateur_joue || clic_en_attente == 1 ||
-                         (saisie_position == 0 && reflexion_permise(form, pondere));
+    const bool a_faire = ordinateur_joue || affichage.clic_en_attente == 1 ||
+                         (fenetre.saisie_position == 0 && reflexion_permise(form, pondere));
     if (a_faire)
         application().process_messages();
     else
         application().wait_message(ATTENTE_INACTIVE);
 
-    if (saisie_position == 0) {
+    if (fenetre.saisie_position == 0) {
         if ((calcul_en_cours == 1 && !form.coche("Humaincontrehumain1")) ||
-            forcer_ordinateur == 1) {
-            damier = damier_affiche;
+            fenetre.forcer_ordinateur == 1) {
+            damier = affichage.damier_affiche;
             reflexion_adverse = 0;
             jouer_ordinateur(form);
             pondere = false;
         } else {
             arret_calcul = 0;
-            if (form.coche("Humaincontrehumain1")) damier_affiche = damier;
+            if (form.coche("Humaincontrehumain1")) affichage.damier_affiche = damier;
             if (reflexion_permise(form, pondere)) reflechir_sur_temps_adverse(form, pondere);
         }
     }
-    forcer_ordinateur = 0;
-    if (clic_en_attente == 1) {
-        clic_en_attente = 0;
-        form.clic1(clic_x, clic_y);
+    fenetre.forcer_ordinateur = 0;
+    if (affichage.clic_en_attente == 1) {
+        affichage.clic_en_attente = 0;
+        form.clic1(affichage.clic_x, affichage.clic_y);
     }
 }
 
 void boucle_partie(TForm1& form) {
     bool pondere = false;
     calcul_abandonne = 0;
-    clic_en_attente = 0;
-    while (fin_programme == 0) tour_de_boucle(form, pondere);
+    affichage.clic_en_attente = 0;
+    while (fenetre.fin_programme == 0) tour_de_boucle(form, pondere);
     terminer_programme();
 }
 
 void passer_main_ordinateur() {
-    relance_ordinateur = 1;
+    fenetre.relance_ordinateur = 1;
     calcul_en_cours = 1;
-    clic_en_attente = 0;
+    affichage.clic_en_attente = 0;
     arret_calcul = 1;
 }
 
@@ -129,12 +130,12 @@ void TForm1::clic(Component&, const MouseEvent& event) {
     if (calcul_en_cours == 1 && etat_match != 0) return;
     panel("Learn").set_visible(false);
     if (calcul_en_cours == 1 && !coche("Arretrflexionparclicsouris1")) return;
-    clic_en_attente = 1;
-    clic_x = event.x;
-    clic_y = event.y;
+    affichage.clic_en_attente = 1;
+    affichage.clic_x = event.x;
+    affichage.clic_y = event.y;
     arret_calcul = 1;
     if (get<PageControl>("Onglet").active_page() != &get<TabSheet>("Probleme0"))
-        saisie_position = 0;
+        fenetre.saisie_position = 0;
 }
 
 void TForm1::pause(Component&) {
@@ -142,6 +143,6 @@ void TForm1::pause(Component&) {
 }
 
 void TForm1::Ordinateur(Component&) {
-    adversaire_ordinateur = 1 - adversaire_ordinateur;
+    fenetre.adversaire_ordinateur = 1 - fenetre.adversaire_ordinateur;
     menu_item("Humaincontrehumain1").set_checked(!coche("Humaincontrehumain1"));
 }

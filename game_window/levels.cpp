@@ -81,7 +81,7 @@ int32_t lire_minutes(std::string_view texte) {
 
 void TForm1::choisir_niveau(Component& sender) {
     for (const TNiveau& n : NIVEAUX)
-        if (sender.name() == n.item) appliquer_niveau(*this, n);
+        if (sender.tag == n.code_niveau) appliquer_niveau(*this, n);
 }
 
 void TForm1::N8Autre1Click(Component&) {

@@ -7,6 +7,7 @@
 #include "engine/game_settings.h"
 #include "engine/move_lists.h"
 #include "game_window/form1.h"
+#include "game_window/window_state.h"
 
 namespace {
 
@@ -59,6 +60,12 @@ void reconstruire_liste(TForm1& form) {
     if (dernier_coup % 2 == 1)
         coups.add(ligne((dernier_coup + 1) / 2, demi_coup(historique[dernier_coup])));
     coups.set_item_index(coups.count() - 1);
+}
+
+void noter_coup_joue(TForm1& form, const TCoup& coup) {
+    trait = trait == BLANC ? NOIR : BLANC;
+    fenetre.trait_final = trait;
+    noter_demi_coup(form, coup);
 }
 
 void noter_demi_coup(TForm1& form, const TCoup& coup) {

@@ -33,32 +33,32 @@ void porter_noms(TForm1& form) {
 // Steps 6 and 7.
 void montrer_fiche(TForm1& form) {
     restaurer_position();
-    damier_affiche = damier;
+    affichage.damier_affiche = damier;
     form.placer_pions();
 }
 
 // Step 8.
 void reprendre_cumuls() {
-    cumul_blanc = horloges.temps_blanc;
-    cumul_noir = horloges.temps_noir;
+    fenetre.cumul_blanc = horloges.temps_blanc;
+    fenetre.cumul_noir = horloges.temps_noir;
 }
 
 // Step 10.
 void annuler_saisie() {
-    piece_en_main = 0;
-    saisie_etapes = 0;
+    fenetre.piece_en_main = 0;
+    fenetre.saisie_etapes = 0;
 }
 
 // Step 12.
 void nouveau_tour() {
-    debut_tour_noir = heure_secondes();
-    debut_tour_blanc = heure_secondes();
+    fenetre.debut_tour_noir = heure_secondes();
+    fenetre.debut_tour_blanc = heure_secondes();
 }
 
 // Steps 13 and 14.
 void recompter(TForm1& form) {
     compter_pions(form);
-    sans_reflexion = 1;
+    fenetre.sans_reflexion = 1;
 }
 
 uint8_t autre(uint8_t camp) {
@@ -142,7 +142,7 @@ void TForm1::Aller_fin(Component&) {
         coup_courant = dernier_coup;
         porter_noms(*this);
         montrer_fiche(*this);
-        trait = trait_apres(dernier_coup, trait_final);
+        trait = trait_apres(dernier_coup, fenetre.trait_final);
         reprendre_cumuls();
         annuler_saisie();
         montrer_horloges(*this);
@@ -164,7 +164,7 @@ void TForm1::revenir_n(Component&) {
         if (cible > dernier_coup) return;
         coup_courant = cible;
         montrer_fiche(*this);
-        piece_en_main = 0;
+        fenetre.piece_en_main = 0;
         montrer_horloges(*this);
     });
 }

@@ -30,7 +30,7 @@ void nouvelle_partie(TForm1& form) {
 void choisir_mode(TForm1& form, bool humains, bool arret_par_clic) {
     form.menu_item("Humaincontrehumain1").set_checked(humains);
     form.menu_item("Ordinateurcontreordinateur1").set_checked(false);
-    adversaire_ordinateur = humains ? 0 : 1;
+    fenetre.adversaire_ordinateur = humains ? 0 : 1;
     form.menu_item("Arretrflexionparclicsouris1").set_checked(arret_par_clic);
 }
 
@@ -65,9 +65,9 @@ int32_t ligne_du_joueur(TForm1& form, const std::string& joueur, int32_t avant_m
 
 void TForm1::Nouveau2Click(Component&) {
     arret_calcul = 1;
-    resultat_partie = 3;
+    fenetre.resultat_partie = 3;
     get<Control>("Nouvelle_partie").set_visible(true);
-    saisie_position = 0;
+    fenetre.saisie_position = 0;
     montrer_joueurs(*this, {"ListBox8", "ListBox9", "ListBox10", "ListBox11"},
                     {"ListBox12", "ListBox13", "ListBox14"});
     panel("Panel13").set_visible(false);
@@ -89,7 +89,7 @@ void TForm1::BitBtn15Click(Component&) {
             ordinateur_blanc(*this);
         }
         ordinateur_des_deux_cotes(*this);
-        damier = damier_affiche;
+        damier = affichage.damier_affiche;
     });
 }
 
@@ -98,9 +98,10 @@ void TForm1::BitBtn16Click(Component&) {
         const std::string joueur = edit("Joueur1").text();
         if (joueur.empty()) return;
         const bool noir = get<RadioButton>("Sorvenda_noir1").checked();
-        const int32_t ligne =
-            noir ? ligne_du_joueur(*this, joueur, indice_joueur_blanc, indice_joueur_noir)
-                 : ligne_du_joueur(*this, joueur, indice_joueur_noir, indice_joueur_blanc);
+        const int32_t ligne = noir ? ligne_du_joueur(*this, joueur, fenetre.indice_joueur_blanc,
+                                                     fenetre.indice_joueur_noir)
+                                   : ligne_du_joueur(*this, joueur, fenetre.indice_joueur_noir,
+                                                     fenetre.indice_joueur_blanc);
         // A match books its result on the player's line: without one it does not start.
         if (ligne < 0) {
             message_box("Choisissez votre nom dans la liste des joueurs.", "Match",
@@ -122,14 +123,15 @@ void TForm1::BitBtn16Click(Component&) {
         const int32_t classement_ordinateur =
             lire_classement(points.line(0)).value_or(CLASSEMENT_ORDINATEUR);
         // The player's side and the computer's, each with its line, rating and line's name.
-        int32_t& indice_joueur = noir ? indice_joueur_blanc : indice_joueur_noir;
-        int32_t& indice_ordinateur = noir ? indice_joueur_noir : indice_joueur_blanc;
+        int32_t& indice_joueur = noir ? fenetre.indice_joueur_blanc : fenetre.indice_joueur_noir;
+        int32_t& indice_ordinateur =
+            noir ? fenetre.indice_joueur_noir : fenetre.indice_joueur_blanc;
         indice_joueur = ligne;
         indice_ordinateur = 0;
-        (noir ? classement_blanc : classement_noir) = classement_joueur;
-        (noir ? classement_noir : classement_blanc) = classement_ordinateur;
-        (noir ? nom_ligne_blanc : nom_ligne_noir) = noms.line(ligne);
-        (noir ? nom_ligne_noir : nom_ligne_blanc) = noms.line(0);
+        (noir ? fenetre.classement_blanc : fenetre.classement_noir) = classement_joueur;
+        (noir ? fenetre.classement_noir : fenetre.classement_blanc) = classement_ordinateur;
+        (noir ? fenetre.nom_ligne_blanc : fenetre.nom_ligne_noir) = noms.line(ligne);
+        (noir ? fenetre.nom_ligne_noir : fenetre.nom_ligne_blanc) = noms.line(0);
         if (noir) {
             nommer_joueurs(*this, joueur, NOM_ORDINATEUR);
         } else {
@@ -186,6 +188,6 @@ void TForm1::inverser_joueurs1(Component&) {
     ordinateur_noir = 1 - ordinateur_noir;
     panel("Couleurordi")
         .set_caption(texte_couleur_ordinateur(langue_du_texte(*this), ordinateur_noir == 1));
-    damier = damier_affiche;
+    damier = affichage.damier_affiche;
     passer_main_ordinateur();
 }

@@ -53,7 +53,7 @@ std::string liste_de_bibliotheque(const std::string& nom, uint8_t camp) {
 bool dans_parametres(const std::string& nom) {
     std::error_code ec;
     const fs::path dossier = fs::weakly_canonical(fs::path(nom).parent_path(), ec);
-    const fs::path parametres = fs::weakly_canonical(resolve_path(chemin_travail), ec);
+    const fs::path parametres = fs::weakly_canonical(resolve_path(fenetre.chemin_travail), ec);
     if (dossier == parametres) return true;
     message_box("Une bibliothèque d'ouvertures se range dans le dossier Parametres.", "Erreur",
                 MessageIcon::error);
@@ -157,7 +157,7 @@ void TFormOuvertures::BitBtn1Click(Component& sender) {
     FileDialog& dialogue = Form1->SaveDialog1;
     entrer_dans(dialogue, "Parametres");
     const std::string depart = repertoire_depart;
-    dialogue.file_name = resolve_path(chemin_travail) + "/*.ovv";
+    dialogue.file_name = resolve_path(fenetre.chemin_travail) + "/*.ovv";
     dialogue.filter = FILTRE_BIBLIOTHEQUES;
     dialogue.default_extension.clear();
     if (dialogue.execute() && dans_parametres(dialogue.file_name)) {
@@ -182,7 +182,7 @@ void TForm1::Changerbibliothqueouvertures1Click(Component&) {
     entrer_dans(OpenDialog1, "Parametres");
     nom_bibliotheque.clear();
     OpenDialog1.filter = FILTRE_BIBLIOTHEQUES;
-    OpenDialog1.file_name = resolve_path(chemin_travail) + "/*.ovv";
+    OpenDialog1.file_name = resolve_path(fenetre.chemin_travail) + "/*.ovv";
     OpenDialog1.default_extension.clear();
     if (OpenDialog1.execute() && dans_parametres(OpenDialog1.file_name)) {
         nom_bibliotheque = OpenDialog1.file_name;

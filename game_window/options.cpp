@@ -8,7 +8,7 @@ void TForm1::Ordinateurcontreordinateur1Click(Component&) {
     MenuItem& item = menu_item("Ordinateurcontreordinateur1");
     item.set_checked(!item.checked());
     menu_item("Humaincontrehumain1").set_checked(false);
-    adversaire_ordinateur = 1;
+    fenetre.adversaire_ordinateur = 1;
 }
 
 void TForm1::basculer_option(Component& sender) {

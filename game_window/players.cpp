@@ -99,8 +99,8 @@ void TForm1::BitBtn20Click(Component&) {
             if (ecrire_joueurs(*joueurs)) {
                 panel("Efface_j").set_visible(false);
                 noms.remove(k);
-                suivre_suppression(indice_joueur_blanc, k);
-                suivre_suppression(indice_joueur_noir, k);
+                suivre_suppression(fenetre.indice_joueur_blanc, k);
+                suivre_suppression(fenetre.indice_joueur_noir, k);
             }
         }
     }

@@ -8,8 +8,6 @@
 #include "platform/file_names.h"
 #include "platform/text_list_file.h"
 
-std::string nom_ligne_blanc, nom_ligne_noir;
-
 namespace {
 
 void signaler(const std::string& texte) {

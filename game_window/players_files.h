@@ -29,7 +29,3 @@ class TForm1;
 // from the files; all stay empty when the files are refused.
 void montrer_joueurs(TForm1& form, std::initializer_list<const char*> noms,
                      std::initializer_list<const char*> points);
-
-// The names on the lines of the running match's two players when it started: a result is
-// booked only on a line that still holds its player.
-extern std::string nom_ligne_blanc, nom_ligne_noir;

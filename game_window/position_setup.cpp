@@ -55,9 +55,9 @@ Bitmap reduire_de_moitie(const Bitmap& image) {
 // The picture of the chosen piece kind, from the folder of set 1; the start folder is current
 // again however the load ends.
 void montrer_piece_choisie(TForm1& form, uint8_t piece) {
-    chemin_travail = repertoire_depart + "\\" + dossier_jeu(1);
+    fenetre.chemin_travail = repertoire_depart + "\\" + dossier_jeu(1);
     FolderGuard retour;
-    set_current_folder(chemin_travail);
+    set_current_folder(fenetre.chemin_travail);
     form.get<Image>("Piontemoin").set_picture(load_picture(pieces_48[piece]));
 }
 
@@ -74,9 +74,9 @@ void ecrire_evaluations(TForm1& form) {
 }
 
 void placer_piece(TForm1& form, uint8_t square) {
-    form.dessiner_case(square, piece_a_placer);
-    damier[square] = static_cast<uint8_t>(piece_a_placer);
-    damier_affiche = damier;
+    form.dessiner_case(square, fenetre.piece_a_placer);
+    damier[square] = static_cast<uint8_t>(fenetre.piece_a_placer);
+    affichage.damier_affiche = damier;
     etat_match = 0;
     memoriser_position();
     compter_pions(form);
@@ -87,24 +87,21 @@ void dessiner_boutons_pieces(TForm1& form) {
     for (const TBoutonPiece& b : BOUTONS_PIECES)
         form.get<Button>(b.bouton).set_glyph(reduire_de_moitie(images2d[b.piece]));
     // The piece the clicks place until a button chooses another: no picture box stays blank.
-    montrer_piece_choisie(form, static_cast<uint8_t>(piece_a_placer));
+    montrer_piece_choisie(form, static_cast<uint8_t>(fenetre.piece_a_placer));
 }
 
 void TForm1::choisir_piece(Component& sender) {
-    for (const TBoutonPiece& b : BOUTONS_PIECES)
-        if (sender.name() == b.bouton) {
-            piece_a_placer = b.piece;
-            montrer_piece_choisie(*this, b.piece);
-        }
+    fenetre.piece_a_placer = static_cast<int16_t>(sender.tag);
+    montrer_piece_choisie(*this, static_cast<uint8_t>(sender.tag));
 }
 
 void TForm1::Entrerpositionclick(Component&) {
-    piece_en_main = 0;
+    fenetre.piece_en_main = 0;
     arret_calcul = 1;
     commande_moteur([this] { ecrire_evaluations(*this); });
     const int langue = langue_du_texte(*this);
-    if (saisie_position == 1) {
-        saisie_position = 0;
+    if (fenetre.saisie_position == 1) {
+        fenetre.saisie_position = 0;
         get<Control>("Probleme").set_visible(false);
         if (coche("Damier2D1")) {
             menu_item("Ouvertures1").set_enabled(true);
@@ -112,11 +109,11 @@ void TForm1::Entrerpositionclick(Component&) {
         }
     } else {
         panel("Couleurordi").set_caption(texte_couleur_ordinateur(langue, ordinateur_noir == 1));
-        saisie_position = 1;
+        fenetre.saisie_position = 1;
         get<Control>("Probleme").set_visible(true);
         menu_item("Ouvertures1").set_enabled(false);
     }
-    forcer_ordinateur = 0;
+    fenetre.forcer_ordinateur = 0;
     // The computer's turn passes to the loop: leaving setup, it moves at once; entering, the
     // loop skips the turn and the player is to move when setup ends.
     if (calcul_en_cours == 1) {
@@ -124,7 +121,7 @@ void TForm1::Entrerpositionclick(Component&) {
         calcul_en_cours = 0;
         get<PageControl>("Onglet").set_active_page(get<TabSheet>("Calcul"));
         OngletChange(*this);
-        forcer_ordinateur = 1;
+        fenetre.forcer_ordinateur = 1;
     }
 }
 
@@ -145,7 +142,7 @@ void TForm1::OngletChange(Component&) {
 }
 
 void TForm1::OngletChanging(Component&, bool&) {
-    if (saisie_position == 1) Entrerpositionclick(*this);
+    if (fenetre.saisie_position == 1) Entrerpositionclick(*this);
     PageControl& onglet = get<PageControl>("Onglet");
     if (calcul_en_cours == 1 && onglet.active_page() != &get<TabSheet>("Calcul"))
         onglet.set_active_page(get<TabSheet>("Liste"));
@@ -162,7 +159,7 @@ void TForm1::vider(Component&) {
         for (int s = 1; s <= NB_CASES; ++s) {
             dessiner_case(s, VIDE);
             damier[s] = VIDE;
-            damier_affiche[s] = VIDE;
+            affichage.damier_affiche[s] = VIDE;
         }
     });
 }
@@ -192,9 +189,10 @@ void TForm1::Change_couleur(Component&) {
 // place on the screen and White's men now move the other way.
 void TForm1::Change_dir(Component&) {
     commande_moteur([this] {
-        damier_inverse = damier_inverse ? 0 : 1;
-        panel("Bas_Haut").set_caption(texte_orientation(langue_du_texte(*this), damier_inverse));
+        affichage.damier_inverse = affichage.damier_inverse ? 0 : 1;
+        panel("Bas_Haut")
+            .set_caption(texte_orientation(langue_du_texte(*this), affichage.damier_inverse));
         std::reverse(damier.begin() + 1, damier.end());
-        damier_affiche = damier;
+        affichage.damier_affiche = damier;
     });
 }

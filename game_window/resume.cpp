@@ -45,7 +45,7 @@ void montrer_partie_chargee(TForm1& form, int32_t longueur_max) {
     historique[0].longueur = BORD;
     historique[0].longueur_haute = 0;
     restaurer_position();
-    damier_affiche = damier;
+    affichage.damier_affiche = damier;
     form.placer_pions();
     reconstruire_liste(form);
     // Names are kept as Windows-1252 bytes.
@@ -56,12 +56,12 @@ void montrer_partie_chargee(TForm1& form, int32_t longueur_max) {
     form.label("Nom_blanc").set_caption(blanc);
     form.label("B3D").set_caption(blanc + " : ");
     compter_pions(form);
-    sans_reflexion = 1;
+    fenetre.sans_reflexion = 1;
     // The file holds the side to move at the current half-move; the sides alternate after it.
-    trait_final = (dernier_coup - coup_courant) % 2 == 0 ? trait : 1 - trait;
+    fenetre.trait_final = (dernier_coup - coup_courant) % 2 == 0 ? trait : 1 - trait;
     // A piece picked up on the board before the load belongs to another game.
-    piece_en_main = 0;
-    saisie_etapes = 0;
+    fenetre.piece_en_main = 0;
+    fenetre.saisie_etapes = 0;
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ bool lire_partie(TForm1& form, const std::string& chemin, bool taille_du_fichier
 }
 
 void preparer_sauvegarde(TForm1& form) {
-    damier = damier_affiche;
+    damier = affichage.damier_affiche;
     noter_longueur_partie();
     minutes_autre = lire_minutes(form.edit("Nbminutes").text());
     if (langue_cochee(form) >= 0) langue = static_cast<uint8_t>(langue_cochee(form));

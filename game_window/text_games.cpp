@@ -32,7 +32,7 @@ constexpr int LIGNES_PAR_LIGNE_TEXTE = 4;
 
 std::string ligne_resultat(const std::string& blanc, const std::string& noir) {
     const std::string noms = blanc + "-" + noir;
-    switch (resultat_partie) {
+    switch (fenetre.resultat_partie) {
         case BLANCS_GAGNENT:
             return noms + "  2-0";
         case NULLE:
@@ -53,7 +53,7 @@ std::vector<TCoup> coups_legaux_du_texte() {
     std::vector<TCoup> coups;
     uint8_t camp = BLANC;
     for (int i = 0; i < nb_coups_texte && coups.size() < DERNIERE_FICHE_PARTIE; ++i) {
-        nb_coups_legaux = coups_legaux(camp);
+        fenetre.nb_coups_legaux = coups_legaux(camp);
         const TCoup* debut = liste_coups[1];
         const TCoup* fin = debut + nb_coups[1];
         const TCoup* c = std::find_if(debut, fin, [i](const TCoup& m) {
@@ -102,7 +102,7 @@ void rejouer(TForm1& form, const std::vector<TCoup>& coups) {
         noter_demi_coup(form, c);
         trait = trait == BLANC ? NOIR : BLANC;
     }
-    damier_affiche = damier;
+    affichage.damier_affiche = damier;
     compter_pions(form);
 }
 
@@ -110,9 +110,9 @@ void rejouer(TForm1& form, const std::vector<TCoup>& coups) {
 
 void TForm1::Crerunfichiertexte1Click(Component&) {
     repertoire_courant(repertoire_depart);
-    chemin_travail = repertoire_depart;
-    set_current_folder(chemin_travail);
-    SaveDialog1.initial_folder = chemin_travail;
+    fenetre.chemin_travail = repertoire_depart;
+    set_current_folder(fenetre.chemin_travail);
+    SaveDialog1.initial_folder = fenetre.chemin_travail;
     SaveDialog1.default_extension = "txt";
     SaveDialog1.file_name = "*.txt";
     SaveDialog1.filter = "Fichiers texte (*.txt)|*.TXT|Fichiers commentaires (*.damt)|*.DAMT";

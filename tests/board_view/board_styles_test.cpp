@@ -54,7 +54,7 @@ TEST_F(BoardStyles, EveryStyleShowsTheStartPositionOnItsBackgroundWithTheTilesOf
     for (int style = 1; style <= 8; ++style) {
         SCOPED_TRACE(style);
         charger_damier_intro(form(), style);
-        EXPECT_EQ(style_damier, style);
+        EXPECT_EQ(affichage.style_damier, style);
         EXPECT_EQ(checked_boards(form()), std::vector<std::string>{nom_item_style(style)});
         EXPECT_TRUE(form().get<Control>("Panel10").visible());
         const int jeu = jeu_du_style(style);
@@ -69,7 +69,7 @@ TEST_F(BoardStyles, EveryStyleShowsTheStartPositionOnItsBackgroundWithTheTilesOf
         EXPECT_EQ(picture.pixel(700, 500), expected_background.pixel(700, 500));
         for (int square = 1; square <= 72; ++square)
             EXPECT_EQ(picture.pixel(coord3d_x[square], coord3d_y[square]),
-                      images3d[damier_affiche[square]][square].pixel(0, 0))
+                      images3d[affichage.damier_affiche[square]][square].pixel(0, 0))
                 << "square " << square;
         EXPECT_EQ(current_folder(), start_folder());
     }
@@ -99,7 +99,7 @@ TEST_F(BoardStyles, CommandsReloadOnlyWhatTheStyleTheyLeaveDoesNotShare) {
         show_position(START);
         charger_damier_intro(form(), c.before[0]);
         for (size_t i = 1; i < c.before.size(); ++i) choose(form(), c.before[i]);
-        const int before = style_damier;
+        const int before = affichage.style_damier;
 
         // Files the command would read are marked; the display shows whether it read them.
         const int style = c.board == 0 ? 1 : c.board;
@@ -119,7 +119,7 @@ TEST_F(BoardStyles, CommandsReloadOnlyWhatTheStyleTheyLeaveDoesNotShare) {
             EXPECT_EQ(image().picture(), picture_before);
         }
         const int expected_style = c.board != 0 ? c.board : before > 2 ? 1 : before;
-        EXPECT_EQ(style_damier, expected_style);
+        EXPECT_EQ(affichage.style_damier, expected_style);
     }
 }
 
@@ -128,7 +128,7 @@ TEST_F(BoardStyles, TheTwoDimensionalBoardHidesThePictureAndChecksItsItem) {
     charger_damier_intro(form(), 0);
     EXPECT_FALSE(form().get<Control>("Panel10").visible());
     EXPECT_EQ(checked_boards(form()), std::vector<std::string>{"Damier2D1"});
-    EXPECT_EQ(style_damier, 0);
+    EXPECT_EQ(affichage.style_damier, 0);
     EXPECT_EQ(images3d[PION_BLANC][72], tile(1, PION_BLANC, 72));
 
     form().menu_item("Ouvertures1").set_enabled(false);
@@ -143,7 +143,7 @@ TEST_F(BoardStyles, TheTwoDimensionalBoardHidesThePictureAndChecksItsItem) {
     Damier2D1Click(form());
     EXPECT_TRUE(form().menu_item("Ouvertures1").enabled());
     EXPECT_TRUE(form().menu_item("Numroterlescase1").enabled());
-    EXPECT_EQ(style_damier, 2);
+    EXPECT_EQ(affichage.style_damier, 2);
 }
 
 struct Failure {
@@ -184,7 +184,7 @@ TEST_F(BoardStyles, AFailedLoadLeavesEveryImageAndTheStartFolderAsTheyWere) {
         EXPECT_TRUE(images3d == tiles_before);
         EXPECT_EQ(image().picture(), picture_before);
         EXPECT_EQ(fond3d, bare_before);
-        EXPECT_EQ(style_damier, 1);
+        EXPECT_EQ(affichage.style_damier, 1);
         EXPECT_EQ(current_folder(), start_folder());
         EXPECT_TRUE(form().menu_item(nom_item_style(f.style)).checked());
 
@@ -203,7 +203,7 @@ TEST_F(BoardStyles, AFailedLoadFromTheMenuShowsTheErrorBoxAndTheProgramGoesOn) {
     const auto& box = std::get<MessageBoxRequest>(script_->transcript()[0]);
     EXPECT_EQ(box.text, "Impossible d'ouvrir le fichier damier6wc.bmp");
     EXPECT_EQ(box.icon, MessageIcon::error);
-    EXPECT_EQ(style_damier, 1);
+    EXPECT_EQ(affichage.style_damier, 1);
 }
 
 TEST_F(BoardStyles, TwoDimensionalTilesLoadFromSetOneAndAFailureKeepsThePreviousOnes) {

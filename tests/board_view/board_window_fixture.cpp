@@ -92,12 +92,7 @@ void BoardWindowTest::SetUp() {
 }
 
 void BoardWindowTest::reset_display() {
-    damier_affiche.fill(VIDE);
-    damier_affiche[0] = BORD;
-    damier_inverse = 0;
-    numeros_affiches = 0;
-    style_damier = 0;
-    clic_en_attente = clic_x = clic_y = 0;
+    affichage = {};
     calcul_en_cours = 0;
     etat_match = 0;
     arret_calcul = 0;
@@ -189,5 +184,5 @@ void BoardWindowTest::use_flat_tiles() {
 
 void BoardWindowTest::show_position(std::string_view position) {
     uint8_t side = 0;
-    ASSERT_EQ(parse_position(position, damier_affiche, side), "");
+    ASSERT_EQ(parse_position(position, affichage.damier_affiche, side), "");
 }

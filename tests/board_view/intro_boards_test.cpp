@@ -75,7 +75,7 @@ TEST_F(IntroBoards, ADisabledStyleStartsInStyleOneAndTheTwoDimensionalBoardInTwo
     use_start_folder();
     form().menu_item("Damier3D5").set_enabled(false);
     charger_damier_intro(form(), 5);
-    EXPECT_EQ(style_damier, 1);
+    EXPECT_EQ(affichage.style_damier, 1);
     EXPECT_TRUE(form().menu_item("Damier3D1").checked());
     EXPECT_FALSE(form().menu_item("Damier3D5").checked());
 

@@ -50,9 +50,9 @@ uint8_t camp_au_trait(int32_t p) {
 }
 
 void etat_des_menus(TForm1& form, bool en_cours) {
-    form.menu_item("Dbuteruneanalyse1").set_enabled(!en_cours);
-    form.menu_item("Arrtercettephase1").set_enabled(en_cours);
-    form.menu_item("Terminerlanalyse1").set_enabled(en_cours);
+    form.ui.Dbuteruneanalyse1.set_enabled(!en_cours);
+    form.ui.Arrtercettephase1.set_enabled(en_cours);
+    form.ui.Terminerlanalyse1.set_enabled(en_cours);
 }
 
 void montrer_position(TForm1& form) {
@@ -63,7 +63,7 @@ void montrer_position(TForm1& form) {
 // The next game of a learning session: the computer plays both sides from the start.
 void partie_suivante(TForm1& form) {
     form.remplir(form);
-    form.menu_item("Ordinateurcontreordinateur1").set_checked(true);
+    form.ui.Ordinateurcontreordinateur1.set_checked(true);
     passer_main_ordinateur();
 }
 
@@ -107,10 +107,10 @@ void analyser_partie(TForm1& form) {
     if (fenetre.session_apprentissage && temps_calcul < TEMPS_SESSION) temps_calcul = TEMPS_SESSION;
     etat_match = 0;
     reflexion_adverse = 0;
-    fenetre.reflexion_avant_analyse = form.coche("Rflexionsurtempsadverse1");
-    form.menu_item("Rflexionsurtempsadverse1").set_checked(false);
+    fenetre.reflexion_avant_analyse = form.ui.Rflexionsurtempsadverse1.checked();
+    form.ui.Rflexionsurtempsadverse1.set_checked(false);
     etat_des_menus(form, true);
-    form.liste("ListBox6").clear();
+    form.ui.ListBox6.clear();
     Form4->ListBox1().clear();
 
     damier = affichage.damier_affiche;
@@ -206,7 +206,7 @@ void ligne_analyse(TForm1& form, int32_t s, uint8_t depart, uint8_t arrivee) {
                                                dernier_score,
                                                {{{a.depart, a.arrivee}, {b.depart, b.arrivee}}}});
     Form4->ListBox1().insert(0, lignes.fenetre);
-    form.liste("ListBox6").insert(0, lignes.liste);
+    form.ui.ListBox6.insert(0, lignes.liste);
 }
 
 void TForm1::Analyser(Component&) {
@@ -218,7 +218,7 @@ void TForm1::Analyser(Component&) {
 void TForm1::fin_analyse(Component&) {
     const bool en_cours = analyse_en_cours != 0;
     analyse_en_cours = 0;
-    menu_item("Rflexionsurtempsadverse1").set_checked(fenetre.reflexion_avant_analyse != 0);
+    ui.Rflexionsurtempsadverse1.set_checked(fenetre.reflexion_avant_analyse != 0);
     etat_des_menus(*this, false);
     arret_calcul = 1;
     const uint8_t q = damier[demi_coup_joue(coup_courant).depart];
@@ -227,10 +227,10 @@ void TForm1::fin_analyse(Component&) {
     ordinateur_noir = camp;
     Form4->hide();
     if (!fenetre.session_apprentissage) {
-        panel("Learn").set_visible(true);
+        ui.Learn.set_visible(true);
         return;
     }
-    panel("Learn").set_visible(false);
+    ui.Learn.set_visible(false);
     if (!en_cours) partie_suivante(*this);
 }
 
@@ -253,10 +253,9 @@ void TForm1::Button3Click(Component&) {
 void TForm1::ListBox4Click(Component& sender) {
     fin_analyse(sender);
     const int k =
-        coche("Damier2D1") ? liste("ListBox6").item_index() : Form4->ListBox1().item_index();
+        ui.Damier2D1.checked() ? ui.ListBox6.item_index() : Form4->ListBox1().item_index();
     // Only a line of an analysed position leads somewhere; the legends do not.
-    if (k < 0 || k >= liste("ListBox6").count() || fenetre.dernier_analyse + k > dernier_coup)
-        return;
+    if (k < 0 || k >= ui.ListBox6.count() || fenetre.dernier_analyse + k > dernier_coup) return;
     abandonner_recherche();
     commande_moteur([this, k] {
         coup_courant = fenetre.dernier_analyse + k;

@@ -32,8 +32,8 @@ void TForm1::choisir_style(Component& sender) {
 
 void TForm1::Inverser(Component&) {
     ::Inverser(*this);
-    panel("Bas_Haut")
-        .set_caption(texte_orientation(langue_du_texte(*this), affichage.damier_inverse == 1));
+    ui.Bas_Haut.set_caption(
+        texte_orientation(langue_du_texte(*this), affichage.damier_inverse == 1));
     compter_pions(*this);
 }
 

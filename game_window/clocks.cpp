@@ -18,10 +18,10 @@ void montrer_horloge(TForm1& form, bool noir, int32_t minutes, int32_t secondes,
     char sec[16];
     std::snprintf(sec, sizeof sec, courante ? "%02d" : "%d", secondes);
     const std::string min = std::to_string(minutes);
-    form.label(noir ? "secnoir" : "secblanc").set_caption(sec);
-    form.label(noir ? "secnoir3d" : "secblanc3d").set_caption(sec);
-    form.label(noir ? "minnoir" : "minblanc").set_caption(min);
-    form.label(noir ? "minnoir3d" : "minblanc3d").set_caption(min);
+    (noir ? form.ui.secnoir : form.ui.secblanc).set_caption(sec);
+    (noir ? form.ui.secnoir3d : form.ui.secblanc3d).set_caption(sec);
+    (noir ? form.ui.minnoir : form.ui.minblanc).set_caption(min);
+    (noir ? form.ui.minnoir3d : form.ui.minblanc3d).set_caption(min);
 }
 
 // The total of the side to move becomes its shown minutes and seconds.
@@ -81,14 +81,14 @@ void TForm1::Horlogeszro1Click(Component&) {
 }
 
 void TForm1::Pause2Click(Component&) {
-    Timer& horloge = get<Timer>("Timer1");
+    Timer& horloge = ui.Timer1;
     if (horloge.running()) {
         horloge.set_running(false);
-        menu_item("Pause2").set_checked(true);
+        ui.Pause2.set_checked(true);
         return;
     }
     // The seconds of this turn before the pause are not counted.
     nouveau_tour();
     horloge.set_running(true);
-    menu_item("Pause2").set_checked(false);
+    ui.Pause2.set_checked(false);
 }

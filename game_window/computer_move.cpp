@@ -25,21 +25,21 @@ namespace {
 // Commands that must not run while the computer thinks.
 void commandes_pendant_calcul(TForm1& form, bool calcul) {
     const bool hors_match = etat_match == 0;
-    const bool auto_jeu = form.coche("Ordinateurcontreordinateur1");
-    for (const char* item : {"Nouveau2", "Humaincontrehumain1", "Sauver1", "Ouvrir1", "Imprimer1",
-                             "Quitter1", "Edition1", "Ouvertures1"})
-        form.menu_item(item).set_enabled(!calcul);
+    const bool auto_jeu = form.ui.Ordinateurcontreordinateur1.checked();
+    for (MenuItem* item :
+         {&form.ui.Nouveau2, &form.ui.Humaincontrehumain1, &form.ui.Sauver1, &form.ui.Ouvrir1,
+          &form.ui.Imprimer1, &form.ui.Quitter1, &form.ui.Edition1, &form.ui.Ouvertures1})
+        item->set_enabled(!calcul);
     if (calcul) {
-        if (!auto_jeu) form.menu_item("Fichier1").set_enabled(false);
-        for (const char* menu : {"Joueurs1", "Analyse2"}) form.menu_item(menu).set_enabled(false);
-        form.get<Control>("Probleme").set_enabled(false);
-        form.panel("Proposernul").set_enabled(false);
+        if (!auto_jeu) form.ui.Fichier1.set_enabled(false);
+        for (MenuItem* menu : {&form.ui.Joueurs1, &form.ui.Analyse2}) menu->set_enabled(false);
+        form.ui.Probleme.set_enabled(false);
+        form.ui.Proposernul.set_enabled(false);
     } else {
-        if (!auto_jeu && hors_match) form.menu_item("Fichier1").set_enabled(true);
-        form.menu_item("Numroterlescase1").set_enabled(true);
-        for (const char* menu : {"Joueurs1", "Analyse2"})
-            form.menu_item(menu).set_enabled(hors_match);
-        form.get<Control>("Probleme").set_enabled(hors_match);
+        if (!auto_jeu && hors_match) form.ui.Fichier1.set_enabled(true);
+        form.ui.Numroterlescase1.set_enabled(true);
+        for (MenuItem* menu : {&form.ui.Joueurs1, &form.ui.Analyse2}) menu->set_enabled(hors_match);
+        form.ui.Probleme.set_enabled(hors_match);
     }
     application().set_hourglass(calcul);
 }
@@ -73,7 +73,7 @@ bool montrer_coup(TForm1& form, const TCoup& coup, uint8_t piece, bool decompose
 // Returns false when the move was abandoned while it was shown: nothing of it is kept.
 bool jouer_coup(TForm1& form, const TCoup& coup) {
     const uint8_t piece = damier[coup.depart];
-    const bool decomposer = coup.nb_prises > 1 && form.coche("Dcomposerlesprises1");
+    const bool decomposer = coup.nb_prises > 1 && form.ui.Dcomposerlesprises1.checked();
     TChemin atterrissages{};
     if (decomposer) {
         decomposer_prise(coup.depart, coup.arrivee, coup.prises);
@@ -111,7 +111,7 @@ void abandonner(TForm1& form) {
 void jouer_ordinateur(TForm1& form) {
     calcul_abandonne = 0;
     if (fenetre.marque_depart && fenetre.marque_arrivee &&
-        (!form.coche("Jeuenaveugle1") || form.coche("Damier2D1"))) {
+        (!form.ui.Jeuenaveugle1.checked() || form.ui.Damier2D1.checked())) {
         form.dessiner_case(fenetre.marque_depart, damier[fenetre.marque_depart]);
         form.dessiner_case(fenetre.marque_arrivee, damier[fenetre.marque_arrivee]);
     }
@@ -127,8 +127,7 @@ void jouer_ordinateur(TForm1& form) {
     }
     calcul_en_cours = 1;
     commandes_pendant_calcul(form, true);
-    form.panel("Couleurordi")
-        .set_caption(texte_couleur_ordinateur(langue_du_texte(form), trait == NOIR));
+    form.ui.Couleurordi.set_caption(texte_couleur_ordinateur(langue_du_texte(form), trait == NOIR));
     ordinateur_noir = trait;
     const TChoixCoup choix = reflechir(trait);
     // Copied at once: nothing the window runs from here on may play from a regenerated list.
@@ -142,12 +141,12 @@ void jouer_ordinateur(TForm1& form) {
         abandonner(form);
         return;
     }
-    const bool bourde = form.coche("Dbutant1") && plusieurs &&
+    const bool bourde = form.ui.Dbutant1.checked() && plusieurs &&
                         pieces_du_moteur().du_camp(trait) >
                             pieces_du_moteur().du_camp(trait == BLANC ? NOIR : BLANC);
-    form.panel("Zut").set_visible(bourde && choix.indice != 1);
+    form.ui.Zut.set_visible(bourde && choix.indice != 1);
     if (bourde) coup = second;
-    form.panel("Match_nul").set_visible(offrir_nulle());
+    form.ui.Match_nul.set_visible(offrir_nulle());
     if (choix.a_jouer() && !jouer_coup(form, coup)) {
         abandonner(form);
         return;
@@ -162,8 +161,8 @@ void jouer_ordinateur(TForm1& form) {
     if (fenetre.nb_coups_legaux == 0) fin_partie(form, FIN_SANS_COUP);
     calcul_en_cours = 0;
     fenetre.materiel_par_coup[coup_courant] = pieces_du_moteur().total();
-    if (form.coche("Bipchaquecoup2")) jouer_son("son.wav");
-    if (form.coche("Ordinateurcontreordinateur1") && coup_courant > 400 &&
+    if (form.ui.Bipchaquecoup2.checked()) jouer_son("son.wav");
+    if (form.ui.Ordinateurcontreordinateur1.checked() && coup_courant > 400 &&
         fenetre.materiel_par_coup[coup_courant] == fenetre.materiel_par_coup[coup_courant - 60] &&
         dernier_score > -20000 && dernier_score < 20000)
         fin_partie(form, FIN_NULLE);

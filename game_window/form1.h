@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "game_window/form1_controls.h"
 #include "platform/basic_controls.h"
 #include "platform/containers.h"
 #include "platform/dialogs.h"
@@ -187,6 +188,8 @@ class TForm1 : public Form {
     FileDialog SaveDialog1{FileDialogKind::save};
     FileDialog OpenDialog1{FileDialogKind::open};
     PrintDialog PrintDialog1;
+    // The menu items and controls the commands reach, bound from the layout.
+    const TControlesForm1 ui;
 
     // The board an intro button chose (0 for the 2D board, else the style), -1 before.
     int plateau_choisi() const { return plateau_choisi_; }

@@ -118,8 +118,8 @@ void TForm1::Problmes1Click(Component&) {
         }
         repertoire_courant(dossier_lecons);
         lister_lecons();
-        panel("Panel13").set_visible(true);
-        panel("Panel14").set_visible(true);
+        ui.Panel13.set_visible(true);
+        ui.Panel14.set_visible(true);
         const fs::path choisi(OpenDialog1.file_name);
         while (lecon_courante < recherche_lecons.size() &&
                fs::path(dossier_lecons) / recherche_lecons[lecon_courante] != choisi)

@@ -43,7 +43,7 @@ bool position_a_apprendre() {
 }  // namespace
 
 void TForm1::Apprendreposition1Click(Component&) {
-    panel("Learn").set_visible(false);
+    ui.Learn.set_visible(false);
     commande_moteur([this] {
         while (coup_courant < dernier_coup) avancer(*this);
         damier_de_la_fiche(coup_courant);
@@ -61,24 +61,24 @@ void TForm1::Apprendreposition1Click(Component&) {
 }
 
 void TForm1::Learn_noClick(Component&) {
-    panel("Learn").set_visible(false);
+    ui.Learn.set_visible(false);
 }
 
 void TForm1::Lancerunesession1Click(Component&) {
     fenetre.session_apprentissage = 1;
     if (temps_calcul < TEMPS_SESSION) temps_calcul = TEMPS_SESSION;
-    menu_item("Ordinateurcontreordinateur1").set_checked(true);
-    menu_item("Humaincontrehumain1").set_checked(false);
+    ui.Ordinateurcontreordinateur1.set_checked(true);
+    ui.Humaincontrehumain1.set_checked(false);
     fenetre.adversaire_ordinateur = 1;
-    menu_item("Arrterlasession1").set_enabled(true);
-    menu_item("Lancerunesession1").set_enabled(false);
+    ui.Arrterlasession1.set_enabled(true);
+    ui.Lancerunesession1.set_enabled(false);
 }
 
 void TForm1::Arrterlasession1Click(Component&) {
     fenetre.session_apprentissage = 0;
-    menu_item("Ordinateurcontreordinateur1").set_checked(false);
-    menu_item("Arrterlasession1").set_enabled(false);
-    menu_item("Lancerunesession1").set_enabled(true);
+    ui.Ordinateurcontreordinateur1.set_checked(false);
+    ui.Arrterlasession1.set_enabled(false);
+    ui.Lancerunesession1.set_enabled(true);
 }
 
 void TForm1::Chargerdesleons1Click(Component&) {
@@ -91,5 +91,5 @@ void TForm1::Chargerdesleons1Click(Component&) {
 }
 
 void TForm1::Best1Click(Component&) {
-    ecrire_liste("Bestmove.txt", liste("ListBox2").lines());
+    ecrire_liste("Bestmove.txt", ui.ListBox2.lines());
 }

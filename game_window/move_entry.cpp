@@ -61,8 +61,8 @@ void redessiner_cases_vides(TForm1& form) {
 bool prendre_piece(TForm1& form) {
     fenetre.nb_coups_legaux = coups_legaux(trait);
     if (prises_max != 0)
-        for (const char* notice : {"Label29", "Label30", "Label31"})
-            form.label(notice).set_visible(true);
+        for (Label* notice : {&form.ui.Label29, &form.ui.Label30, &form.ui.Label31})
+            notice->set_visible(true);
     case_depart = case_arrivee;
     bool mobile = false;
     for (uint32_t i = 0; i < fenetre.nb_coups_legaux && !mobile; ++i)
@@ -129,7 +129,7 @@ bool completer_prise(TForm1& form) {
         for (int k = 1; k <= prises_max; ++k) damier[chemins_prises[m][k]] = VIDE;
         break;
     }
-    if (prises_max > 1 && form.coche("Dcomposerlesprises1")) {
+    if (prises_max > 1 && form.ui.Dcomposerlesprises1.checked()) {
         calcul_abandonne = 0;
         form.dessiner_case(fenetre.saisie_chemin[0], VIDE);
         return montrer_prise(form, static_cast<uint8_t>(fenetre.piece_en_main),
@@ -191,15 +191,15 @@ void compter_pions(TForm1& form) {
     const TComptePieces n = pieces_sur(damier_de_la_partie());
     char texte[16];
     std::snprintf(texte, sizeof texte, " %2d", n.du_camp(BLANC));
-    form.label("Nbpionsblancs").set_caption(texte);
-    form.label("Nbb3d").set_caption(texte);
+    form.ui.Nbpionsblancs.set_caption(texte);
+    form.ui.Nbb3d.set_caption(texte);
     std::snprintf(texte, sizeof texte, " %2d", n.du_camp(NOIR));
-    form.label("Nbpionsnoirs").set_caption(texte);
-    form.label("Nbn3d").set_caption(texte);
+    form.ui.Nbpionsnoirs.set_caption(texte);
+    form.ui.Nbn3d.set_caption(texte);
 }
 
 void TForm1::clic1(int x, int y) {
-    panel("Nulrefus").set_visible(false);
+    ui.Nulrefus.set_visible(false);
     if (fenetre.piece_en_main == 0) compter_pions(*this);
     if (calcul_en_cours == 1 && fenetre.saisie_position == 0) return;
 
@@ -209,7 +209,8 @@ void TForm1::clic1(int x, int y) {
     case_arrivee = static_cast<uint8_t>(colonne / 2 + 6 * ligne + 1);
     if (affichage.damier_inverse) case_arrivee = static_cast<uint8_t>(TAILLE_DAMIER - case_arrivee);
     if (case_arrivee < 1 || case_arrivee > NB_CASES) return;
-    if (coche("Jeuenaveugle1") && style_coche(*this) != 0) charger_fond_damier(style_coche(*this));
+    if (ui.Jeuenaveugle1.checked() && style_coche(*this) != 0)
+        charger_fond_damier(style_coche(*this));
     const bool hors_damier = (colonne + ligne) % 2 == 0 || colonne > 11 || ligne > 11;
     if (fenetre.saisie_position == 1 && colonne < 13 && ligne < 13) {
         if (!hors_damier) placer_piece(*this, case_arrivee);
@@ -217,14 +218,14 @@ void TForm1::clic1(int x, int y) {
     }
     if (hors_damier) return;
 
-    if (!coche("Humaincontrehumain1")) damier = affichage.damier_affiche;
+    if (!ui.Humaincontrehumain1.checked()) damier = affichage.damier_affiche;
     arret_calcul = 1;
-    Timer& horloge = get<Timer>("Timer1");
+    Timer& horloge = ui.Timer1;
     if (!horloge.running()) {
         fenetre.debut_tour_blanc = heure_secondes();
         fenetre.debut_tour_noir = heure_secondes();
         horloge.set_running(true);
-        menu_item("Pause2").set_checked(false);
+        ui.Pause2.set_checked(false);
     }
 
     if (fenetre.piece_en_main != 0 && fenetre.saisie_marques[case_arrivee] == 0 &&

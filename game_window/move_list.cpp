@@ -30,7 +30,7 @@ std::string ligne(int numero, const std::string& blanc, const std::string* noir 
 }  // namespace
 
 void ecrire_coup(TForm1& form, uint8_t arrivee) {
-    ListBox& liste = form.liste("ListBox1");
+    ListBox& liste = form.ui.ListBox1;
     if (dernier_coup <= 1) liste.clear();
     const std::string celui_ci = demi_coup(case_depart, prises_max > 0, arrivee);
     int k;
@@ -51,7 +51,7 @@ void ecrire_coup(TForm1& form, uint8_t arrivee) {
 }
 
 void reconstruire_liste(TForm1& form) {
-    ListBox& coups = form.liste("ListBox1");
+    ListBox& coups = form.ui.ListBox1;
     coups.clear();
     for (int j = 2; j <= dernier_coup; j += 2) {
         const std::string noir = demi_coup(historique[j]);

@@ -20,13 +20,13 @@ bool match_en_cours() {
 
 // Step 4: the line of the last complete move up to the current half-move (-1 clears it).
 void selectionner_ligne(TForm1& form) {
-    form.liste("ListBox1").set_item_index(coup_courant / 2 - 1);
+    form.ui.ListBox1.set_item_index(coup_courant / 2 - 1);
 }
 
 // Step 5: the names shown go into the record reached, so the restore keeps them.
 void porter_noms(TForm1& form) {
-    form.edit("Edit2").set_text(form.label("Nom_blanc").caption());
-    form.edit("Edit3").set_text(form.label("Nom_noir").caption());
+    form.ui.Edit2.set_text(form.ui.Nom_blanc.caption());
+    form.ui.Edit3.set_text(form.ui.Nom_noir.caption());
     form.OKjoueurClick(form);
 }
 
@@ -155,7 +155,7 @@ void TForm1::Aller_fin(Component&) {
 // kept, so the side to move stays right.
 void TForm1::revenir_n(Component&) {
     if (match_en_cours()) return;
-    const int ligne = liste("ListBox1").item_index();
+    const int ligne = ui.ListBox1.item_index();
     if (ligne < 0) return;
     abandonner_recherche();
     commande_moteur([this, ligne] {

@@ -58,7 +58,7 @@ void montrer_piece_choisie(TForm1& form, uint8_t piece) {
     fenetre.chemin_travail = repertoire_depart + "\\" + dossier_jeu(1);
     FolderGuard retour;
     set_current_folder(fenetre.chemin_travail);
-    form.get<Image>("Piontemoin").set_picture(load_picture(pieces_48[piece]));
+    form.ui.Piontemoin.set_picture(load_picture(pieces_48[piece]));
 }
 
 }  // namespace
@@ -68,9 +68,9 @@ void ecrire_evaluations(TForm1& form) {
     // Half the engine's score: a man counts 100.
     char texte[32];
     std::snprintf(texte, sizeof texte, "Eval stat blancs:%4d", eval_statique(BLANC) / 2);
-    form.get<Edit>("Blancs").set_text(texte);
+    form.ui.Blancs.set_text(texte);
     std::snprintf(texte, sizeof texte, "Eval stat noirs:%4d", eval_statique(NOIR) / 2);
-    form.get<Edit>("Noirs").set_text(texte);
+    form.ui.Noirs.set_text(texte);
 }
 
 void placer_piece(TForm1& form, uint8_t square) {
@@ -102,24 +102,24 @@ void TForm1::Entrerpositionclick(Component&) {
     const int langue = langue_du_texte(*this);
     if (fenetre.saisie_position == 1) {
         fenetre.saisie_position = 0;
-        get<Control>("Probleme").set_visible(false);
-        if (coche("Damier2D1")) {
-            menu_item("Ouvertures1").set_enabled(true);
-            menu_item("Numroterlescase1").set_enabled(true);
+        ui.Probleme.set_visible(false);
+        if (ui.Damier2D1.checked()) {
+            ui.Ouvertures1.set_enabled(true);
+            ui.Numroterlescase1.set_enabled(true);
         }
     } else {
-        panel("Couleurordi").set_caption(texte_couleur_ordinateur(langue, ordinateur_noir == 1));
+        ui.Couleurordi.set_caption(texte_couleur_ordinateur(langue, ordinateur_noir == 1));
         fenetre.saisie_position = 1;
-        get<Control>("Probleme").set_visible(true);
-        menu_item("Ouvertures1").set_enabled(false);
+        ui.Probleme.set_visible(true);
+        ui.Ouvertures1.set_enabled(false);
     }
     fenetre.forcer_ordinateur = 0;
     // The computer's turn passes to the loop: leaving setup, it moves at once; entering, the
     // loop skips the turn and the player is to move when setup ends.
     if (calcul_en_cours == 1) {
-        panel("Couleurjoue").set_caption(texte_tour(langue, false));
+        ui.Couleurjoue.set_caption(texte_tour(langue, false));
         calcul_en_cours = 0;
-        get<PageControl>("Onglet").set_active_page(get<TabSheet>("Calcul"));
+        ui.Onglet.set_active_page(ui.Calcul);
         OngletChange(*this);
         fenetre.forcer_ordinateur = 1;
     }
@@ -127,30 +127,29 @@ void TForm1::Entrerpositionclick(Component&) {
 
 // While the computer is to move or a rated match runs, no page but Calcul and Liste can show.
 void TForm1::OngletChange(Component&) {
-    PageControl& onglet = get<PageControl>("Onglet");
+    PageControl& onglet = ui.Onglet;
     if (calcul_en_cours == 1 || etat_match != 0) {
-        if (onglet.active_page() != &get<TabSheet>("Calcul"))
-            onglet.set_active_page(get<TabSheet>("Liste"));
+        if (onglet.active_page() != &ui.Calcul) onglet.set_active_page(ui.Liste);
         return;
     }
-    if (onglet.active_page() == &get<TabSheet>("Probleme0")) {
+    if (onglet.active_page() == &ui.Probleme0) {
         // The opening libraries stay off after setup until the user turns them on again.
         bibliotheques_actives = 0;
-        menu_item("Bibliothquesactives1").set_checked(false);
+        ui.Bibliothquesactives1.set_checked(false);
         Entrerpositionclick(*this);
     }
 }
 
 void TForm1::OngletChanging(Component&, bool&) {
     if (fenetre.saisie_position == 1) Entrerpositionclick(*this);
-    PageControl& onglet = get<PageControl>("Onglet");
-    if (calcul_en_cours == 1 && onglet.active_page() != &get<TabSheet>("Calcul"))
-        onglet.set_active_page(get<TabSheet>("Liste"));
+    PageControl& onglet = ui.Onglet;
+    if (calcul_en_cours == 1 && onglet.active_page() != &ui.Calcul)
+        onglet.set_active_page(ui.Liste);
 }
 
 void TForm1::Installeruneposition1Click(Component&) {
     Damier2D1Click(*this);
-    get<PageControl>("Onglet").set_active_page(get<TabSheet>("Probleme0"));
+    ui.Onglet.set_active_page(ui.Probleme0);
     Entrerpositionclick(*this);
 }
 
@@ -166,7 +165,7 @@ void TForm1::vider(Component&) {
 
 void TForm1::Couleur_joue(Component&) {
     commande_moteur([this] {
-        Panel& tour = panel("Couleurjoue");
+        Panel& tour = ui.Couleurjoue;
         const bool ordinateur = !est_texte_tour_ordinateur(tour.caption());
         tour.set_caption(texte_tour(langue_du_texte(*this), ordinateur));
         calcul_en_cours = ordinateur ? 1 : 0;
@@ -177,7 +176,7 @@ void TForm1::Couleur_joue(Component&) {
 // The side to move becomes the player's colour.
 void TForm1::Change_couleur(Component&) {
     commande_moteur([this] {
-        Panel& couleur = panel("Couleurordi");
+        Panel& couleur = ui.Couleurordi;
         const bool noir = est_texte_ordinateur_blanc(couleur.caption());
         couleur.set_caption(texte_couleur_ordinateur(langue_du_texte(*this), noir));
         ordinateur_noir = noir ? 1 : 0;
@@ -190,8 +189,8 @@ void TForm1::Change_couleur(Component&) {
 void TForm1::Change_dir(Component&) {
     commande_moteur([this] {
         affichage.damier_inverse = affichage.damier_inverse ? 0 : 1;
-        panel("Bas_Haut")
-            .set_caption(texte_orientation(langue_du_texte(*this), affichage.damier_inverse));
+        ui.Bas_Haut.set_caption(
+            texte_orientation(langue_du_texte(*this), affichage.damier_inverse));
         std::reverse(damier.begin() + 1, damier.end());
         affichage.damier_affiche = damier;
     });

@@ -79,7 +79,7 @@ void imprimer_analyse(const ListBox& lignes, Printer& imprimante, int h) {
 
 void TForm1::Imprimer1Click(Component&) {
     imprimer(*this, "Partie.pdf",
-             [this](Printer& p, int lh) { imprimer_partie(liste("ListBox1"), p, lh); });
+             [this](Printer& p, int lh) { imprimer_partie(ui.ListBox1, p, lh); });
 }
 
 void TForm1::Button3aClick(Component&) {

@@ -62,12 +62,12 @@ void TForm1::lire_derniere_partie() {
 
 void TForm1::Introduction(Component&) {
     tag = 1;
-    menu_item("Alphabeticalnumber1").set_visible(false);
-    label("Label5").set_caption("QUOREL 3D");
+    ui.Alphabeticalnumber1.set_visible(false);
+    ui.Label5.set_caption("QUOREL 3D");
     label("Label4").set_caption("Version 7.00");
-    label("Label6").set_caption("Version 7.00");
-    panel("Panel10").set_visible(true);
-    get<PageControl>("Nouvelle_partie").set_active_page(get<TabSheet>("Entrainement"));
+    ui.Label6.set_caption("Version 7.00");
+    ui.Panel10.set_visible(true);
+    ui.Nouvelle_partie.set_active_page(ui.Entrainement);
     repertoire_courant(repertoire_depart);
     for (int style = 3; style <= 8; ++style) {
         const std::string image = "damier" + std::to_string(style) + "c.bmp";
@@ -118,12 +118,12 @@ void TForm1::Introduction(Component&) {
     fenetre.adversaire_ordinateur = 1;
     ordinateur_noir = 1;
     bibliotheques_actives = 1;
-    panel("Couleurordi").set_caption(texte_couleur_ordinateur(langue_du_texte(*this), true));
-    label("Nom_noir").set_caption("Quorel");
-    label("N3D").set_caption("Quorel : ");
-    label("Nom_blanc").set_caption("Inconnu");
-    label("B3D").set_caption("Inconnu : ");
-    get<PageControl>("Onglet").set_active_page(get<TabSheet>("Liste"));
+    ui.Couleurordi.set_caption(texte_couleur_ordinateur(langue_du_texte(*this), true));
+    ui.Nom_noir.set_caption("Quorel");
+    ui.N3D.set_caption("Quorel : ");
+    ui.Nom_blanc.set_caption("Inconnu");
+    ui.B3D.set_caption("Inconnu : ");
+    ui.Onglet.set_active_page(ui.Liste);
     fenetre.saisie_position = 0;
     reflexion_adverse = 0;
     vider_hash();
@@ -139,7 +139,7 @@ void TForm1::remplir_damier() {
     affichage.damier_inverse = 0;
     coup_courant = 0;
     dernier_coup = 0;
-    panel("Bas_Haut").set_caption(texte_orientation(langue_du_texte(*this), false));
+    ui.Bas_Haut.set_caption(texte_orientation(langue_du_texte(*this), false));
     horloges = {};
     fenetre.debut_tour_blanc = heure_secondes();
     fenetre.debut_tour_noir = heure_secondes();
@@ -147,10 +147,10 @@ void TForm1::remplir_damier() {
     arret_calcul = 1;
     trait = BLANC;
     damier[0] = BORD;
-    panel("Panel6").set_top(8);
-    panel("Panel7").set_top(428);
-    panel("Horlogenoir3d").set_top(56);
-    panel("Horlogeblanc3d").set_top(448);
+    ui.Panel6.set_top(8);
+    ui.Panel7.set_top(428);
+    ui.Horlogenoir3d.set_top(56);
+    ui.Horlogeblanc3d.set_top(448);
     damier = position_depart();
     affichage.damier_affiche = damier;
     placer_pions();

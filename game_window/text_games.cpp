@@ -81,16 +81,16 @@ bool export_sans_coup(const std::string& chemin) {
 void montrer_noms(TForm1& form) {
     const std::string noir = cp1252_to_utf8(nom_joueur_noir.data());
     const std::string blanc = cp1252_to_utf8(nom_joueur_blanc.data());
-    form.label("Nom_noir").set_caption(noir);
-    form.label("N3D").set_caption(noir);
-    form.label("Nom_blanc").set_caption(blanc);
-    form.label("B3D").set_caption(blanc);
+    form.ui.Nom_noir.set_caption(noir);
+    form.ui.N3D.set_caption(noir);
+    form.ui.Nom_blanc.set_caption(blanc);
+    form.ui.B3D.set_caption(blanc);
 }
 
 // Steps 7 to 9: a new game, then the moves played and recorded one by one.
 void rejouer(TForm1& form, const std::vector<TCoup>& coups) {
     form.remplir_damier();
-    form.liste("ListBox1").clear();
+    form.ui.ListBox1.clear();
     trait = BLANC;
     coup_courant = 0;
     for (const TCoup& c : coups) {
@@ -118,8 +118,8 @@ void TForm1::Crerunfichiertexte1Click(Component&) {
     SaveDialog1.filter = "Fichiers texte (*.txt)|*.TXT|Fichiers commentaires (*.damt)|*.DAMT";
     if (SaveDialog1.execute()) {
         std::vector<std::string> lignes{
-            ligne_resultat(label("Nom_blanc").caption(), label("Nom_noir").caption()), MARQUEUR};
-        const ListBox& coups = liste("ListBox1");
+            ligne_resultat(ui.Nom_blanc.caption(), ui.Nom_noir.caption()), MARQUEUR};
+        const ListBox& coups = ui.ListBox1;
         const int n = std::min(coup_courant / 2, coups.count());
         for (int debut = 0; debut < n; debut += LIGNES_PAR_LIGNE_TEXTE) {
             std::string ligne;

@@ -44,7 +44,8 @@ void dessiner_case(Form& form, int square, int code) {
     Canvas& canvas = form.canvas();
     const int p = position_ecran(square, affichage.damier_inverse != 0);
     const Point2 origine = origine_case_2d(p);
-    if (code >= 0 && code < NB_CODES) canvas.draw(origine.x, origine.y, images2d[code]);
+    if (code >= 0 && code < NB_CODES)
+        canvas.draw(origine.x, origine.y, images_damier.images2d[code]);
     if (affichage.numeros_affiches == 1)
         canvas.text_out(origine.x, PAS_2D * ligne_case(p) + PAS_2D, noms_cases[square].data());
     dessiner_case_3d(form, square, code);
@@ -69,7 +70,7 @@ void placer_pions(Form& form) {
     if (form.menu_item("Fichier1").visible()) dessiner_cadre(canvas);
     for (int t = 1; t <= NB_CASES; ++t) {
         const Point2 claire = origine_case_claire(t);
-        canvas.draw(claire.x, claire.y, image_cache);
+        canvas.draw(claire.x, claire.y, images_damier.image_cache);
         dessiner_case(form, t, affichage.damier_affiche[t]);
     }
     if (affichage.numeros_affiches == 1) {

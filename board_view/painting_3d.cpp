@@ -17,7 +17,8 @@ Image& image_3d(Form& form) {
 void dessiner_case_3d(Form& form, int square, int code) {
     Canvas& canvas = image_3d(form).canvas();
     const int p = position_ecran(square, affichage.damier_inverse != 0);
-    if (code >= 0 && code < NB_CODES) canvas.draw(coord3d_x[p], coord3d_y[p], images3d[code][p]);
+    if (code >= 0 && code < NB_CODES)
+        canvas.draw(coord3d_x[p], coord3d_y[p], images_damier.images3d[code][p]);
     if (affichage.numeros_affiches == 1)
         canvas.text_out(coord3d_x[p], coord3d_y[p], noms_cases[square].data());
 }

@@ -85,7 +85,7 @@ void placer_piece(TForm1& form, uint8_t square) {
 
 void dessiner_boutons_pieces(TForm1& form) {
     for (const TBoutonPiece& b : BOUTONS_PIECES)
-        form.get<Button>(b.bouton).set_glyph(reduire_de_moitie(images2d[b.piece]));
+        form.get<Button>(b.bouton).set_glyph(reduire_de_moitie(images_damier.images2d[b.piece]));
     // The piece the clicks place until a button chooses another: no picture box stays blank.
     montrer_piece_choisie(form, static_cast<uint8_t>(fenetre.piece_a_placer));
 }

@@ -60,7 +60,8 @@ TEST_F(BoardStyles, EveryStyleShowsTheStartPositionOnItsBackgroundWithTheTilesOf
         const int jeu = jeu_du_style(style);
         for (int p = 1; p <= 72; ++p)
             for (int code = 0; code < 5; ++code)
-                ASSERT_EQ(images3d[code][p], tile(jeu, code, p)) << code << " at " << p;
+                ASSERT_EQ(images_damier.images3d[code][p], tile(jeu, code, p))
+                    << code << " at " << p;
 
         const Bitmap& picture = image().picture();
         const Bitmap expected_background = background(style);
@@ -69,7 +70,7 @@ TEST_F(BoardStyles, EveryStyleShowsTheStartPositionOnItsBackgroundWithTheTilesOf
         EXPECT_EQ(picture.pixel(700, 500), expected_background.pixel(700, 500));
         for (int square = 1; square <= 72; ++square)
             EXPECT_EQ(picture.pixel(coord3d_x[square], coord3d_y[square]),
-                      images3d[affichage.damier_affiche[square]][square].pixel(0, 0))
+                      images_damier.images3d[affichage.damier_affiche[square]][square].pixel(0, 0))
                 << "square " << square;
         EXPECT_EQ(current_folder(), start_folder());
     }
@@ -110,7 +111,7 @@ TEST_F(BoardStyles, CommandsReloadOnlyWhatTheStyleTheyLeaveDoesNotShare) {
         const Bitmap picture_before = image().picture();
 
         choose(form(), c.board);
-        EXPECT_EQ(images3d[VIDE][1] == Bitmap(3, 3, set_mark), c.set_loaded);
+        EXPECT_EQ(images_damier.images3d[VIDE][1] == Bitmap(3, 3, set_mark), c.set_loaded);
         EXPECT_EQ(image().picture().pixel(0, 0) == bare_mark, c.background_loaded);
         if (c.background_loaded) {
             EXPECT_EQ(image().picture().pixel(700, 500), picture_mark);
@@ -129,7 +130,7 @@ TEST_F(BoardStyles, TheTwoDimensionalBoardHidesThePictureAndChecksItsItem) {
     EXPECT_FALSE(form().get<Control>("Panel10").visible());
     EXPECT_EQ(checked_boards(form()), std::vector<std::string>{"Damier2D1"});
     EXPECT_EQ(affichage.style_damier, 0);
-    EXPECT_EQ(images3d[PION_BLANC][72], tile(1, PION_BLANC, 72));
+    EXPECT_EQ(images_damier.images3d[PION_BLANC][72], tile(1, PION_BLANC, 72));
 
     form().menu_item("Ouvertures1").set_enabled(false);
     form().menu_item("Jeuenaveugle1").set_enabled(false);
@@ -171,9 +172,9 @@ TEST_F(BoardStyles, AFailedLoadLeavesEveryImageAndTheStartFolderAsTheyWere) {
             write_file(f.file, "BM not a picture");
         else
             std::filesystem::remove_all(start_folder() / f.file);
-        const TImages3d tiles_before = images3d;
+        const TImages3d tiles_before = images_damier.images3d;
         const Bitmap picture_before = image().picture();
-        const Bitmap bare_before = fond3d;
+        const Bitmap bare_before = images_damier.fond3d;
 
         try {
             Damier3DClick(form(), f.style);
@@ -181,9 +182,9 @@ TEST_F(BoardStyles, AFailedLoadLeavesEveryImageAndTheStartFolderAsTheyWere) {
         } catch (const PictureError& e) {
             EXPECT_EQ(std::string(e.what()), f.error);
         }
-        EXPECT_TRUE(images3d == tiles_before);
+        EXPECT_TRUE(images_damier.images3d == tiles_before);
         EXPECT_EQ(image().picture(), picture_before);
-        EXPECT_EQ(fond3d, bare_before);
+        EXPECT_EQ(images_damier.fond3d, bare_before);
         EXPECT_EQ(affichage.style_damier, 1);
         EXPECT_EQ(current_folder(), start_folder());
         EXPECT_TRUE(form().menu_item(nom_item_style(f.style)).checked());
@@ -210,15 +211,15 @@ TEST_F(BoardStyles, TwoDimensionalTilesLoadFromSetOneAndAFailureKeepsThePrevious
     use_start_folder();
     charger_tuiles_2d();
     const auto folder = data_folder() / "Images1c";
-    EXPECT_EQ(images2d[PION_NOIR], Bitmap::load_bmp((folder / "1pna.bmp").string()));
-    EXPECT_EQ(image_cache, Bitmap::load_bmp((folder / "1cache.BMP").string()));
+    EXPECT_EQ(images_damier.images2d[PION_NOIR], Bitmap::load_bmp((folder / "1pna.bmp").string()));
+    EXPECT_EQ(images_damier.image_cache, Bitmap::load_bmp((folder / "1cache.BMP").string()));
     EXPECT_EQ(current_folder(), start_folder());
 
     use_flat_tiles();
     remove_file("Images1c/1cache.BMP");
     EXPECT_THROW(charger_tuiles_2d(), PictureError);
-    EXPECT_EQ(images2d[VIDE].pixel(5, 5), tile_colour(VIDE));
-    EXPECT_EQ(image_cache.pixel(5, 5), LIGHT);
+    EXPECT_EQ(images_damier.images2d[VIDE].pixel(5, 5), tile_colour(VIDE));
+    EXPECT_EQ(images_damier.image_cache.pixel(5, 5), LIGHT);
     EXPECT_EQ(current_folder(), start_folder());
 }
 

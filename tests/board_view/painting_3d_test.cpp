@@ -24,7 +24,8 @@ Colour tile_3d_colour(int code, int position) {
 }
 void use_coded_3d_tiles() {
     for (int code = 0; code < 5; ++code)
-        for (int p = 1; p <= 72; ++p) images3d[code][p] = Bitmap(2, 2, tile_3d_colour(code, p));
+        for (int p = 1; p <= 72; ++p)
+            images_damier.images3d[code][p] = Bitmap(2, 2, tile_3d_colour(code, p));
 }
 
 // Move entry's reading of a click: the square shown in the 2D cell under it.

@@ -77,7 +77,7 @@ void retablir_fenetre(TForm1& form) {
 void ouvrir_editeur(TForm1& form, uint8_t camp) {
     form.Nouvelle_ouv();
     TFormOuvertures& editeur_camp = editeur(camp);
-    editeur_camp.get<Control>("Fiche_Ouvertures").set_visible(true);
+    editeur_camp.Fiche_Ouvertures().set_visible(true);
     editeur_camp.Liste_Ouvertures().load_from_file(resolve_path(liste_courante(camp)));
     editeur_camp.show();
     editeur_camp.maximize();
@@ -156,7 +156,7 @@ void TForm1::BitBtn2Click(Component&) {
 }
 
 void TFormOuvertures::BitBtn1Click(Component& sender) {
-    get<Control>("Fiche_Ouvertures").set_visible(false);
+    Fiche_Ouvertures().set_visible(false);
     FileDialog& dialogue = Form1->SaveDialog1;
     entrer_dans(dialogue, "Parametres");
     const std::string depart = repertoire_depart;

@@ -7,14 +7,19 @@
 #include "platform/application.h"
 #include "platform/ticks.h"
 
-bool pomper() {
-    application().process_messages();
-    return calcul_abandonne == 0;
-}
+namespace {
 
+// Waits until `ms` milliseconds have passed since the tick count `debut`.
 void attendre_depuis(uint32_t debut, uint32_t ms) {
     const uint32_t ecoule = tick_count() - debut;
     if (ecoule < ms) attendre_ms(ms - ecoule);
+}
+
+}  // namespace
+
+bool pomper() {
+    application().process_messages();
+    return calcul_abandonne == 0;
 }
 
 bool montrer_prise(TForm1& form, uint8_t piece, const uint8_t* atterrissages, int nb_prises,

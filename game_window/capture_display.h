@@ -9,9 +9,6 @@ class TForm1;
 // or replaced the game, which abandons the move being shown.
 bool pomper();
 
-// Waits until `ms` milliseconds have passed since the tick count `debut`.
-void attendre_depuis(uint32_t debut, uint32_t ms);
-
 // The piece stands at least 500 ms on each landing before the last, then on its arrival until
 // 1000 ms have passed since the last landing was shown. `atterrissages` holds the landings in
 // jump order from index 1. Returns false when the move was abandoned while it was shown.

@@ -18,7 +18,6 @@
 #include "game_window/window_state.h"
 #include "languages/run_time_texts.h"
 #include "platform/application.h"
-#include "platform/ticks.h"
 
 namespace {
 

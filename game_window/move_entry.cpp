@@ -23,8 +23,6 @@
 #include "game_window/piece_counts.h"
 #include "game_window/position_setup.h"
 #include "game_window/window_state.h"
-#include "platform/application.h"
-#include "platform/ticks.h"
 #include "platform/timer.h"
 
 namespace {

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 
+#include "board_view/intro_boards.h"
+#include "board_view/tile_positions.h"
 #include "game_window/form1.h"
 #include "game_window/form1_controls.h"
 
@@ -59,6 +62,30 @@ TEST(ControlesForm1, AMissingOrMistypedNameStopsTheBinding) {
     for (const auto& c : cas) {
         const std::string message = erreur(*disposition(c.sans, c.autre_genre));
         EXPECT_NE(message.find(c.nom), std::string::npos) << c.nom << ": " << message;
+    }
+}
+
+template <class Row>
+const Row* rangee(std::span<const Row> rows, const std::string& nom) {
+    for (const Row& row : rows)
+        if (row.name == nom) return &row;
+    return nullptr;
+}
+
+// The intro's board buttons and the style items share a handler each, which takes the board or
+// the style from the row's tag.
+TEST(DispositionForm1, EachBoardButtonAndStyleItemCarriesItsNumber) {
+    for (const BoutonIntro& b : boutons_intro) {
+        const auto* row = rangee(controles_form1(), b.bouton);
+        ASSERT_NE(row, nullptr) << b.bouton;
+        EXPECT_EQ(row->handler, &TForm1::choisir_plateau) << b.bouton;
+        EXPECT_EQ(row->tag, b.board) << b.bouton;
+    }
+    for (int style = 1; style <= NB_STYLES; ++style) {
+        const auto* row = rangee(menus_form1(), "Damier3D" + std::to_string(style));
+        ASSERT_NE(row, nullptr) << style;
+        EXPECT_EQ(row->handler, &TForm1::choisir_style) << style;
+        EXPECT_EQ(row->tag, style);
     }
 }
 

@@ -21,6 +21,13 @@
 
 ScriptedDialogs* FenetreJeu::script_ = nullptr;
 
+namespace {
+
+// The window's state as the start-up leaves it, which every test starts from.
+TEtatFenetre fenetre_au_depart;
+
+}  // namespace
+
 void FenetreJeu::SetUpTestSuite() {
     if (Form1) return;
     auto scripted = std::make_unique<ScriptedDialogs>();
@@ -37,22 +44,18 @@ void FenetreJeu::SetUpTestSuite() {
     // The computer's choices repeat from run to run, and the engine talks to no window.
     semer_aleatoire(1);
     set_host(nullptr);
+    fenetre_au_depart = fenetre;
 }
 
 void FenetreJeu::SetUp() {
+    fenetre = fenetre_au_depart;
     form().remplir(form());
     for (const char* item : {"Humaincontrehumain1", "Ordinateurcontreordinateur1",
                              "Dcomposerlesprises1", "Jeuenaveugle1", "Dbutant1"})
         form().menu_item(item).set_checked(false);
-    piece_en_main = 0;
-    saisie_etapes = 0;
-    saisie_marques.fill(0);
-    saisie_position = 0;
     calcul_en_cours = 0;
     calcul_abandonne = 0;
-    clic_en_attente = 0;
-    adversaire_ordinateur = 1;
-    marque_depart = marque_arrivee = 0;
+    affichage.clic_en_attente = 0;
     temps_calcul = 1;
     form().liste("ListBox1").clear();
 }
@@ -62,9 +65,9 @@ void FenetreJeu::poser_partie(std::string_view position) {
     ASSERT_EQ(parse_position(position, damier, side), "") << position;
     trait = side;
     calcul_en_cours = 0;
-    piece_en_main = 0;
-    saisie_etapes = 0;
-    damier_affiche = damier;
+    fenetre.piece_en_main = 0;
+    fenetre.saisie_etapes = 0;
+    affichage.damier_affiche = damier;
     coup_courant = 0;
     dernier_coup = 0;
     historique = {};
@@ -73,7 +76,7 @@ void FenetreJeu::poser_partie(std::string_view position) {
 }
 
 void FenetreJeu::cliquer(int square) {
-    const Point2 o = origine_case_2d(position_ecran(square, damier_inverse));
+    const Point2 o = origine_case_2d(position_ecran(square, affichage.damier_inverse));
     form().clic1(o.x + 20, o.y + 20);
 }
 

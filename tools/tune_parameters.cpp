@@ -12,9 +12,9 @@
 // (538567 positions; the number of processes does not change the sample). Against the hand-set
 // block, bench/match -j 4 400 scored it 57.2 % +- 3.6 % at depth 4 and 57.0 % +- 3.6 % at depth 6
 // (95 % error bars); against the block the same fit made of the first 600 games (the defaults
-// before), 55.8 % +- 3.8 % at depth 4 and 60.1 % +- 3.5 % at depth 6. Without the pull towards the starting
-// tables, the fit of 600 games scored 43.0 % +- 5.1 % against the hand-set block (200 games at
-// depth 4): the entries followed the noise.
+// before), 55.8 % +- 3.8 % at depth 4 and 60.1 % +- 3.5 % at depth 6. Without the pull towards the
+// starting tables, the fit of 600 games scored 43.0 % +- 5.1 % against the hand-set block (200
+// games at depth 4): the entries followed the noise.
 //
 // Inputs and method:
 // 1. sample: the engine plays <games> games against itself at a fixed depth of 4 plies with the

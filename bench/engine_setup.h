@@ -28,7 +28,9 @@ inline bool charger_parametres_si_present(const std::filesystem::path& fichier) 
     return true;
 }
 
-inline void demarrer_moteur(const std::filesystem::path& donnees) {
+inline void demarrer_moteur(const std::filesystem::path& dossier) {
+    // The files are read from inside the folder: a relative name must not be taken from there.
+    const std::filesystem::path donnees = std::filesystem::absolute(dossier);
     const std::filesystem::path precedent = std::filesystem::current_path();
     std::filesystem::current_path(donnees);
     taille_hash = TAILLE_HASH_DEFAUT;

@@ -7,11 +7,14 @@
 //   tune_parameters [--from <parameter file>] fit <sample file> <source file> [parameter file]
 //
 // The shipped block came from
-//   tune_parameters sample 600 sample.bin 4
+//   tune_parameters sample 3000 sample.bin 4
 //   tune_parameters fit sample.bin tools/tuned_parameters.cpp
-// (107695 positions; the number of processes does not change the sample). Against the hand-set
-// block, bench/match -j 4 400 scored it 52.2 % +- 4.2 % at depth 4 and 53.5 % +- 3.5 % at
-// depth 6 (95 % error bars).
+// (538567 positions; the number of processes does not change the sample). Against the hand-set
+// block, bench/match -j 4 400 scored it 57.2 % +- 3.6 % at depth 4 and 57.0 % +- 3.6 % at depth 6
+// (95 % error bars); against the block the same fit made of the first 600 games (the defaults
+// before), 55.8 % +- 3.8 % at depth 4 and 60.1 % +- 3.5 % at depth 6. Without the pull towards the
+// starting tables, the fit of 600 games scored 43.0 % +- 5.1 % against the hand-set block (200
+// games at depth 4): the entries followed the noise.
 //
 // Inputs and method:
 // 1. sample: the engine plays <games> games against itself at a fixed depth of 4 plies with the
@@ -21,21 +24,19 @@
 //    side; a game ends when it reaches the endgame databases (with their result), when a side
 //    cannot move, or drawn after 300 half-moves.
 // 2. fit: starting from the hand-set block (or that of --from), the engine's own evaluation of each
-// position,
-//    through a logistic curve whose slope is fitted first, should predict its result (least
-//    squares). Coordinate descent moves one byte at a time by steps of one while the loss
-//    falls, each men-table entry pulled back towards its starting value by 1e-7 per sample
-//    position times the square of its move (so that an entry few positions read does not
-//    follow their noise): the three phase thresholds (kept in decreasing order), the eight tempo
-//    weights and every men-table entry a man can read (entries 1 to 66; table 7's entries 33 to 71
-//    are the scalars' bytes in the file and follow them). Passes repeat until one gains less than
-//    a ten-thousandth. Then the first structure's 14 squares are chosen among the positions
-//    of phases 0 and 1: starting from the squares each colour's men hold most often, one
-//    square at a time moves to wherever the gain of a Newton step on the structure's own
-//    tables and tempo weights would be largest (in at least 2 % of those positions); tables
-//    4 and 5 start as copies of 0 and 1 and the passes run again. The second structure
-//    follows in the same way among the positions the first does not cover, with tables 6
-//    and 7.
+//    position, through a logistic curve whose slope is fitted first, should predict its result
+//    (least squares). Coordinate descent moves one byte at a time by steps of one while the loss
+//    falls, each men-table entry pulled back towards its starting value by 1e-7 per sample position
+//    times the square of its move (so that an entry few positions read does not follow their
+//    noise): the three phase thresholds (kept in decreasing order), the eight tempo weights and
+//    every men-table entry a man can read (entries 1 to 66; table 7's entries 33 to 71 are the
+//    scalars' bytes in the file and follow them). Passes repeat until one gains less than a
+//    ten-thousandth. Then the first structure's 14 squares are chosen among the positions of phases
+//    0 and 1: starting from the squares each colour's men hold most often, one square at a time
+//    moves to wherever the gain of a Newton step on the structure's own tables and tempo weights
+//    would be largest (in at least 2 % of those positions); tables 4 and 5 start as copies of 0 and
+//    1 and the passes run again. The second structure follows in the same way among the positions
+//    the first does not cover, with tables 6 and 7.
 // 3. The block is verified by play with bench/match against the hand-set one: fit writes it
 //    as a parameter file too when given one, for the match to load.
 #include <cstdio>

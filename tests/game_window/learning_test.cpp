@@ -6,6 +6,7 @@
 #include "engine/learned_positions.h"
 #include "engine/move_lists.h"
 #include "engine/search_driver.h"
+#include "engine/search_state.h"
 #include "engine/transposition_table.h"
 #include "game_window/analysis.h"
 #include "game_window/small_forms.h"
@@ -29,9 +30,13 @@ class Apprentissage : public FenetreJeu {
     }
     DossierTemporaire dossier_;
 
-    // The engine's move in the position shown, White to move, from empty tables.
+    // The engine's move in the position shown, White to move, from empty tables and without the
+    // root order a previous search left, which can decide between moves of nearly equal score.
     static TCoup coup_choisi() {
         vider_hash();
+        racine_depart.clear();
+        racine_arrivee.clear();
+        racine_scores.clear();
         damier = affichage.damier_affiche;
         coup_courant = 0;
         const TChoixCoup choix = reflechir(BLANC);

@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "bench/engine_setup.h"
 #include "tools/parameter_sets.h"
 
 namespace {
@@ -54,6 +55,19 @@ TEST(ParameterSets, TheShippedDefaultsAreTheTunedBlock) {
     ASSERT_TRUE(lire_parametres(defaut.string(), lu));
     EXPECT_EQ(lu, parametres_accordes());
     EXPECT_NE(lu, parametres_reference());
+}
+
+TEST(ParameterSets, TheEngineStartsWithTheDefaultsFromARelativeDataFolder) {
+    const char* donnees = std::getenv("TRAMDEK_DATA_DIR");
+    ASSERT_NE(donnees, nullptr);
+    fs::path dossier = fs::absolute(donnees).lexically_normal();
+    if (!dossier.has_filename()) dossier = dossier.parent_path();
+    const fs::path precedent = fs::current_path();
+    fs::current_path(dossier.parent_path());
+    TBlocParametres{}.installer();
+    demarrer_moteur(dossier.filename());
+    fs::current_path(precedent);
+    EXPECT_EQ(TBlocParametres::du_moteur(), parametres_accordes());
 }
 
 }  // namespace

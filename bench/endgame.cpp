@@ -126,7 +126,7 @@ std::string prouver(const TFinale& f, int secondes) {
     char ligne[160];
     std::snprintf(ligne, sizeof ligne, " %-44s %-30s score %6d at depth %d\n",
                   std::string(f.genre).c_str(), std::string(f.position).c_str(), dernier_score,
-                  profondeur_iteration);
+                  calcul.profondeur_iteration);
     return ligne;
 }
 

@@ -53,7 +53,7 @@ void recherche(benchmark::State& state, std::string_view position) {
         const uint8_t side = preparer(position, profondeur - 1);
         state.ResumeTiming();
         benchmark::DoNotOptimize(reflechir(side));
-        noeuds += nb_noeuds;
+        noeuds += calcul.nb_noeuds;
     }
     set_host(nullptr);
     compter(state, noeuds);
@@ -69,8 +69,8 @@ void recherche_budget(benchmark::State& state, std::string_view position) {
         temps_limite = 178;
         state.ResumeTiming();
         benchmark::DoNotOptimize(reflechir(side));
-        noeuds += nb_noeuds;
-        profondeur = profondeur_iteration;
+        noeuds += calcul.nb_noeuds;
+        profondeur = calcul.profondeur_iteration;
     }
     compter(state, noeuds);
     state.counters["depth"] = profondeur;

@@ -19,7 +19,7 @@ void store_and_probe(benchmark::State& state) {
     redimensionner_hash();
     nb_pieces = {0, 10, 2, 10, 2};
     coup_courant = 20;
-    profondeur_iteration = 8;
+    calcul.profondeur_iteration = 8;
     std::mt19937 aleatoire(1);
     const auto cle = [&] { return static_cast<uint32_t>(aleatoire()); };
     int64_t trouves = 0;

@@ -201,7 +201,7 @@ int16_t score_finale(int8_t v, int ply) {
     return static_cast<int16_t>(-SCORE_GAIN + distance + ply);
 }
 
-std::optional<int16_t> sonder_finale(uint8_t cote_racine, int8_t ply) {
+std::optional<int16_t> sonder_finale(uint8_t side, int8_t ply) {
     constexpr int PIECES_MAX_CHARGEMENT = 4;
     if (nb_pieces[1] + nb_pieces[2] + nb_pieces[3] + nb_pieces[4] > PIECES_MAX_CHARGEMENT)
         return std::nullopt;
@@ -210,7 +210,7 @@ std::optional<int16_t> sonder_finale(uint8_t cote_racine, int8_t ply) {
         charger_finales();
     }
     const bool racine_au_trait = ply % 2 == 1;
-    const auto v = valeur_finale(racine_au_trait ? cote_racine : 1 - cote_racine);
+    const auto v = valeur_finale(racine_au_trait ? side : 1 - side);
     if (!v) return std::nullopt;
     const int16_t score = score_finale(*v, ply);
     return racine_au_trait ? score : static_cast<int16_t>(-score);

@@ -22,7 +22,7 @@ bool est_pion(uint8_t code) {
 }
 // +1 for a piece of the root side, -1 for the opponent's.
 int signe(uint8_t code) {
-    return cote_piece(code) == cote_racine ? 1 : -1;
+    return cote_piece(code) == calcul.cote_racine ? 1 : -1;
 }
 
 void retirer_prise(int q) {
@@ -30,10 +30,10 @@ void retirer_prise(int q) {
     basculer_cle(code, q);
     TTermesCourants& t = termes_courants;
     if (est_pion(code)) {
-        compter_pion(t, cote_racine, -1, code, q);
+        compter_pion(t, calcul.cote_racine, -1, code, q);
         t.bilan_materiel -= signe(code);
     } else {
-        compter_dame(t, cote_racine, -1, code, q, table_dames);
+        compter_dame(t, calcul.cote_racine, -1, code, q, table_dames);
         t.bilan_materiel -= 3 * signe(code);
     }
     --nb_pieces[code];
@@ -56,8 +56,8 @@ void couronner(uint8_t code, int t) {
     const int32_t b = termes.bilan_materiel;
     const bool bilan_ok = blanc ? b >= 0 && b <= 4 : b >= -4 && b <= 0;
     if (nb_pieces[dame] == 0 && bilan_ok &&
-        profondeur_noeud - extensions_prises[profondeur_noeud] - ajustement_racine >
-            profondeur_iteration - 2)
+        profondeur_noeud - calcul.extensions_prises[profondeur_noeud] - ajustement_racine >
+            calcul.profondeur_iteration - 2)
         extension_promotion = 2;
     termes.score_tables +=
         signe(code) * (table_dames[t] - table_pions_active[indice_pion(code, t)]);
@@ -74,11 +74,11 @@ void jouer_coup(uint32_t index) {
     const uint8_t code = damier[f];
     basculer_cle(code, f);
     if (est_pion(code)) {
-        compter_pion(termes_courants, cote_racine, -1, code, f);
-        compter_pion(termes_courants, cote_racine, 1, code, t);
+        compter_pion(termes_courants, calcul.cote_racine, -1, code, f);
+        compter_pion(termes_courants, calcul.cote_racine, 1, code, t);
     } else {
-        compter_dame(termes_courants, cote_racine, -1, code, f, table_dames);
-        compter_dame(termes_courants, cote_racine, 1, code, t, table_dames);
+        compter_dame(termes_courants, calcul.cote_racine, -1, code, f, table_dames);
+        compter_dame(termes_courants, calcul.cote_racine, 1, code, t, table_dames);
     }
     basculer_masques(code, f);
     damier[f] = VIDE;

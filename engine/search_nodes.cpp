@@ -46,7 +46,7 @@ struct Genre {
     static constexpr int sens = MAX ? 1 : -1;  // +1 where the root side moves
     static constexpr int pire = -sens * SCORE_GAIN;
     static bool meilleur(int a, int b) { return MAX ? a > b : a < b; }
-    static uint8_t cote() { return MAX ? cote_racine : cote_adverse; }
+    static uint8_t cote() { return MAX ? calcul.cote_racine : calcul.cote_adverse; }
     static bool bande_hash(int ply) {
         return MAX ? ply > 3 && ply - decalage_hash < 14 : ply > 2 && ply - decalage_hash < 13;
     }
@@ -54,11 +54,11 @@ struct Genre {
     static int16_t fils(int16_t alpha, int16_t beta, uint8_t ply) {
         return MAX ? cherche_min(alpha, beta, ply) : cherche_max(alpha, beta, ply);
     }
-    static int32_t& pion_avance() { return MAX ? pion_avance_max : pion_avance_min; }
+    static int32_t& pion_avance() { return MAX ? calcul.pion_avance_max : calcul.pion_avance_min; }
 };
 
 int16_t evaluation(int16_t alpha, int16_t beta) {
-    return evaluer(cote_racine, alpha, beta);
+    return evaluer(calcul.cote_racine, alpha, beta);
 }
 
 int nb_pieces_total() {
@@ -89,15 +89,15 @@ bool lire_hash(const TEntreeHash& e, int16_t& alpha, int16_t& beta, int16_t& ret
     const int f = e.drapeau, s = e.score;
     auto borne_inf = [&](int b) {
         if (b >= beta) return retour = static_cast<int16_t>(b), true;
-        coup_hash_depart = e.depart;
-        coup_hash_arrivee = e.arrivee;
+        calcul.coup_hash_depart = e.depart;
+        calcul.coup_hash_arrivee = e.arrivee;
         alpha = static_cast<int16_t>(b);
         return false;
     };
     auto borne_sup = [&](int b) {
         if (b <= alpha) return retour = static_cast<int16_t>(b), true;
-        coup_hash_depart = e.depart;
-        coup_hash_arrivee = e.arrivee;
+        calcul.coup_hash_depart = e.depart;
+        calcul.coup_hash_arrivee = e.arrivee;
         beta = static_cast<int16_t>(b);
         return false;
     };
@@ -143,7 +143,7 @@ void ajuster_racine(const TCoup& coup, int best) {
     if (s <= -SCORE_GAIN || s >= SCORE_GAIN || best <= -SCORE_GAIN - 1 || best >= SCORE_GAIN + 1)
         return;
     ajustement_racine = s < best - 200 ? -1 : 0;
-    if (best > eval_racine + 150 && best > dernier_score + 150 && best > 200)
+    if (best > calcul.eval_racine + 150 && best > dernier_score + 150 && best > 200)
         ajustement_racine = -2;
 }
 
@@ -156,10 +156,10 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
     assert(ply >= 1 && ply <= PLY_FEUILLE + 1);
     assert(alpha < beta);
 
-    ++nb_noeuds;
+    ++calcul.nb_noeuds;
     if constexpr (MAX) {
-        if (++compteur_controle > POLL_NOEUDS) {
-            compteur_controle = 0;
+        if (++calcul.compteur_controle > POLL_NOEUDS) {
+            calcul.compteur_controle = 0;
             poll(ply);
         }
     }
@@ -169,7 +169,7 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
     }
 
     if (G::bande_hash(ply)) {
-        coup_hash_depart = coup_hash_arrivee = 0;
+        calcul.coup_hash_depart = calcul.coup_hash_arrivee = 0;
         if (const TEntreeHash* e = sonder_hash(ply)) {
             int16_t retour;
             if (lire_hash<MAX>(*e, alpha, beta, retour)) return retour;
@@ -193,18 +193,20 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
     if (racine) {
         const int32_t depart_score = alpha > -SCORE_DECIDE ? alpha - ECART_RACINE : -SCORE_GAIN;
         for (uint32_t i = 0; i < n; ++i) {
-            racine_depart[i] = liste_coups[1][i].depart;
-            racine_arrivee[i] = liste_coups[1][i].arrivee;
-            racine_scores[i] = depart_score;
+            calcul.racine_depart[i] = liste_coups[1][i].depart;
+            calcul.racine_arrivee[i] = liste_coups[1][i].arrivee;
+            calcul.racine_scores[i] = depart_score;
         }
     }
-    if (prises == 0 && ply - extensions_prises[ply - 1] - ajustement_racine - extension_promotion >
-                           profondeur_iteration)
+    if (prises == 0 &&
+        ply - calcul.extensions_prises[ply - 1] - ajustement_racine - extension_promotion >
+            calcul.profondeur_iteration)
         return evaluation(alpha, beta);
     if (n == 0) return static_cast<int16_t>(-G::sens * (SCORE_GAIN - ply));
 
     nb_prises_coup = prises;
-    extensions_prises[ply] = static_cast<uint8_t>(extensions_prises[ply - 1] + (prises ? 1 : 0));
+    calcul.extensions_prises[ply] =
+        static_cast<uint8_t>(calcul.extensions_prises[ply - 1] + (prises ? 1 : 0));
     TSauvegardeNoeud sauvegarde;
     sauvegarde.sauver();
 
@@ -233,13 +235,14 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
         if (nb_pieces_total() >= 13 && coups_calmes >= 2) {
             // Material from the view of the side that moves at this node.
             const int b = G::sens * termes_courants.bilan_materiel;
-            const int d = profondeur_iteration;
+            const int d = calcul.profondeur_iteration;
             bool elaguer = false;
-            if (b < 0 && pion_avance_max == 0 && pion_avance_min == 0 && coups_calmes > d / 2) {
+            if (b < 0 && calcul.pion_avance_max == 0 && calcul.pion_avance_min == 0 &&
+                coups_calmes > d / 2) {
                 elaguer = true;
             } else {
-                const int e =
-                    ply - extensions_prises[ply] - ajustement_racine - avance - extension_promotion;
+                const int e = ply - calcul.extensions_prises[ply] - ajustement_racine - avance -
+                              extension_promotion;
                 if (e > d - 4) {
                     if (b <= -4) return evaluation(alpha, beta);
                     elaguer = b == -3 || (b == -2 && e > d - 2) || (e > d - 1 && b < 0);
@@ -255,8 +258,8 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
             }
         }
 
-        const uint8_t pion_autre = MAX ? code_pion_adverse : code_pion_racine;
-        const uint8_t dame_autre = MAX ? code_dame_adverse : code_dame_racine;
+        const uint8_t pion_autre = MAX ? calcul.code_pion_adverse : calcul.code_pion_racine;
+        const uint8_t dame_autre = MAX ? calcul.code_dame_adverse : calcul.code_dame_racine;
         if (nb_pieces[pion_autre] == 0 && nb_pieces[dame_autre] == 0) {
             if (racine) maj_variante(&coup, 1);
             return static_cast<int16_t>(G::sens * (SCORE_GAIN - ply));
@@ -265,7 +268,7 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
         int v;
         if (racine && analyse_en_cours && coup_courant < limite_analyse &&
             demi_coup(coup_courant + 1) == TDemiCoup{coup.depart, coup.arrivee}) {
-            v = score_coup_joue;
+            v = calcul.score_coup_joue;
         } else if (i == 0) {
             v = G::fils(alpha, beta, ply + 1);
         } else {
@@ -273,13 +276,13 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
             if (alpha < v && v < beta && -LIMITE_DECIDE < v && v < LIMITE_DECIDE)
                 v = MAX ? G::fils(v - 1, beta, ply + 1) : G::fils(alpha, v + 1, ply + 1);
         }
-        suivi_variante = 0;
+        calcul.suivi_variante = 0;
 
         if (racine) {
             if (v > -SCORE_DECIDE && v < SCORE_DECIDE && repete_cycle(coup)) v = 0;
-            racine_scores[i] = v > best   ? v + 2 * static_cast<int>(i) + 200
-                               : v < best ? v - 300
-                                          : v - 200;
+            calcul.racine_scores[i] = v > best   ? v + 2 * static_cast<int>(i) + 200
+                                      : v < best ? v - 300
+                                                 : v - 200;
         }
 
         sauvegarde.restaurer();
@@ -290,14 +293,14 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
             best_depart = coup.depart;
             best_arrivee = coup.arrivee;
             maj_variante(&coup, ply);
-            if (racine) indice_meilleur = indice_meilleur_iteration = i;
+            if (racine) calcul.indice_meilleur = calcul.indice_meilleur_iteration = i;
         }
 
         if (racine && !arret_calcul) {
             const bool derniere = i + 1 == n;
-            if (derniere) ++profondeur_iteration;
+            if (derniere) ++calcul.profondeur_iteration;
             if (!reflexion_adverse) afficher_reflexion(best);
-            if (derniere) --profondeur_iteration;
+            if (derniere) --calcul.profondeur_iteration;
             ligne_racine(i, coup, v, false);
             v_precedent = v;
         }
@@ -305,7 +308,7 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
         // Bounds: alpha rises at a max node, beta falls at a min node.
         const bool ameliore = MAX ? v > alpha : v < beta;
         if (ameliore) {
-            if (racine) indice_meilleur = i;
+            if (racine) calcul.indice_meilleur = i;
             const bool coupure =
                 MAX ? v >= beta && v > -SCORE_DECIDE : v <= alpha && v < SCORE_DECIDE;
             if (coupure && !arret_calcul) {
@@ -331,7 +334,7 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
     if (racine) prises_max = prises;
     // Nodes extended beyond the nominal depth are not stored.
     if (G::bande_hash(ply) && !arret_calcul &&
-        ply < extensions_prises[ply - 1] + profondeur_iteration + ajustement_racine) {
+        ply < calcul.extensions_prises[ply - 1] + calcul.profondeur_iteration + ajustement_racine) {
         const bool ameliore = MAX ? best > alpha0 : best < beta0;
         const bool gagne = MAX ? best > SCORE_DECIDE : best < -SCORE_DECIDE;
         const bool perdu = MAX ? best < -SCORE_DECIDE : best > SCORE_DECIDE;

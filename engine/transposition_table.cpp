@@ -118,7 +118,7 @@ void stocker_hash(int16_t score, uint8_t ply, uint8_t drapeau, uint8_t depart, u
     TEntreeHash* e = entree_courante();
     if (!e) return;
     const int p = ply + coup_courant;
-    const int d = profondeur_iteration + coup_courant;
+    const int d = calcul.profondeur_iteration + coup_courant;
     if (!remplacable(*e, drapeau, p, d)) return;
     if (d > PROFONDEUR_ABSOLUE_MAX || pieces_sur_damier() < PIECES_MIN_STOCKAGE) return;
     e->cle_verif = cles_position[1];
@@ -134,6 +134,6 @@ const TEntreeHash* sonder_hash(uint8_t ply) {
     const TEntreeHash* e = entree_courante();
     if (!e || e->drapeau == 0 || e->cle_verif != cles_position[1]) return nullptr;
     if (e->noeud_absolu != ply + coup_courant) return nullptr;
-    if (e->iteration_absolue < profondeur_iteration + coup_courant) return nullptr;
+    if (e->iteration_absolue < calcul.profondeur_iteration + coup_courant) return nullptr;
     return e;
 }

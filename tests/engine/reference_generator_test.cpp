@@ -184,7 +184,7 @@ void compare_with_reference(uint8_t side, const std::string& where) {
     ASSERT_EQ(damier, before) << where;
 
     // At ply 2 a fresh search state orders nothing: the list is the generator's own order.
-    profondeur_iteration = 0;
+    calcul.profondeur_iteration = 0;
     const std::vector<std::string> scanned = scan_order(side);
     profondeur_noeud = 2;
     const uint32_t n2 = generer_coups(side);

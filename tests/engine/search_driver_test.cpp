@@ -72,7 +72,7 @@ TEST_P(ResultsWithoutSearch, ReturnAtOnce) {
     EXPECT_EQ(choix.issue, cas.issue);
     EXPECT_EQ(choix.indice, 0u);
     EXPECT_EQ(dernier_score, cas.score);
-    EXPECT_EQ(nb_noeuds, 0u);
+    EXPECT_EQ(calcul.nb_noeuds, 0u);
     EXPECT_FALSE(recherche_en_cours);
     if (std::string(cas.position) == "W:B1,2,3,4,5") {
         EXPECT_EQ(arret_calcul, 1) << "a side without pieces leaves the stop flag alone";
@@ -96,7 +96,7 @@ TEST_F(SearchResults, FindsTheShotAtTheFirstFixedDepth) {
     const uint8_t side = placer("W:W38,39,46,52,71,72:B1,2,26,27");
     temps_calcul = 1;  // depth 2; the capture plies extend the line to the recapture
     EXPECT_EQ(coup_choisi(reflechir(side)), "39-33");
-    EXPECT_EQ(profondeur_iteration, 2);
+    EXPECT_EQ(calcul.profondeur_iteration, 2);
     EXPECT_GT(dernier_score, 200);
 }
 
@@ -131,7 +131,7 @@ TEST_F(SearchResults, FixedDepthLevelsStopAtTheirDepth) {
         temps_calcul = k;
         const TChoixCoup choix = reflechir(side);
         EXPECT_EQ(choix.issue, TIssueReflexion::coup);
-        EXPECT_EQ(profondeur_iteration, k + 1) << "budget " << k;
+        EXPECT_EQ(calcul.profondeur_iteration, k + 1) << "budget " << k;
     }
 }
 
@@ -145,7 +145,7 @@ TEST_F(SearchResults, SamePositionAndSettingsGiveTheSameMove) {
         reinitialiser_moteur();
         semer_aleatoire(7);
         coups[fois] = coup_choisi(reflechir(placer(position)));
-        noeuds[fois] = nb_noeuds;
+        noeuds[fois] = calcul.nb_noeuds;
         scores[fois] = dernier_score;
     }
     EXPECT_EQ(coups[0], coups[1]);
@@ -158,7 +158,7 @@ class SearchStops : public SearchTest {
   protected:
     void arreter_apres(uint64_t noeuds, bool abandon) {
         hote.pendant_pompage = [=] {
-            if (nb_noeuds < noeuds) return;
+            if (calcul.nb_noeuds < noeuds) return;
             arret_calcul = 1;
             calcul_abandonne = abandon;
         };
@@ -239,7 +239,7 @@ TEST_F(SearchStops, PonderingSearchesASingleMoveUntilStopped) {
     const TChoixCoup choix = reflechir(placer("W:W67:B1,2,3,4"));
     EXPECT_EQ(choix.issue, TIssueReflexion::coup);
     EXPECT_EQ(choix.indice, 0u);
-    EXPECT_GT(nb_noeuds, 0u);
+    EXPECT_GT(calcul.nb_noeuds, 0u);
     EXPECT_TRUE(hote.horloges_montrees.empty()) << "pondering leaves the clock alone";
 }
 

@@ -27,14 +27,14 @@ class MakeMove : public SearchTest {
         // Distinct men-table entries, so that a term read from a wrong square shows.
         for (int q = 1; q <= NB_CASES; ++q)
             table_pions_active[q] = static_cast<uint8_t>(3 * q % 41);
-        profondeur_iteration = 99;
+        calcul.profondeur_iteration = 99;
         ajustement_racine = 0;
-        extensions_prises.fill(0);
+        calcul.extensions_prises.fill(0);
     }
 
     // Sets up the terms as the driver does at the root, for root side `racine`.
     void preparer(uint8_t racine) {
-        cote_racine = racine;
+        calcul.cote_racine = racine;
         nb_pieces.fill(0);
         for (int s = 1; s <= NB_CASES; ++s) ++nb_pieces[damier[s]];
         termes_courants.score_tables = somme_tables(racine);
@@ -49,7 +49,7 @@ class MakeMove : public SearchTest {
     int materiel() const {
         const int blanc = nb_pieces[PION_BLANC] + 3 * nb_pieces[DAME_BLANCHE];
         const int noir = nb_pieces[PION_NOIR] + 3 * nb_pieces[DAME_NOIRE];
-        return cote_racine == BLANC ? blanc - noir : noir - blanc;
+        return calcul.cote_racine == BLANC ? blanc - noir : noir - blanc;
     }
 
     // Generates side's moves at ply 1 and plays move i of them.
@@ -78,7 +78,7 @@ class MakeMove : public SearchTest {
         std::array<uint8_t, 5> compte{};
         for (int s = 1; s <= NB_CASES; ++s) ++compte[damier[s]];
         for (int c = PION_BLANC; c <= DAME_NOIRE; ++c) EXPECT_EQ(nb_pieces[c], compte[c]);
-        const TTermesCourants zero = calculer_termes(cote_racine, table_dames);
+        const TTermesCourants zero = calculer_termes(calcul.cote_racine, table_dames);
         EXPECT_EQ(termes_courants.score_tables, zero.score_tables);
         EXPECT_EQ(termes_courants.bilan_materiel, materiel() - materiel_depart);
         EXPECT_EQ(damier[0], BORD);
@@ -87,7 +87,7 @@ class MakeMove : public SearchTest {
 
     // The men-only terms, which a promotion leaves counting the crowned man.
     void verifier_termes_pions() const {
-        const TTermesCourants zero = calculer_termes(cote_racine, table_dames);
+        const TTermesCourants zero = calculer_termes(calcul.cote_racine, table_dames);
         EXPECT_EQ(termes_courants.score_tempo, zero.score_tempo);
         EXPECT_EQ(termes_courants.zones_cote, zero.zones_cote);
         EXPECT_EQ(termes_courants.zones_adverse, zero.zones_adverse);
@@ -173,7 +173,7 @@ TEST_F(MakeMove, PromotionExtensionDependsOnTheColourOfTheMan) {
         preparer(c.racine);
         termes_courants.bilan_materiel = c.bilan;
         extension_promotion = 0;
-        profondeur_iteration = 2;  // ply 1 lies within two plies of the horizon
+        calcul.profondeur_iteration = 2;  // ply 1 lies within two plies of the horizon
         const bool blanc = side == BLANC;
         jouer(side, indice(side, blanc ? 9 : 62, blanc ? 3 : 68));
         EXPECT_EQ(extension_promotion, c.extension) << c.position << " root " << int(c.racine);

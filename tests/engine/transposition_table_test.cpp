@@ -24,7 +24,7 @@ class TranspositionTable : public ::testing::Test {
         allouer_hash();
         vider_hash();
         coup_courant = 20;
-        profondeur_iteration = 7;
+        calcul.profondeur_iteration = 7;
         poser_pieces({{30, PION_NOIR}, {31, PION_NOIR}, {43, PION_BLANC}, {44, DAME_BLANCHE}});
         cles_position = {12345, 678};
     }
@@ -36,12 +36,12 @@ class TranspositionTable : public ::testing::Test {
 
     // Stores at absolute ply p and absolute depth d (coup_courant stays 20).
     static void stocker_a(int16_t score, uint8_t drapeau, int d, int p) {
-        profondeur_iteration = d - coup_courant;
+        calcul.profondeur_iteration = d - coup_courant;
         stocker_hash(score, static_cast<uint8_t>(p - coup_courant), drapeau, 43, 37);
     }
     // The score found at absolute ply p by a probe that asks for no depth, or 0 on a miss.
     static int16_t score_a(int p) {
-        profondeur_iteration = -coup_courant;
+        calcul.profondeur_iteration = -coup_courant;
         const TEntreeHash* e = sonder_hash(static_cast<uint8_t>(p - coup_courant));
         return e ? e->score : 0;
     }
@@ -151,7 +151,7 @@ TEST_F(TranspositionTable, RefusedStores) {
 
 TEST_F(TranspositionTable, ProbeNeedsTheSameAbsolutePlyAndEnoughDepth) {
     coup_courant = 40;
-    profondeur_iteration = 7;
+    calcul.profondeur_iteration = 7;
     stocker_hash(222, 5, DRAPEAU_INFERIEUR_MAX + NOIR, 43, 37);
     const TEntreeHash* e = sonder_hash(5);
     ASSERT_NE(e, nullptr);
@@ -160,19 +160,19 @@ TEST_F(TranspositionTable, ProbeNeedsTheSameAbsolutePlyAndEnoughDepth) {
     EXPECT_EQ(e->depart, 43);
     EXPECT_EQ(e->arrivee, 37);
     EXPECT_EQ(sonder_hash(4), nullptr);
-    profondeur_iteration = 8;
+    calcul.profondeur_iteration = 8;
     EXPECT_EQ(sonder_hash(5), nullptr);
 
     // Two half-moves later, a shallower search that reaches the position two plies nearer.
     coup_courant = 42;
-    profondeur_iteration = 5;
+    calcul.profondeur_iteration = 5;
     EXPECT_NE(sonder_hash(3), nullptr);
     EXPECT_EQ(sonder_hash(5), nullptr);
 }
 
 TEST_F(TranspositionTable, AbsolutePlyOf256NeverHits) {
     coup_courant = 250;
-    profondeur_iteration = 1;
+    calcul.profondeur_iteration = 1;
     stocker_hash(222, 6, DRAPEAU_EXACT_MAX, 43, 37);  // noeud_absolu 256 stored as 0
     EXPECT_EQ(sonder_hash(6), nullptr);
 }

@@ -9,6 +9,7 @@
 #include "engine/board.h"
 #include "engine/game_settings.h"
 #include "engine/host.h"
+#include "engine/position.h"
 #include "engine/position_notation.h"
 #include "engine/search_driver.h"
 #include "engine/search_state.h"
@@ -21,12 +22,12 @@ constexpr std::string_view MILIEU_DE_PARTIE =
 constexpr std::string_view FINALE = "B:W44,50,51,57,K12:B8,14,21,22,K61";
 
 // Empty tables and the position on damier; returns the side to move.
-uint8_t preparer(std::string_view position, int32_t budget) {
+uint8_t preparer(std::string_view texte, int32_t budget) {
     static const bool demarre = (demarrer_moteur(dossier_donnees()), true);
     (void)demarre;
     reinitialiser_moteur();
     uint8_t side = BLANC;
-    parse_position(position, damier, side);
+    parse_position(texte, position.damier, side);
     trait = side;
     coup_courant = 0;
     horloges = {};

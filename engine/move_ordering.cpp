@@ -58,12 +58,12 @@ int comparer_scores(const TCoup& a, const TCoup& b) {
 }
 
 void trier_coups(uint32_t count) {
-    trier_liste(liste_coups[profondeur_noeud], count);
+    trier_liste(liste_coups[listes.profondeur_noeud], count);
 }
 
 void ordonner_coups(uint8_t p) {
     TCoup* liste = liste_coups[p];
-    const uint32_t n = nb_coups[p];
+    const uint32_t n = listes.nb_coups[p];
     const bool prises = liste[0].nb_prises != 0;
     bool tueur_trouve = false;
     bool derniere_passe = false;
@@ -100,7 +100,7 @@ void ordonner_coups(uint8_t p) {
 
 void ordonner_prises_generees(uint8_t p) {
     TCoup* liste = liste_coups[p];
-    const uint32_t n = nb_coups[p];
+    const uint32_t n = listes.nb_coups[p];
     garder_racine(p, n);
     if (calcul.suivi_variante && n >= 2) {
         const TCoup& attendu = variante[1][p];
@@ -115,7 +115,7 @@ void ordonner_prises_generees(uint8_t p) {
 
 void ordonner_coups_simples(uint8_t p) {
     TCoup* liste = liste_coups[p];
-    const uint32_t n = nb_coups[p];
+    const uint32_t n = listes.nb_coups[p];
     garder_racine(p, n);
     if (calcul.coup_hash_depart != 0 && loin_horizon(p))
         for (uint32_t i = 0; i < n; ++i)

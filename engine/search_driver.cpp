@@ -14,6 +14,7 @@
 #include "engine/move_generation.h"
 #include "engine/move_lists.h"
 #include "engine/opening_book.h"
+#include "engine/position.h"
 #include "engine/position_keys.h"
 #include "engine/principal_variation.h"
 #include "engine/random.h"
@@ -45,8 +46,8 @@ std::vector<uint32_t> indices_bibliotheque;
 
 bool bibliotheque_ouverte() {
     if (!bibliotheques_actives) return false;
-    const bool depart_complet =
-        nb_pieces[PION_BLANC] == PIONS_DEPART && nb_pieces[PION_NOIR] == PIONS_DEPART;
+    const bool depart_complet = position.nb_pieces[PION_BLANC] == PIONS_DEPART &&
+                                position.nb_pieces[PION_NOIR] == PIONS_DEPART;
     return (coup_courant < 3 && depart_complet) ||
            (coup_courant > 2 && coup_courant < COUP_FIN_BIBLIOTHEQUE);
 }
@@ -56,7 +57,7 @@ bool bibliotheque_ouverte() {
 bool coup_bibliotheque(uint32_t& indice) {
     chercher_coups_bibliotheque();
     indices_bibliotheque.clear();
-    for (uint32_t i = 0; i < nb_coups[1]; ++i)
+    for (uint32_t i = 0; i < listes.nb_coups[1]; ++i)
         for (int j = 0; j < coups_bibliotheque.nombre; ++j)
             if (liste_coups[1][i].depart == coups_bibliotheque.depart[j] &&
                 liste_coups[1][i].arrivee == coups_bibliotheque.arrivee[j])
@@ -105,45 +106,26 @@ struct TFenetre {
     }
 };
 
-// What every iteration starts from.
-struct TEtatRacine {
-    TDamier damier;
-    TMasquesDamier masques;
-    std::array<uint8_t, 5> nb_pieces;
-    TTermesCourants termes;
-    TClePosition cles;
-    uint8_t prises_max, coups_calmes;
-
-    void restaurer() const {
-        ::damier = damier;
-        masques_damier = masques;
-        ::nb_pieces = nb_pieces;
-        termes_courants = termes;
-        cles_position = cles;
-        ::prises_max = prises_max;
-        ::coups_calmes = coups_calmes;
-        assert(damier_coherent());
-    }
-};
-
 TChoixCoup coup(uint32_t i) {
     return {TIssueReflexion::coup, i};
 }
 
-TChoixCoup iterer(const TEtatRacine& racine) {
+TChoixCoup iterer(const TPositionRecherche& racine) {
     TFenetre fenetre;
     int limite_tueurs = LIMITE_TUEURS;
     for (calcul.profondeur_iteration = 1; calcul.profondeur_iteration <= PROFONDEUR_MAX;
          ++calcul.profondeur_iteration) {
-        racine.restaurer();
-        ajustement_racine = 0;
         calcul.compteur_controle = 0;
         calcul.indice_meilleur_iteration = 0;
 
         int v = cherche_max(fenetre.alpha, fenetre.beta, 1);
 
         calcul.suivi_variante = 1;
-        racine.restaurer();
+        // A root move that wins at once returns before its node puts the position back; the
+        // next iteration starts from the promotion flag that move left.
+        const int16_t promotion = position.extension_promotion;
+        remettre_position(racine);
+        position.extension_promotion = promotion;
         if (fenetre.ajuster(v)) --calcul.profondeur_iteration;
         if (arret_calcul) {
             calcul.indice_meilleur = calcul.indice_meilleur_iteration;
@@ -179,7 +161,7 @@ TChoixCoup iterer(const TEtatRacine& racine) {
 }
 
 TChoixCoup chercher(uint8_t side) {
-    damier[0] = BORD;
+    position.damier[0] = BORD;
     init_listes();
     if (!reflexion_adverse) {
         const int32_t u = side == NOIR ? horloges.temps_noir : horloges.temps_blanc;
@@ -197,21 +179,22 @@ TChoixCoup chercher(uint8_t side) {
     calcul.nb_noeuds = 0;
     compter_pieces();
     choisir_table_pions();
-    if (nb_pieces[PION_BLANC] + nb_pieces[DAME_BLANCHE] == 0 ||
-        nb_pieces[PION_NOIR] + nb_pieces[DAME_NOIRE] == 0)
+    if (position.nb_pieces[PION_BLANC] + position.nb_pieces[DAME_BLANCHE] == 0 ||
+        position.nb_pieces[PION_NOIR] + position.nb_pieces[DAME_NOIRE] == 0)
         return {TIssueReflexion::aucun_coup, 0};
 
     calcul.extensions_prises.fill(0);
     fixer_cotes(side);
     arret_calcul = 0;
-    profondeur_noeud = 1;
-    coups_calmes = 0;
+    listes.profondeur_noeud = 1;
+    position.coups_calmes = 0;
+    position.ajustement_racine = 0;
     calcul.echecs_fenetre = 0;
 
-    termes_courants.score_tables = somme_tables(side);
-    termes_courants.score_tempo = calculer_tempo(side);
+    position.termes_courants.score_tables = somme_tables(side);
+    position.termes_courants.score_tempo = calculer_tempo(side);
     compter_zones(side);
-    termes_courants.bilan_materiel = 0;
+    position.termes_courants.bilan_materiel = 0;
     calcul.eval_racine = evaluer(side, -SCORE_GAIN, SCORE_GAIN);
 
     const uint32_t n = generer_coups(side);
@@ -223,8 +206,7 @@ TChoixCoup chercher(uint8_t side) {
     uint32_t indice;
     if (bibliotheque_ouverte() && coup_bibliotheque(indice)) return coup(indice);
 
-    const TEtatRacine racine{damier,        masques_damier, nb_pieces,   termes_courants,
-                             cles_position, prises_max,     coups_calmes};
+    const TPositionRecherche racine = position;
     host().clear_root_lines();
     calcul.score_coup_joue = static_cast<int16_t>(-dernier_score);
     return iterer(racine);
@@ -268,7 +250,7 @@ void reinitialiser_moteur() {
     for (auto& ligne : variante) ligne.fill(TCoup{});
     calcul = {};
     dernier_score = 0;
-    extension_promotion = 0;
+    position.extension_promotion = 0;
     piece_racine = 0;
     derniere_arrivee = 0;
     drapeau_structure_a = drapeau_structure_b = 0;

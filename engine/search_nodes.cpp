@@ -14,11 +14,11 @@
 #include "engine/make_move.h"
 #include "engine/move_generation.h"
 #include "engine/move_lists.h"
+#include "engine/position.h"
 #include "engine/position_keys.h"
 #include "engine/principal_variation.h"
 #include "engine/search_clock.h"
 #include "engine/search_data.h"
-#include "engine/search_frame.h"
 #include "engine/search_pump.h"
 #include "engine/search_readout.h"
 #include "engine/search_state.h"
@@ -62,7 +62,8 @@ int16_t evaluation(int16_t alpha, int16_t beta) {
 }
 
 int nb_pieces_total() {
-    return nb_pieces[1] + nb_pieces[2] + nb_pieces[3] + nb_pieces[4];
+    return position.nb_pieces[1] + position.nb_pieces[2] + position.nb_pieces[3] +
+           position.nb_pieces[4];
 }
 
 void poll(uint8_t ply) {
@@ -142,9 +143,9 @@ void ajuster_racine(const TCoup& coup, int best) {
     const int s = coup.score;
     if (s <= -SCORE_GAIN || s >= SCORE_GAIN || best <= -SCORE_GAIN - 1 || best >= SCORE_GAIN + 1)
         return;
-    ajustement_racine = s < best - 200 ? -1 : 0;
+    position.ajustement_racine = s < best - 200 ? -1 : 0;
     if (best > calcul.eval_racine + 150 && best > dernier_score + 150 && best > 200)
-        ajustement_racine = -2;
+        position.ajustement_racine = -2;
 }
 
 template <bool MAX>
@@ -179,17 +180,17 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
     if (!MAX || ply > 1) {
         // The learned-position slot tells White to move by one more on key half 1.
         const bool blanc_au_trait = G::cote() == BLANC;
-        if (blanc_au_trait) cles_position[0] += 1;
+        if (blanc_au_trait) position.cles_position[0] += 1;
         const TLecon* lecon = sonder_lecons();
-        if (blanc_au_trait) cles_position[0] -= 1;
+        if (blanc_au_trait) position.cles_position[0] -= 1;
         if (lecon && lecon->score != 0) return static_cast<int16_t>(G::sens * lecon->score);
     }
 
     if (ply > PLY_FEUILLE) return evaluation(alpha, beta);
 
-    profondeur_noeud = ply;
+    listes.profondeur_noeud = ply;
     const uint32_t n = generer_coups_noeud(G::cote());
-    const uint8_t prises = prises_max;
+    const uint8_t prises = position.prises_max;
     if (racine) {
         const int32_t depart_score = alpha > -SCORE_DECIDE ? alpha - ECART_RACINE : -SCORE_GAIN;
         for (uint32_t i = 0; i < n; ++i) {
@@ -198,17 +199,16 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
             calcul.racine_scores[i] = depart_score;
         }
     }
-    if (prises == 0 &&
-        ply - calcul.extensions_prises[ply - 1] - ajustement_racine - extension_promotion >
-            calcul.profondeur_iteration)
+    if (prises == 0 && ply - calcul.extensions_prises[ply - 1] - position.ajustement_racine -
+                               position.extension_promotion >
+                           calcul.profondeur_iteration)
         return evaluation(alpha, beta);
     if (n == 0) return static_cast<int16_t>(-G::sens * (SCORE_GAIN - ply));
 
-    nb_prises_coup = prises;
+    position.nb_prises_coup = prises;
     calcul.extensions_prises[ply] =
         static_cast<uint8_t>(calcul.extensions_prises[ply - 1] + (prises ? 1 : 0));
-    TSauvegardeNoeud sauvegarde;
-    sauvegarde.sauver();
+    const TPositionRecherche sauvegarde = position;
 
     const int16_t alpha0 = alpha, beta0 = beta;
     int best = G::pire;
@@ -221,28 +221,28 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
             ligne_racine(i, coup, v_precedent, true);
             ajuster_racine(coup, best);
         }
-        profondeur_noeud = ply;
+        listes.profondeur_noeud = ply;
         if (arret_calcul) return calcul_abandonne ? 0 : evaluation(alpha, beta);
-        if (racine) piece_racine = damier[coup.depart];
-        coups_calmes = prises ? 0 : coups_calmes + 1;
-        extension_promotion = extension_promotion == 2 ? 1 : 0;
-        const int avance = pion_avance(damier[coup.depart], coup.arrivee) ? 1 : 0;
+        if (racine) piece_racine = position.damier[coup.depart];
+        position.coups_calmes = prises ? 0 : position.coups_calmes + 1;
+        position.extension_promotion = position.extension_promotion == 2 ? 1 : 0;
+        const int avance = pion_avance(position.damier[coup.depart], coup.arrivee) ? 1 : 0;
         G::pion_avance() = avance;
 
         jouer_coup(i);
 
         // Selective pruning of quiet lines in which the side to move is behind in material.
-        if (nb_pieces_total() >= 13 && coups_calmes >= 2) {
+        if (nb_pieces_total() >= 13 && position.coups_calmes >= 2) {
             // Material from the view of the side that moves at this node.
-            const int b = G::sens * termes_courants.bilan_materiel;
+            const int b = G::sens * position.termes_courants.bilan_materiel;
             const int d = calcul.profondeur_iteration;
             bool elaguer = false;
             if (b < 0 && calcul.pion_avance_max == 0 && calcul.pion_avance_min == 0 &&
-                coups_calmes > d / 2) {
+                position.coups_calmes > d / 2) {
                 elaguer = true;
             } else {
-                const int e = ply - calcul.extensions_prises[ply] - ajustement_racine - avance -
-                              extension_promotion;
+                const int e = ply - calcul.extensions_prises[ply] - position.ajustement_racine -
+                              avance - position.extension_promotion;
                 if (e > d - 4) {
                     if (b <= -4) return evaluation(alpha, beta);
                     elaguer = b == -3 || (b == -2 && e > d - 2) || (e > d - 1 && b < 0);
@@ -252,15 +252,14 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
                 const int v = evaluation(alpha, beta);
                 if (G::meilleur(v, best)) best = v;
                 if (i == n - 1) return static_cast<int16_t>(best);
-                sauvegarde.restaurer();
-                nb_prises_coup = prises;
+                remettre_position(sauvegarde);
                 continue;
             }
         }
 
         const uint8_t pion_autre = MAX ? calcul.code_pion_adverse : calcul.code_pion_racine;
         const uint8_t dame_autre = MAX ? calcul.code_dame_adverse : calcul.code_dame_racine;
-        if (nb_pieces[pion_autre] == 0 && nb_pieces[dame_autre] == 0) {
+        if (position.nb_pieces[pion_autre] == 0 && position.nb_pieces[dame_autre] == 0) {
             if (racine) maj_variante(&coup, 1);
             return static_cast<int16_t>(G::sens * (SCORE_GAIN - ply));
         }
@@ -285,8 +284,7 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
                                                  : v - 200;
         }
 
-        sauvegarde.restaurer();
-        nb_prises_coup = prises;
+        remettre_position(sauvegarde);
 
         if (G::meilleur(v, best) && (!MAX || !arret_calcul)) {
             best = v;
@@ -313,9 +311,7 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
                 MAX ? v >= beta && v > -SCORE_DECIDE : v <= alpha && v < SCORE_DECIDE;
             if (coupure && !arret_calcul) {
                 if (n > 1 && !prises) maj_tueurs(&coup, static_cast<int16_t>(v), ply);
-                if (racine) {
-                    prises_max = prises;
-                } else if (G::bande_coupure(ply)) {
+                if (!racine && G::bande_coupure(ply)) {
                     const bool decisif = MAX ? v > SCORE_DECIDE : v < -SCORE_DECIDE;
                     stocker(v, ply,
                             decisif ? G::drapeaux.decisif
@@ -331,10 +327,10 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
         variante[ply + 1][ply + 1].depart = 0;
     }
 
-    if (racine) prises_max = prises;
     // Nodes extended beyond the nominal depth are not stored.
     if (G::bande_hash(ply) && !arret_calcul &&
-        ply < calcul.extensions_prises[ply - 1] + calcul.profondeur_iteration + ajustement_racine) {
+        ply < calcul.extensions_prises[ply - 1] + calcul.profondeur_iteration +
+                  position.ajustement_racine) {
         const bool ameliore = MAX ? best > alpha0 : best < beta0;
         const bool gagne = MAX ? best > SCORE_DECIDE : best < -SCORE_DECIDE;
         const bool perdu = MAX ? best < -SCORE_DECIDE : best > SCORE_DECIDE;

@@ -5,6 +5,7 @@
 
 #include "board_view/display_state.h"
 #include "engine/move_lists.h"
+#include "engine/position.h"
 #include "engine/principal_variation.h"
 #include "engine/search_driver.h"
 #include "game_window/clocks.h"
@@ -44,8 +45,8 @@ uint8_t autre(uint8_t camp) {
 bool camp_sans_piece() {
     int blancs = 0, noirs = 0;
     for (int s = 1; s <= NB_CASES; ++s) {
-        blancs += damier[s] == PION_BLANC || damier[s] == DAME_BLANCHE;
-        noirs += damier[s] == PION_NOIR || damier[s] == DAME_NOIRE;
+        blancs += position.damier[s] == PION_BLANC || position.damier[s] == DAME_BLANCHE;
+        noirs += position.damier[s] == PION_NOIR || position.damier[s] == DAME_NOIRE;
     }
     return blancs == 0 || noirs == 0;
 }
@@ -54,8 +55,8 @@ bool camp_sans_piece() {
 // moved next, or, at the end of the game, the side after the last half-move.
 uint8_t camp_au_trait(int32_t p) {
     const TDemiCoupJoue suivant = demi_coup_joue(p);
-    if (suivant.depart != 0) return damier[suivant.depart] >= PION_NOIR ? NOIR : BLANC;
-    return damier[historique[p].arrivee] > DAME_BLANCHE ? BLANC : NOIR;
+    if (suivant.depart != 0) return position.damier[suivant.depart] >= PION_NOIR ? NOIR : BLANC;
+    return position.damier[historique[p].arrivee] > DAME_BLANCHE ? BLANC : NOIR;
 }
 
 void etat_des_menus(TForm1& form, bool en_cours) {
@@ -65,7 +66,7 @@ void etat_des_menus(TForm1& form, bool en_cours) {
 }
 
 void montrer_position(TForm1& form) {
-    damier_affiche = damier;
+    damier_affiche = position.damier;
     form.placer_pions();
 }
 
@@ -122,7 +123,7 @@ void analyser_partie(TForm1& form) {
     form.liste("ListBox6").clear();
     Form4->ListBox1().clear();
 
-    damier = damier_affiche;
+    position.damier = damier_affiche;
     if (camp_sans_piece()) {
         trait = autre(trait);
         form.placer_pions();
@@ -173,7 +174,7 @@ TDemiCoupJoue demi_coup_joue(int32_t p) {
 
 void damier_de_la_fiche(int32_t h) {
     const auto& cases = historique[h].cases;
-    std::copy(cases.begin(), cases.end(), damier.begin() + 1);
+    std::copy(cases.begin(), cases.end(), position.damier.begin() + 1);
 }
 
 bool ligne_marquee(int32_t meilleur, int32_t s) {
@@ -230,7 +231,7 @@ void TForm1::fin_analyse(Component&) {
     menu_item("Rflexionsurtempsadverse1").set_checked(reflexion_avant_analyse != 0);
     etat_des_menus(*this, false);
     arret_calcul = 1;
-    const uint8_t q = damier[demi_coup_joue(coup_courant).depart];
+    const uint8_t q = position.damier[demi_coup_joue(coup_courant).depart];
     const uint8_t camp = q < PION_NOIR ? NOIR : BLANC;
     trait = camp;
     ordinateur_noir = camp;

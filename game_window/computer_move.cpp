@@ -6,6 +6,7 @@
 #include "engine/move_entry.h"
 #include "engine/move_generation.h"
 #include "engine/move_lists.h"
+#include "engine/position.h"
 #include "engine/search_clock.h"
 #include "engine/search_driver.h"
 #include "game_window/form1.h"
@@ -42,14 +43,14 @@ void commandes_pendant_calcul(TForm1& form, bool calcul) {
 }
 
 int pieces_du_camp(uint8_t camp) {
-    return camp == BLANC ? nb_pieces[PION_BLANC] + nb_pieces[DAME_BLANCHE]
-                         : nb_pieces[PION_NOIR] + nb_pieces[DAME_NOIRE];
+    return camp == BLANC ? position.nb_pieces[PION_BLANC] + position.nb_pieces[DAME_BLANCHE]
+                         : position.nb_pieces[PION_NOIR] + position.nb_pieces[DAME_NOIRE];
 }
 
 // Kings only a few, nothing taken for twenty half-moves, no forced result in sight.
 bool offrir_nulle() {
     const int pieces = pieces_du_camp(BLANC) + pieces_du_camp(NOIR);
-    const bool dame = nb_pieces[DAME_BLANCHE] + nb_pieces[DAME_NOIRE] > 0;
+    const bool dame = position.nb_pieces[DAME_BLANCHE] + position.nb_pieces[DAME_NOIRE] > 0;
     if (pieces > 4 || !dame || coup_courant <= 20) return false;
     for (int h = coup_courant - 19; h <= coup_courant; ++h)
         if (historique[h].nb_prises != 0) return false;
@@ -96,7 +97,7 @@ bool montrer_coup(TForm1& form, const TCoup& coup, uint8_t piece, bool decompose
 
 // Returns false when the move was abandoned while it was shown: nothing of it is kept.
 bool jouer_coup(TForm1& form, const TCoup& coup) {
-    const uint8_t piece = damier[coup.depart];
+    const uint8_t piece = position.damier[coup.depart];
     const bool decomposer = coup.nb_prises > 1 && form.coche("Dcomposerlesprises1");
     TChemin atterrissages{};
     if (decomposer) {
@@ -104,15 +105,15 @@ bool jouer_coup(TForm1& form, const TCoup& coup) {
         // Kept apart: a command run while the move is shown may generate moves again.
         atterrissages = chemins_arrivees[0];
     }
-    damier[coup.depart] = VIDE;
+    position.damier[coup.depart] = VIDE;
     if (!montrer_coup(form, coup, piece, decomposer, atterrissages)) return false;
     for (int i = 0; i < coup.nb_prises; ++i) {
-        damier[coup.prises[i]] = VIDE;
+        position.damier[coup.prises[i]] = VIDE;
         form.dessiner_case(coup.prises[i], VIDE);
     }
     const uint8_t arrivee_piece = piece_a_l_arrivee(piece, coup.arrivee);
     form.dessiner_case(coup.arrivee, arrivee_piece);
-    damier[coup.arrivee] = arrivee_piece;
+    position.damier[coup.arrivee] = arrivee_piece;
     controle_temps(form);
     trait = trait == BLANC ? NOIR : BLANC;
     trait_final = trait;
@@ -128,7 +129,7 @@ bool jouer_coup(TForm1& form, const TCoup& coup) {
 
 // The search's result is dropped: the position a command set up stays, the human is to move.
 void abandonner(TForm1& form) {
-    damier = damier_affiche;
+    position.damier = damier_affiche;
     calcul_en_cours = 0;
     executer_commandes_differees();
     form.placer_pions();
@@ -140,8 +141,8 @@ void jouer_ordinateur(TForm1& form) {
     calcul_abandonne = 0;
     if (marque_depart && marque_arrivee &&
         (!form.coche("Jeuenaveugle1") || form.coche("Damier2D1"))) {
-        form.dessiner_case(marque_depart, damier[marque_depart]);
-        form.dessiner_case(marque_arrivee, damier[marque_arrivee]);
+        form.dessiner_case(marque_depart, position.damier[marque_depart]);
+        form.dessiner_case(marque_arrivee, position.damier[marque_arrivee]);
     }
     reflexion_adverse = 0;
     case_arrivee = 0;
@@ -162,7 +163,7 @@ void jouer_ordinateur(TForm1& form) {
     // Copied at once: nothing the window runs from here on may play from a regenerated list.
     TCoup coup{};
     if (choix.a_jouer()) coup = liste_coups[1][choix.indice];
-    const bool plusieurs = choix.issue == TIssueReflexion::coup && nb_coups[1] >= 2;
+    const bool plusieurs = choix.issue == TIssueReflexion::coup && listes.nb_coups[1] >= 2;
     const TCoup second = plusieurs ? liste_coups[1][1] : TCoup{};
     commandes_pendant_calcul(form, false);
 
@@ -183,13 +184,14 @@ void jouer_ordinateur(TForm1& form) {
     compter_pions(form);
     sans_reflexion = 0;
     nb_coups_legaux = coups_legaux(trait);
-    if (prises_max > 2) sans_reflexion = 1;
+    if (position.prises_max > 2) sans_reflexion = 1;
     // The game end judges the shown board, which is the game's once the move is made.
-    damier_affiche = damier;
+    damier_affiche = position.damier;
     if (nb_coups_legaux == 0) fin_partie(form, FIN_SANS_COUP);
     calcul_en_cours = 0;
-    materiel_par_coup[coup_courant] = nb_pieces[PION_BLANC] + nb_pieces[DAME_BLANCHE] +
-                                      nb_pieces[PION_NOIR] + nb_pieces[DAME_NOIRE];
+    materiel_par_coup[coup_courant] =
+        position.nb_pieces[PION_BLANC] + position.nb_pieces[DAME_BLANCHE] +
+        position.nb_pieces[PION_NOIR] + position.nb_pieces[DAME_NOIRE];
     if (form.coche("Bipchaquecoup2")) jouer_son("son.wav");
     if (form.coche("Ordinateurcontreordinateur1") && coup_courant > 400 &&
         materiel_par_coup[coup_courant] == materiel_par_coup[coup_courant - 60] &&

@@ -6,6 +6,7 @@
 #include "engine/game_history.h"
 #include "engine/game_settings.h"
 #include "engine/learned_positions.h"
+#include "engine/position.h"
 #include "engine/position_keys.h"
 #include "game_window/analysis.h"
 #include "game_window/engine_commands.h"
@@ -34,7 +35,7 @@ void preparer_dialogue_lecons(FileDialog& dialogue) {
 bool position_a_apprendre() {
     int blancs = 0, noirs = 0, pieces_blanches = 0, pieces_noires = 0;
     for (int s = 1; s <= NB_CASES; ++s) {
-        const uint8_t p = damier[s];
+        const uint8_t p = position.damier[s];
         blancs += p == PION_BLANC ? 3 : p == DAME_BLANCHE ? 1 : 0;
         noirs += p == PION_NOIR ? 3 : p == DAME_NOIRE ? 1 : 0;
         pieces_blanches += p == PION_BLANC || p == DAME_BLANCHE;
@@ -54,7 +55,7 @@ void TForm1::Apprendreposition1Click(Component&) {
         calculer_cle();
         // The engine probes the learned positions with White to move one further on.
         const uint8_t arrivee = historique[coup_courant].arrivee;
-        if (damier[arrivee] > DAME_BLANCHE) cles_position[0] += 1;
+        if (position.damier[arrivee] > DAME_BLANCHE) position.cles_position[0] += 1;
         if (position_a_apprendre()) {
             preparer_dialogue_lecons(SaveDialog1);
             if (SaveDialog1.execute())

@@ -15,6 +15,7 @@
 #include "engine/move_entry.h"
 #include "engine/move_generation.h"
 #include "engine/move_lists.h"
+#include "engine/position.h"
 #include "engine/search_clock.h"
 #include "game_window/form1.h"
 #include "game_window/game_end.h"
@@ -35,7 +36,7 @@ uint8_t etape(uint32_t m, int k) {
 }
 
 uint8_t destination(uint32_t m) {
-    return prises_max ? etape(m, prises_max) : etape(m, 1);
+    return position.prises_max ? etape(m, position.prises_max) : etape(m, 1);
 }
 
 // The moves of the piece in hand whose first `n` landings are those entered.
@@ -56,12 +57,12 @@ void effacer_marques() {
 // Redraws the empty squares, which takes off their frames and any piece captured.
 void redessiner_cases_vides(TForm1& form) {
     for (int s = 1; s <= NB_CASES; ++s)
-        if (damier[s] == VIDE) form.dessiner_case(s, VIDE);
+        if (position.damier[s] == VIDE) form.dessiner_case(s, VIDE);
 }
 
 bool prendre_piece(TForm1& form) {
     nb_coups_legaux = coups_legaux(trait);
-    if (prises_max != 0)
+    if (position.prises_max != 0)
         for (const char* notice : {"Label29", "Label30", "Label31"})
             form.label(notice).set_visible(true);
     case_depart = case_arrivee;
@@ -77,7 +78,7 @@ bool prendre_piece(TForm1& form) {
     saisie_ambigue = 0;
     saisie_etapes = 0;
     saisie_chemin[0] = case_arrivee;
-    piece_en_main = damier[case_arrivee];
+    piece_en_main = position.damier[case_arrivee];
     return true;
 }
 
@@ -85,7 +86,7 @@ bool prendre_piece(TForm1& form) {
 void examiner_etapes(TForm1& form) {
     const std::vector<uint32_t> c = candidats(saisie_etapes);
     saisie_ambigue = 0;
-    for (int k = saisie_etapes + 1; k <= prises_max && !c.empty(); ++k) {
+    for (int k = saisie_etapes + 1; k <= position.prises_max && !c.empty(); ++k) {
         saisie_marques[etape(c[0], k)] = MARQUE_SUIVANTE;
         for (size_t j = 1; j < c.size(); ++j)
             if (etape(c[j], k) != etape(c[j - 1], k)) {
@@ -109,7 +110,7 @@ void examiner_etapes(TForm1& form) {
         }
         ++saisie_etapes;
         const uint8_t atterrissage = etape(c[0], k);
-        if (saisie_etapes < prises_max) saisie_marques[atterrissage] = 0;
+        if (saisie_etapes < position.prises_max) saisie_marques[atterrissage] = 0;
         saisie_chemin[saisie_etapes] = atterrissage;
         case_arrivee = atterrissage;
     }
@@ -121,7 +122,7 @@ bool montrer_prise(TForm1& form, uint8_t piece, const uint8_t* atterrissages, ui
     calcul_abandonne = 0;
     form.dessiner_case(saisie_chemin[0], VIDE);
     uint32_t debut = tick_count();
-    for (int k = 1; k < prises_max; ++k) {
+    for (int k = 1; k < position.prises_max; ++k) {
         form.dessiner_case(atterrissages[k], piece);
         application().process_messages();
         if (calcul_abandonne) return false;
@@ -142,17 +143,17 @@ bool completer_prise(TForm1& form) {
     if (saisie_marques[case_arrivee] == MARQUE_DESTINATION) {
         for (uint32_t m : candidats(saisie_etapes - 1))
             if (destination(m) == case_arrivee) {
-                for (int k = 1; k <= prises_max; ++k) saisie_chemin[k] = etape(m, k);
+                for (int k = 1; k <= position.prises_max; ++k) saisie_chemin[k] = etape(m, k);
                 break;
             }
-        saisie_etapes = prises_max;
+        saisie_etapes = position.prises_max;
     }
-    damier[saisie_chemin[0]] = VIDE;
-    for (uint32_t m : candidats(prises_max)) {
-        for (int k = 1; k <= prises_max; ++k) damier[chemins_prises[m][k]] = VIDE;
+    position.damier[saisie_chemin[0]] = VIDE;
+    for (uint32_t m : candidats(position.prises_max)) {
+        for (int k = 1; k <= position.prises_max; ++k) position.damier[chemins_prises[m][k]] = VIDE;
         break;
     }
-    if (prises_max > 1 && form.coche("Dcomposerlesprises1"))
+    if (position.prises_max > 1 && form.coche("Dcomposerlesprises1"))
         return montrer_prise(form, static_cast<uint8_t>(piece_en_main), saisie_chemin.data(),
                              case_arrivee);
     return true;
@@ -160,7 +161,7 @@ bool completer_prise(TForm1& form) {
 
 // The position a command set up while the capture was shown stays; the move is not played.
 void abandonner_saisie(TForm1& form) {
-    damier = damier_affiche;
+    position.damier = damier_affiche;
     piece_en_main = 0;
     saisie_etapes = 0;
     effacer_marques();
@@ -169,14 +170,14 @@ void abandonner_saisie(TForm1& form) {
 
 void jouer_coup_saisi(TForm1& form) {
     const uint8_t piece = piece_a_l_arrivee(static_cast<uint8_t>(piece_en_main), case_arrivee);
-    if (prises_max == 0) damier[saisie_chemin[0]] = VIDE;
-    damier[case_arrivee] = piece;
+    if (position.prises_max == 0) position.damier[saisie_chemin[0]] = VIDE;
+    position.damier[case_arrivee] = piece;
     form.dessiner_case(case_arrivee, piece);
     redessiner_cases_vides(form);
     effacer_marques();
     piece_en_main = 0;
     saisie_etapes = 0;
-    damier_affiche = damier;
+    damier_affiche = position.damier;
     trait = trait == BLANC ? NOIR : BLANC;
     trait_final = trait;
     ++coup_courant;
@@ -189,7 +190,7 @@ void jouer_coup_saisi(TForm1& form) {
     ecrire_coup(form, case_arrivee);
     if (adversaire_ordinateur == 1) {
         calcul_en_cours = 1;
-        damier_affiche = damier;
+        damier_affiche = position.damier;
         return;
     }
     if (trait == BLANC) {
@@ -232,7 +233,7 @@ void TForm1::clic1(int x, int y) {
     if (piece_en_main == 0) compter_pions(*this);
     if (calcul_en_cours == 1 && saisie_position == 0) return;
 
-    damier[0] = BORD;
+    position.damier[0] = BORD;
     const int colonne = x / PAS_2D;
     const int ligne = y / PAS_2D;
     case_arrivee = static_cast<uint8_t>(colonne / 2 + 6 * ligne + 1);
@@ -246,7 +247,7 @@ void TForm1::clic1(int x, int y) {
     }
     if (hors_damier) return;
 
-    if (!coche("Humaincontrehumain1")) damier = damier_affiche;
+    if (!coche("Humaincontrehumain1")) position.damier = damier_affiche;
     arret_calcul = 1;
     Timer& horloge = get<Timer>("Timer1");
     if (!horloge.running()) {
@@ -258,7 +259,7 @@ void TForm1::clic1(int x, int y) {
 
     if (piece_en_main != 0 && saisie_marques[case_arrivee] == 0 &&
         case_arrivee == saisie_chemin[0]) {
-        dessiner_case(case_arrivee, damier[case_arrivee]);
+        dessiner_case(case_arrivee, position.damier[case_arrivee]);
         piece_en_main = 0;
         saisie_etapes = 0;
         redessiner_cases_vides(*this);
@@ -267,20 +268,21 @@ void TForm1::clic1(int x, int y) {
     }
     if (piece_en_main == 0 && !prendre_piece(*this)) return;
 
-    if (prises_max != 0) {
-        if (saisie_etapes > prises_max) return;
+    if (position.prises_max != 0) {
+        if (saisie_etapes > position.prises_max) return;
         const uint8_t marque = saisie_marques[case_arrivee];
         if (marque != 0) {
             ++saisie_etapes;
-            if (saisie_etapes < prises_max) {
+            if (saisie_etapes < position.prises_max) {
                 if (marque == MARQUE_SUIVANTE) effacer_marques();
                 redessiner_cases_vides(*this);
             }
             saisie_chemin[saisie_etapes] = case_arrivee;
         }
         if (marque != MARQUE_DESTINATION) examiner_etapes(*this);
-        const bool complete = (saisie_etapes >= prises_max && saisie_marques[case_arrivee] != 0) ||
-                              saisie_marques[case_arrivee] == MARQUE_DESTINATION;
+        const bool complete =
+            (saisie_etapes >= position.prises_max && saisie_marques[case_arrivee] != 0) ||
+            saisie_marques[case_arrivee] == MARQUE_DESTINATION;
         if (!complete) return;
         if (!completer_prise(*this)) {
             abandonner_saisie(*this);

@@ -4,6 +4,7 @@
 
 #include "board_view/display_state.h"
 #include "engine/game_settings.h"
+#include "engine/position.h"
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
 #include "game_window/player_names.h"
@@ -89,7 +90,7 @@ void TForm1::BitBtn15Click(Component&) {
             ordinateur_blanc(*this);
         }
         ordinateur_des_deux_cotes(*this);
-        damier = damier_affiche;
+        position.damier = damier_affiche;
     });
 }
 
@@ -186,6 +187,6 @@ void TForm1::inverser_joueurs1(Component&) {
     ordinateur_noir = 1 - ordinateur_noir;
     panel("Couleurordi")
         .set_caption(texte_couleur_ordinateur(langue_du_texte(*this), ordinateur_noir == 1));
-    damier = damier_affiche;
+    position.damier = damier_affiche;
     passer_main_ordinateur();
 }

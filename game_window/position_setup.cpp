@@ -15,6 +15,7 @@
 #include "engine/evaluation.h"
 #include "engine/game_history.h"
 #include "engine/game_settings.h"
+#include "engine/position.h"
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
 #include "game_window/window_state.h"
@@ -75,8 +76,8 @@ void ecrire_evaluations(TForm1& form) {
 
 void placer_piece(TForm1& form, uint8_t square) {
     form.dessiner_case(square, piece_a_placer);
-    damier[square] = static_cast<uint8_t>(piece_a_placer);
-    damier_affiche = damier;
+    position.damier[square] = static_cast<uint8_t>(piece_a_placer);
+    damier_affiche = position.damier;
     etat_match = 0;
     memoriser_position();
     compter_pions(form);
@@ -161,7 +162,7 @@ void TForm1::vider(Component&) {
     commande_moteur([this] {
         for (int s = 1; s <= NB_CASES; ++s) {
             dessiner_case(s, VIDE);
-            damier[s] = VIDE;
+            position.damier[s] = VIDE;
             damier_affiche[s] = VIDE;
         }
     });
@@ -194,7 +195,7 @@ void TForm1::Change_dir(Component&) {
     commande_moteur([this] {
         damier_inverse = damier_inverse ? 0 : 1;
         panel("Bas_Haut").set_caption(texte_orientation(langue_du_texte(*this), damier_inverse));
-        std::reverse(damier.begin() + 1, damier.end());
-        damier_affiche = damier;
+        std::reverse(position.damier.begin() + 1, position.damier.end());
+        damier_affiche = position.damier;
     });
 }

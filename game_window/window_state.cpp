@@ -1,6 +1,7 @@
 #include "game_window/window_state.h"
 
 #include "board_view/display_state.h"
+#include "engine/position.h"
 #include "engine/search_driver.h"
 
 uint8_t relance_ordinateur = 0;
@@ -32,5 +33,5 @@ uint8_t marque_depart = 0, marque_arrivee = 0;
 std::array<int32_t, NB_FICHES> materiel_par_coup{};
 
 const TDamier& damier_de_la_partie() {
-    return recherche_en_cours ? damier_affiche : damier;
+    return recherche_en_cours ? damier_affiche : position.damier;
 }

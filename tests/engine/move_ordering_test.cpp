@@ -27,29 +27,25 @@ class Ordonnancement : public testing::Test {
     void TearDown() override { remettre_a_zero(); }
 
     static void remettre_a_zero() {
-        profondeur_noeud = 1;
+        listes = {};
         init_listes();
         init_tueurs();
         init_refutations();
-        calcul.suivi_variante = 0;
-        calcul.coup_hash_depart = calcul.coup_hash_arrivee = 0;
-        calcul.profondeur_iteration = 0;
-        calcul.racine_depart.clear();
-        calcul.racine_arrivee.clear();
-        calcul.racine_scores.clear();
+        calcul = {};
         for (auto& ligne : variante)
             for (TCoup& c : ligne) c = TCoup{};
     }
 
     // A list of n synthetic moves at ply p.
     static void remplir(uint8_t p, int n) {
-        profondeur_noeud = p;
+        listes.profondeur_noeud = p;
         ouvrir_liste(p);
-        for (int m = 0; m < n; ++m) place_coup(p, nb_coups[p]++) = coup_synthetique(m);
+        for (int m = 0; m < n; ++m) place_coup(p, listes.nb_coups[p]++) = coup_synthetique(m);
     }
     static Ordre ordre(uint8_t p) {
         Ordre o;
-        for (uint32_t i = 0; i < nb_coups[p]; ++i) o.push_back(liste_coups[p][i].depart - 40);
+        for (uint32_t i = 0; i < listes.nb_coups[p]; ++i)
+            o.push_back(liste_coups[p][i].depart - 40);
         return o;
     }
     static void tueur(TCoup& slot, int m) {
@@ -111,9 +107,9 @@ TEST_F(Ordonnancement, CaptureListIgnoresKiller1ButNotKiller2) {
     tueurs[3].tueur2.depart = 6;
     tueurs[3].tueur2.arrivee = 61;
     calcul.profondeur_iteration = 10;
-    profondeur_noeud = 3;
+    listes.profondeur_noeud = 3;
     generer_coups(BLANC);
-    EXPECT_EQ(texte_liste(liste_coups[3], nb_coups[3]),
+    EXPECT_EQ(texte_liste(liste_coups[3], listes.nb_coups[3]),
               (Liste{"6x61(17,39)", "6x45(17,39)", "6x50(17,39)", "6x56(17,39)", "6x67(17,39)"}));
 }
 
@@ -187,7 +183,7 @@ class OrdreApresGeneration : public Ordonnancement {
   protected:
     static Liste generer(uint8_t p) {
         poser(POSITION_DEPART);
-        profondeur_noeud = p;
+        listes.profondeur_noeud = p;
         const uint32_t n = generer_coups(BLANC);
         return texte_liste(liste_coups[p], n);
     }

@@ -11,6 +11,7 @@
 #include "engine/game_settings.h"
 #include "engine/move_generation.h"
 #include "engine/move_lists.h"
+#include "engine/position.h"
 #include "engine/principal_variation.h"
 #include "engine/search_state.h"
 #include "engine/transposition_table.h"
@@ -116,12 +117,12 @@ TEST_F(SearchResults, SearchesEveryMoveOfALongRootList) {
     const uint8_t side = placer("W:WK13,K16,K25,K28,K37,K40,K49,K52,K61,K64:B1-5");
     temps_calcul = 1;
     const TChoixCoup choix = reflechir(side);
-    ASSERT_GT(nb_coups[1], 100u);
-    EXPECT_EQ(hote.lignes_racine.size(), nb_coups[1]);
+    ASSERT_GT(listes.nb_coups[1], 100u);
+    EXPECT_EQ(hote.lignes_racine.size(), listes.nb_coups[1]);
     for (const std::string& ligne : hote.lignes_racine)
         EXPECT_EQ(ligne.find('?'), std::string::npos) << ligne;
     EXPECT_EQ(choix.issue, TIssueReflexion::coup);
-    EXPECT_LT(choix.indice, nb_coups[1]);
+    EXPECT_LT(choix.indice, listes.nb_coups[1]);
 }
 
 TEST_F(SearchResults, FixedDepthLevelsStopAtTheirDepth) {
@@ -179,7 +180,7 @@ TEST_F(SearchStops, StopRequestReturnsTheBestMoveSoFar) {
     arreter_apres(20000, false);
     const TChoixCoup choix = reflechir(placer(POSITION_DEPART));
     EXPECT_EQ(choix.issue, TIssueReflexion::coup);
-    EXPECT_LT(choix.indice, nb_coups[1]);
+    EXPECT_LT(choix.indice, listes.nb_coups[1]);
     EXPECT_EQ(arret_calcul, 1) << "the stop stays raised for the caller";
 }
 
@@ -207,7 +208,7 @@ TEST_F(SearchStops, HandlersCannotPullTheRootListFromUnderTheSearch) {
     ASSERT_TRUE(choix.a_jouer());
     EXPECT_GT(hote.pompages, 0);
     EXPECT_EQ(differees, 0);
-    EXPECT_EQ(damier[liste_coups[1][choix.indice].depart], PION_BLANC);
+    EXPECT_EQ(position.damier[liste_coups[1][choix.indice].depart], PION_BLANC);
     executer_commandes_differees();
     EXPECT_EQ(differees, hote.pompages);
 }

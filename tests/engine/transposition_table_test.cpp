@@ -1,4 +1,5 @@
 #include "engine/transposition_table.h"
+#include "engine/position.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -26,7 +27,7 @@ class TranspositionTable : public ::testing::Test {
         coup_courant = 20;
         calcul.profondeur_iteration = 7;
         poser_pieces({{30, PION_NOIR}, {31, PION_NOIR}, {43, PION_BLANC}, {44, DAME_BLANCHE}});
-        cles_position = {12345, 678};
+        position.cles_position = {12345, 678};
     }
     void TearDown() override {
         appliquer_redimensionnement_differe();
@@ -65,35 +66,35 @@ TEST_F(TranspositionTable, KeysComeFromTheKeyFileLittleEndian) {
 TEST_F(TranspositionTable, KeyFromScratch) {
     poser_pieces({});
     calculer_cle();
-    EXPECT_EQ(cles_position[0], 0u);
-    EXPECT_EQ(cles_position[1], 0u);
+    EXPECT_EQ(position.cles_position[0], 0u);
+    EXPECT_EQ(position.cles_position[1], 0u);
 
     poser_pieces({{1, PION_BLANC}});
     calculer_cle();
-    EXPECT_EQ(cles_position[0], tables_cles[0][73]);
-    EXPECT_EQ(cles_position[1], tables_cles[1][73]);
+    EXPECT_EQ(position.cles_position[0], tables_cles[0][73]);
+    EXPECT_EQ(position.cles_position[1], tables_cles[1][73]);
 
     // Every code on the first and the last square: only entries 73 to 360 take part.
     poser_pieces({{1, DAME_NOIRE}, {72, PION_BLANC}, {2, DAME_BLANCHE}, {71, PION_NOIR}});
     calculer_cle();
-    const TClePosition avant = cles_position;
+    const TClePosition avant = position.cles_position;
     EXPECT_EQ(avant[0], tables_cles[0][289] ^ tables_cles[0][144] ^ tables_cles[0][146] ^
                             tables_cles[0][287]);
     for (int i : {0, 1, 72, 361, 364}) tables_cles[0][i] ^= 0xDEADBEEF;
     calculer_cle();
-    EXPECT_EQ(cles_position[0], avant[0]);
-    EXPECT_EQ(cles_position[1], avant[1]);
+    EXPECT_EQ(position.cles_position[0], avant[0]);
+    EXPECT_EQ(position.cles_position[1], avant[1]);
 }
 
 TEST_F(TranspositionTable, SlotIsHalfOneModuloTheEntriesInUse) {
     EXPECT_EQ(nb_entrees_hash(), 131000u);
-    cles_position = {4294967295u, 7};
+    position.cles_position = {4294967295u, 7};
     stocker_a(222, DRAPEAU_EXACT_MAX, 27, 25);
-    cles_position = {1295, 7};
+    position.cles_position = {1295, 7};
     EXPECT_EQ(score_a(25), 222);
-    cles_position = {1296, 7};
+    position.cles_position = {1296, 7};
     EXPECT_EQ(score_a(25), 0);
-    cles_position = {1295, 8};  // same slot, another position
+    position.cles_position = {1295, 8};  // same slot, another position
     EXPECT_EQ(score_a(25), 0);
 }
 
@@ -209,7 +210,7 @@ TEST_F(TranspositionTable, HostileSizesNeverReachPastTheReserve) {
     for (const auto& c : cas) {
         taille_hash = c.taille;
         EXPECT_EQ(nb_entrees_hash(), c.entrees) << c.taille;
-        cles_position = {4294967295u, 9};
+        position.cles_position = {4294967295u, 9};
         stocker_a(222, DRAPEAU_EXACT_MAX, 27, 25);
         EXPECT_EQ(score_a(25), 222);
     }

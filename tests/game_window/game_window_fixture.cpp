@@ -11,6 +11,7 @@
 #include "engine/game_history.h"
 #include "engine/game_settings.h"
 #include "engine/host.h"
+#include "engine/position.h"
 #include "engine/position_notation.h"
 #include "engine/random.h"
 #include "game_window/move_entry.h"
@@ -57,14 +58,14 @@ void FenetreJeu::SetUp() {
     form().liste("ListBox1").clear();
 }
 
-void FenetreJeu::poser_partie(std::string_view position) {
+void FenetreJeu::poser_partie(std::string_view texte) {
     uint8_t side = BLANC;
-    ASSERT_EQ(parse_position(position, damier, side), "") << position;
+    ASSERT_EQ(parse_position(texte, position.damier, side), "") << texte;
     trait = side;
     calcul_en_cours = 0;
     piece_en_main = 0;
     saisie_etapes = 0;
-    damier_affiche = damier;
+    damier_affiche = position.damier;
     coup_courant = 0;
     dernier_coup = 0;
     historique = {};

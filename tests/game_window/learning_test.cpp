@@ -5,6 +5,7 @@
 #include "engine/game_settings.h"
 #include "engine/learned_positions.h"
 #include "engine/move_lists.h"
+#include "engine/position.h"
 #include "engine/search_driver.h"
 #include "engine/transposition_table.h"
 #include "game_window/analysis.h"
@@ -31,7 +32,7 @@ class Apprentissage : public FenetreJeu {
     // The engine's move in the position shown, White to move, from empty tables.
     static TCoup coup_choisi() {
         vider_hash();
-        damier = damier_affiche;
+        position.damier = damier_affiche;
         coup_courant = 0;
         const TChoixCoup choix = reflechir(BLANC);
         return liste_coups[1][choix.indice];
@@ -50,7 +51,7 @@ TEST_F(Apprentissage, ALearnedPositionSavedThenLoadedChangesTheEnginesMove) {
     temps_calcul = 3;
     const TCoup avant = coup_choisi();
     TCoup autre{};
-    for (uint32_t i = 0; i < nb_coups[1]; ++i)
+    for (uint32_t i = 0; i < listes.nb_coups[1]; ++i)
         if (liste_coups[1][i].depart != avant.depart || liste_coups[1][i].arrivee != avant.arrivee)
             autre = liste_coups[1][i];
     ASSERT_NE(autre.depart, 0);

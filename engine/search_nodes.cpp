@@ -1,7 +1,6 @@
 #include "engine/search_nodes.h"
 
 #include <cassert>
-#include <cstdio>
 
 #include "engine/board.h"
 #include "engine/endgame_databases.h"
@@ -20,14 +19,27 @@
 #include "engine/search_clock.h"
 #include "engine/search_data.h"
 #include "engine/search_pump.h"
-#include "engine/search_readout.h"
+#include "engine/search_root.h"
 #include "engine/search_state.h"
 #include "engine/transposition_table.h"
 
 namespace {
 
 constexpr int POLL_NOEUDS = 5000;  // the poll runs at the 5001st max node
-constexpr int ECART_RACINE = 500;
+// Below the root, positions of at most this many pieces are looked up in the endgame tables.
+constexpr int PIECES_FINALES = 4;
+
+// Selective pruning of quiet lines near the horizon, in men of material (a king counts 3) that
+// the side to move is behind by, and in plies left before the nominal depth.
+constexpr int ELAGAGE_PIECES_MIN = 13;  // with fewer pieces on the board every line is searched
+constexpr int ELAGAGE_CALMES_MIN = 2;   // capture-free plies on the path before any pruning
+constexpr int ELAGAGE_PLIS = 4;         // plies before the horizon where pruning starts
+constexpr int RETARD_NOEUD = 4;         // within them, a deficit that ends the node
+constexpr int RETARD_COUP = 3;          // within them, a deficit that gives a move up
+constexpr int RETARD_COUP_PROCHE = 2;   // the same within PLIS_PROCHE plies
+constexpr int PLIS_PROCHE = 2;
+// Any deficit gives a move up on the last ply, or after a quiet stretch longer than half the
+// depth in which neither side advanced a man.
 
 // Transposition-table flags of one node kind; the stored flag adds the root side.
 struct TDrapeaux {
@@ -47,10 +59,15 @@ struct Genre {
     static constexpr int pire = -sens * SCORE_GAIN;
     static bool meilleur(int a, int b) { return MAX ? a > b : a < b; }
     static uint8_t cote() { return MAX ? calcul.cote_racine : calcul.cote_adverse; }
+    // The plies whose nodes read and write the transposition table: from the first one whose
+    // ordering does not come from the previous iteration, up to a band past decalage_hash.
+    static constexpr int premier_pli_hash = MAX ? 4 : 3;
+    static constexpr int fin_bande_hash = MAX ? 14 : 13;
     static bool bande_hash(int ply) {
-        return MAX ? ply > 3 && ply - decalage_hash < 14 : ply > 2 && ply - decalage_hash < 13;
+        return ply >= premier_pli_hash && ply - decalage_hash < fin_bande_hash;
     }
-    static bool bande_coupure(int ply) { return ply > 3 && ply - decalage_hash < (MAX ? 14 : 13); }
+    // A cutoff is stored from ply 4 at both node kinds.
+    static bool bande_coupure(int ply) { return ply >= 4 && ply - decalage_hash < fin_bande_hash; }
     static int16_t fils(int16_t alpha, int16_t beta, uint8_t ply) {
         return MAX ? cherche_min(alpha, beta, ply) : cherche_max(alpha, beta, ply);
     }
@@ -124,30 +141,73 @@ bool pion_avance(uint8_t code, int arrivee) {
     return false;
 }
 
-void ligne_racine(uint32_t i, const TCoup& coup, int score, bool attente) {
-    char texte[48];
-    std::snprintf(texte, sizeof texte, attente ? "%s%s%s : %5d ?<---" : "%s%s%s : %5d",
-                  noms_cases[coup.depart].data(), coup.nb_prises ? "x" : "-",
-                  noms_cases[coup.arrivee].data(), score / 2);
-    host().replace_root_line(static_cast<int>(i), texte);
+// How the selective pruning treats the move just made.
+enum class TElagage : uint8_t { aucun, coup, noeud };
+
+// A quiet line in which the side to move is behind in material, near the horizon, is judged on
+// its evaluation instead of being searched on; `avance` is the advanced-man flag of the move.
+template <bool MAX>
+TElagage elagage(uint8_t ply, int avance) {
+    using G = Genre<MAX>;
+    if (nb_pieces_total() < ELAGAGE_PIECES_MIN || position.coups_calmes < ELAGAGE_CALMES_MIN)
+        return TElagage::aucun;
+    // Material from the view of the side that moves at this node.
+    const int retard = -G::sens * position.termes_courants.bilan_materiel;
+    const int d = calcul.profondeur_iteration;
+    if (retard > 0 && calcul.pion_avance_max == 0 && calcul.pion_avance_min == 0 &&
+        position.coups_calmes > d / 2)
+        return TElagage::coup;
+    const int e = ply - calcul.extensions_prises[ply] - position.ajustement_racine - avance -
+                  position.extension_promotion;
+    const int avant_horizon = d - e;
+    if (avant_horizon >= ELAGAGE_PLIS) return TElagage::aucun;
+    if (retard >= RETARD_NOEUD) return TElagage::noeud;
+    const bool abandon = retard >= RETARD_COUP ||
+                         (retard >= RETARD_COUP_PROCHE && avant_horizon < PLIS_PROCHE) ||
+                         (retard > 0 && avant_horizon < 1);
+    return abandon ? TElagage::coup : TElagage::aucun;
 }
 
-// The move of the last five half-moves' cycle, played again, is scored as a draw.
-bool repete_cycle(const TCoup& coup) {
-    const int c = coup_courant;
-    return c > 5 && demi_coup(c - 3) == TDemiCoup{coup.depart, coup.arrivee} &&
-           demi_coup(c) == demi_coup(c - 4) && demi_coup(c - 1) == demi_coup(c - 5);
+// The cutoff's entry: a decisive score, or the bound the cutoff proves.
+template <bool MAX>
+void stocker_coupure(int v, uint8_t ply, uint8_t depart, uint8_t arrivee) {
+    using G = Genre<MAX>;
+    if (!G::bande_coupure(ply)) return;
+    const bool decisif = MAX ? v > SCORE_DECIDE : v < -SCORE_DECIDE;
+    stocker(v, ply,
+            decisif ? G::drapeaux.decisif
+            : MAX   ? G::drapeaux.borne_inf
+                    : G::drapeaux.borne_sup,
+            depart, arrivee);
 }
 
-void ajuster_racine(const TCoup& coup, int best) {
-    const int s = coup.score;
-    if (s <= -SCORE_GAIN || s >= SCORE_GAIN || best <= -SCORE_GAIN - 1 || best >= SCORE_GAIN + 1)
+// The entry of a node that searched all its moves: exact, or the bound of a node that failed
+// (low at a max node, high at a min node); a decisive score is stored as decisive. Nodes
+// extended beyond the nominal depth, and a stopped search, store nothing.
+template <bool MAX>
+void stocker_resultat(int best, uint8_t ply, int16_t alpha0, int16_t beta0, uint8_t depart,
+                      uint8_t arrivee) {
+    using G = Genre<MAX>;
+    if (!G::bande_hash(ply) || arret_calcul ||
+        ply >= calcul.extensions_prises[ply - 1] + calcul.profondeur_iteration +
+                   position.ajustement_racine)
         return;
-    position.ajustement_racine = s < best - 200 ? -1 : 0;
-    if (best > calcul.eval_racine + 150 && best > dernier_score + 150 && best > 200)
-        position.ajustement_racine = -2;
+    const bool ameliore = MAX ? best > alpha0 : best < beta0;
+    const bool gagne = MAX ? best > SCORE_DECIDE : best < -SCORE_DECIDE;
+    const bool perdu = MAX ? best < -SCORE_DECIDE : best > SCORE_DECIDE;
+    if (ameliore) {
+        stocker(best, ply, gagne ? G::drapeaux.decisif : G::drapeaux.exact, depart, arrivee);
+        return;
+    }
+    // A lost node that failed offers only its decisive entry: the bound the game used to offer
+    // after it could never go in, since the replacement rules let no bound of the same depth
+    // and ply replace a decisive entry, the one just stored or one that refused it.
+    stocker(best, ply,
+            perdu ? G::drapeaux.decisif
+            : MAX ? G::drapeaux.borne_sup
+                  : G::drapeaux.borne_inf,
+            depart, arrivee);
 }
-
 template <bool MAX>
 int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
     using G = Genre<MAX>;
@@ -157,6 +217,7 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
     assert(ply >= 1 && ply <= PLY_FEUILLE + 1);
     assert(alpha < beta);
 
+    // 1. Count the node; now and then look at the clock and let the window run.
     ++calcul.nb_noeuds;
     if constexpr (MAX) {
         if (++calcul.compteur_controle > POLL_NOEUDS) {
@@ -165,10 +226,12 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
         }
     }
 
-    if ((!MAX || ply > 1) && nb_pieces_total() < 5) {
+    // 2. Below the root, what is known of the position ends the node without a search: the
+    //    endgame tables, the transposition table (or it narrows the window and suggests a move),
+    //    the learned positions.
+    if (!racine && nb_pieces_total() <= PIECES_FINALES) {
         if (const auto score = sonder_finale(trait, static_cast<int8_t>(ply))) return *score;
     }
-
     if (G::bande_hash(ply)) {
         calcul.coup_hash_depart = calcul.coup_hash_arrivee = 0;
         if (const TEntreeHash* e = sonder_hash(ply)) {
@@ -176,8 +239,7 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
             if (lire_hash<MAX>(*e, alpha, beta, retour)) return retour;
         }
     }
-
-    if (!MAX || ply > 1) {
+    if (!racine) {
         // The learned-position slot tells White to move by one more on key half 1.
         const bool blanc_au_trait = G::cote() == BLANC;
         if (blanc_au_trait) position.cles_position[0] += 1;
@@ -186,25 +248,24 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
         if (lecon && lecon->score != 0) return static_cast<int16_t>(G::sens * lecon->score);
     }
 
+    // 3. The per-ply tables end here: a deeper node is a leaf.
     if (ply > PLY_FEUILLE) return evaluation(alpha, beta);
 
+    // 4. The moves, and at the root the ordering scores that the next iteration starts from.
     listes.profondeur_noeud = ply;
     const uint32_t n = generer_coups_noeud(G::cote());
     const uint8_t prises = position.prises_max;
-    if (racine) {
-        const int32_t depart_score = alpha > -SCORE_DECIDE ? alpha - ECART_RACINE : -SCORE_GAIN;
-        for (uint32_t i = 0; i < n; ++i) {
-            calcul.racine_depart[i] = liste_coups[1][i].depart;
-            calcul.racine_arrivee[i] = liste_coups[1][i].arrivee;
-            calcul.racine_scores[i] = depart_score;
-        }
-    }
+    if (racine) preparer_racine(alpha, n);
+
+    // 5. A quiet position past the nominal depth is a leaf; captures are always searched on.
     if (prises == 0 && ply - calcul.extensions_prises[ply - 1] - position.ajustement_racine -
                                position.extension_promotion >
                            calcul.profondeur_iteration)
         return evaluation(alpha, beta);
+    // 6. The side to move has no move: it has lost, later the deeper the loss.
     if (n == 0) return static_cast<int16_t>(-G::sens * (SCORE_GAIN - ply));
 
+    // 7. The position every move is taken back to.
     position.nb_prises_coup = prises;
     calcul.extensions_prises[ply] =
         static_cast<uint8_t>(calcul.extensions_prises[ply - 1] + (prises ? 1 : 0));
@@ -217,46 +278,31 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
 
     for (uint32_t i = 0; i < n; ++i) {
         const TCoup& coup = liste_coups[ply][i];
-        if (racine && !arret_calcul) {
-            ligne_racine(i, coup, v_precedent, true);
-            ajuster_racine(coup, best);
-        }
+        // 8. A stopped search leaves at once, before the move is shown or made.
+        if (racine && !arret_calcul) annoncer_coup_racine(i, coup, v_precedent, best);
         listes.profondeur_noeud = ply;
         if (arret_calcul) return calcul_abandonne ? 0 : evaluation(alpha, beta);
+
+        // 9. Make the move with the path state that the deeper nodes read.
         if (racine) piece_racine = position.damier[coup.depart];
         position.coups_calmes = prises ? 0 : position.coups_calmes + 1;
         position.extension_promotion = position.extension_promotion == 2 ? 1 : 0;
         const int avance = pion_avance(position.damier[coup.depart], coup.arrivee) ? 1 : 0;
         G::pion_avance() = avance;
-
         jouer_coup(i);
 
-        // Selective pruning of quiet lines in which the side to move is behind in material.
-        if (nb_pieces_total() >= 13 && position.coups_calmes >= 2) {
-            // Material from the view of the side that moves at this node.
-            const int b = G::sens * position.termes_courants.bilan_materiel;
-            const int d = calcul.profondeur_iteration;
-            bool elaguer = false;
-            if (b < 0 && calcul.pion_avance_max == 0 && calcul.pion_avance_min == 0 &&
-                position.coups_calmes > d / 2) {
-                elaguer = true;
-            } else {
-                const int e = ply - calcul.extensions_prises[ply] - position.ajustement_racine -
-                              avance - position.extension_promotion;
-                if (e > d - 4) {
-                    if (b <= -4) return evaluation(alpha, beta);
-                    elaguer = b == -3 || (b == -2 && e > d - 2) || (e > d - 1 && b < 0);
-                }
-            }
-            if (elaguer) {
-                const int v = evaluation(alpha, beta);
-                if (G::meilleur(v, best)) best = v;
-                if (i == n - 1) return static_cast<int16_t>(best);
-                remettre_position(sauvegarde);
-                continue;
-            }
+        // 10. Selective pruning: a move given up counts with its evaluation.
+        const TElagage elague = elagage<MAX>(ply, avance);
+        if (elague == TElagage::noeud) return evaluation(alpha, beta);
+        if (elague == TElagage::coup) {
+            const int v = evaluation(alpha, beta);
+            if (G::meilleur(v, best)) best = v;
+            if (i == n - 1) return static_cast<int16_t>(best);
+            remettre_position(sauvegarde);
+            continue;
         }
 
+        // 11. A move that takes the opponent's last piece wins outright.
         const uint8_t pion_autre = MAX ? calcul.code_pion_adverse : calcul.code_pion_racine;
         const uint8_t dame_autre = MAX ? calcul.code_dame_adverse : calcul.code_dame_racine;
         if (position.nb_pieces[pion_autre] == 0 && position.nb_pieces[dame_autre] == 0) {
@@ -264,9 +310,10 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
             return static_cast<int16_t>(G::sens * (SCORE_GAIN - ply));
         }
 
+        // 12. Search the move: the first with the full window, the others with a null window
+        //     first and again with the full one when they beat it.
         int v;
-        if (racine && analyse_en_cours && coup_courant < limite_analyse &&
-            demi_coup(coup_courant + 1) == TDemiCoup{coup.depart, coup.arrivee}) {
+        if (racine && coup_de_la_partie(coup)) {
             v = calcul.score_coup_joue;
         } else if (i == 0) {
             v = G::fils(alpha, beta, ply + 1);
@@ -276,16 +323,13 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
                 v = MAX ? G::fils(v - 1, beta, ply + 1) : G::fils(alpha, v + 1, ply + 1);
         }
         calcul.suivi_variante = 0;
+        if (racine) v = noter_coup_racine(i, coup, v, best);
 
-        if (racine) {
-            if (v > -SCORE_DECIDE && v < SCORE_DECIDE && repete_cycle(coup)) v = 0;
-            calcul.racine_scores[i] = v > best   ? v + 2 * static_cast<int>(i) + 200
-                                      : v < best ? v - 300
-                                                 : v - 200;
-        }
-
+        // 13. Take the move back.
         remettre_position(sauvegarde);
 
+        // 14. A better move: remember it and its variation. A stopped search's scores are not
+        //     trusted at a max node.
         if (G::meilleur(v, best) && (!MAX || !arret_calcul)) {
             best = v;
             best_depart = coup.depart;
@@ -293,17 +337,13 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
             maj_variante(&coup, ply);
             if (racine) calcul.indice_meilleur = calcul.indice_meilleur_iteration = i;
         }
-
         if (racine && !arret_calcul) {
-            const bool derniere = i + 1 == n;
-            if (derniere) ++calcul.profondeur_iteration;
-            if (!reflexion_adverse) afficher_reflexion(best);
-            if (derniere) --calcul.profondeur_iteration;
-            ligne_racine(i, coup, v, false);
+            afficher_coup_racine(i, coup, v, best, i + 1 == n);
             v_precedent = v;
         }
 
-        // Bounds: alpha rises at a max node, beta falls at a min node.
+        // 15. Bounds: alpha rises at a max node, beta falls at a min node; beyond the other
+        //     bound the node is cut off, its move kept as a killer and in the table.
         const bool ameliore = MAX ? v > alpha : v < beta;
         if (ameliore) {
             if (racine) calcul.indice_meilleur = i;
@@ -311,14 +351,7 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
                 MAX ? v >= beta && v > -SCORE_DECIDE : v <= alpha && v < SCORE_DECIDE;
             if (coupure && !arret_calcul) {
                 if (n > 1 && !prises) maj_tueurs(&coup, static_cast<int16_t>(v), ply);
-                if (!racine && G::bande_coupure(ply)) {
-                    const bool decisif = MAX ? v > SCORE_DECIDE : v < -SCORE_DECIDE;
-                    stocker(v, ply,
-                            decisif ? G::drapeaux.decisif
-                            : MAX   ? G::drapeaux.borne_inf
-                                    : G::drapeaux.borne_sup,
-                            best_depart, best_arrivee);
-                }
+                if (!racine) stocker_coupure<MAX>(v, ply, best_depart, best_arrivee);
                 return static_cast<int16_t>(v);
             }
             (MAX ? alpha : beta) = static_cast<int16_t>(v);
@@ -327,25 +360,10 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
         variante[ply + 1][ply + 1].depart = 0;
     }
 
-    // Nodes extended beyond the nominal depth are not stored.
-    if (G::bande_hash(ply) && !arret_calcul &&
-        ply < calcul.extensions_prises[ply - 1] + calcul.profondeur_iteration +
-                  position.ajustement_racine) {
-        const bool ameliore = MAX ? best > alpha0 : best < beta0;
-        const bool gagne = MAX ? best > SCORE_DECIDE : best < -SCORE_DECIDE;
-        const bool perdu = MAX ? best < -SCORE_DECIDE : best > SCORE_DECIDE;
-        if (ameliore) {
-            stocker(best, ply, gagne ? G::drapeaux.decisif : G::drapeaux.exact, best_depart,
-                    best_arrivee);
-        } else {
-            if (perdu) stocker(best, ply, G::drapeaux.decisif, best_depart, best_arrivee);
-            stocker(best, ply, MAX ? G::drapeaux.borne_sup : G::drapeaux.borne_inf, best_depart,
-                    best_arrivee);
-        }
-    }
+    // 16. Every move searched: the result goes to the table.
+    stocker_resultat<MAX>(best, ply, alpha0, beta0, best_depart, best_arrivee);
     return static_cast<int16_t>(best);
 }
-
 }  // namespace
 
 int16_t cherche_max(int16_t alpha, int16_t beta, uint8_t ply) {

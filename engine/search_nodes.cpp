@@ -141,6 +141,84 @@ bool pion_avance(uint8_t code, int arrivee) {
     return false;
 }
 
+// Counts the node; every POLL_NOEUDS max nodes, looks at the clock and lets the window run.
+template <bool MAX>
+void compter_noeud(uint8_t ply) {
+    ++calcul.nb_noeuds;
+    if constexpr (MAX) {
+        if (++calcul.compteur_controle > POLL_NOEUDS) {
+            calcul.compteur_controle = 0;
+            poll(ply);
+        }
+    }
+}
+
+// Below the root: the endgame tables, the transposition table (which may instead narrow the
+// window and suggest a move) and the learned positions. True with `retour` set when one of
+// them decides the node.
+template <bool MAX>
+bool sonder(int16_t& alpha, int16_t& beta, uint8_t ply, int16_t& retour) {
+    using G = Genre<MAX>;
+    const bool racine = MAX && ply == 1;
+    if (!racine && nb_pieces_total() <= PIECES_FINALES) {
+        if (const auto score = sonder_finale(trait, static_cast<int8_t>(ply))) {
+            retour = *score;
+            return true;
+        }
+    }
+    if (G::bande_hash(ply)) {
+        calcul.coup_hash_depart = calcul.coup_hash_arrivee = 0;
+        if (const TEntreeHash* e = sonder_hash(ply)) {
+            if (lire_hash<MAX>(*e, alpha, beta, retour)) return true;
+        }
+    }
+    if (!racine) {
+        // The learned-position slot tells White to move by one more on key half 1.
+        const bool blanc_au_trait = G::cote() == BLANC;
+        if (blanc_au_trait) position.cles_position[0] += 1;
+        const TLecon* lecon = sonder_lecons();
+        if (blanc_au_trait) position.cles_position[0] -= 1;
+        if (lecon && lecon->score != 0) {
+            retour = static_cast<int16_t>(G::sens * lecon->score);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The move just made, searched: the first of the list with the node's window, the others with
+// a null window first and again with a wider one when they beat it by a score not yet decided.
+template <bool MAX>
+int chercher_coup(int16_t alpha, int16_t beta, uint8_t ply, bool premier) {
+    using G = Genre<MAX>;
+    if (premier) return G::fils(alpha, beta, ply + 1);
+    int v = MAX ? G::fils(alpha, alpha + 1, ply + 1) : G::fils(beta - 1, beta, ply + 1);
+    if (alpha < v && v < beta && -LIMITE_DECIDE < v && v < LIMITE_DECIDE)
+        v = MAX ? G::fils(v - 1, beta, ply + 1) : G::fils(alpha, v + 1, ply + 1);
+    return v;
+}
+
+// Makes move i of the node's list: quiet plies counted, the promotion extension handed one ply
+// on, the advanced-man flag of this node kind set. Returns that flag.
+template <bool MAX>
+int jouer_coup_noeud(uint32_t i, const TCoup& coup, uint8_t prises) {
+    using G = Genre<MAX>;
+    position.coups_calmes = prises ? 0 : position.coups_calmes + 1;
+    position.extension_promotion = position.extension_promotion == 2 ? 1 : 0;
+    const int avance = pion_avance(position.damier[coup.depart], coup.arrivee) ? 1 : 0;
+    G::pion_avance() = avance;
+    jouer_coup(i);
+    return avance;
+}
+
+// Whether the side that just moved took the other side's last piece.
+template <bool MAX>
+bool adversaire_sans_piece() {
+    const uint8_t pion_autre = MAX ? calcul.code_pion_adverse : calcul.code_pion_racine;
+    const uint8_t dame_autre = MAX ? calcul.code_dame_adverse : calcul.code_dame_racine;
+    return position.nb_pieces[pion_autre] == 0 && position.nb_pieces[dame_autre] == 0;
+}
+
 // How the selective pruning treats the move just made.
 enum class TElagage : uint8_t { aucun, coup, noeud };
 
@@ -218,35 +296,9 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
     assert(alpha < beta);
 
     // 1. Count the node; now and then look at the clock and let the window run.
-    ++calcul.nb_noeuds;
-    if constexpr (MAX) {
-        if (++calcul.compteur_controle > POLL_NOEUDS) {
-            calcul.compteur_controle = 0;
-            poll(ply);
-        }
-    }
-
-    // 2. Below the root, what is known of the position ends the node without a search: the
-    //    endgame tables, the transposition table (or it narrows the window and suggests a move),
-    //    the learned positions.
-    if (!racine && nb_pieces_total() <= PIECES_FINALES) {
-        if (const auto score = sonder_finale(trait, static_cast<int8_t>(ply))) return *score;
-    }
-    if (G::bande_hash(ply)) {
-        calcul.coup_hash_depart = calcul.coup_hash_arrivee = 0;
-        if (const TEntreeHash* e = sonder_hash(ply)) {
-            int16_t retour;
-            if (lire_hash<MAX>(*e, alpha, beta, retour)) return retour;
-        }
-    }
-    if (!racine) {
-        // The learned-position slot tells White to move by one more on key half 1.
-        const bool blanc_au_trait = G::cote() == BLANC;
-        if (blanc_au_trait) position.cles_position[0] += 1;
-        const TLecon* lecon = sonder_lecons();
-        if (blanc_au_trait) position.cles_position[0] -= 1;
-        if (lecon && lecon->score != 0) return static_cast<int16_t>(G::sens * lecon->score);
-    }
+    compter_noeud<MAX>(ply);
+    // 2. Below the root, what is known of the position may end the node without a search.
+    if (int16_t retour; sonder<MAX>(alpha, beta, ply, retour)) return retour;
 
     // 3. The per-ply tables end here: a deeper node is a leaf.
     if (ply > PLY_FEUILLE) return evaluation(alpha, beta);
@@ -285,11 +337,7 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
 
         // 9. Make the move with the path state that the deeper nodes read.
         if (racine) piece_racine = position.damier[coup.depart];
-        position.coups_calmes = prises ? 0 : position.coups_calmes + 1;
-        position.extension_promotion = position.extension_promotion == 2 ? 1 : 0;
-        const int avance = pion_avance(position.damier[coup.depart], coup.arrivee) ? 1 : 0;
-        G::pion_avance() = avance;
-        jouer_coup(i);
+        const int avance = jouer_coup_noeud<MAX>(i, coup, prises);
 
         // 10. Selective pruning: a move given up counts with its evaluation.
         const TElagage elague = elagage<MAX>(ply, avance);
@@ -303,25 +351,14 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
         }
 
         // 11. A move that takes the opponent's last piece wins outright.
-        const uint8_t pion_autre = MAX ? calcul.code_pion_adverse : calcul.code_pion_racine;
-        const uint8_t dame_autre = MAX ? calcul.code_dame_adverse : calcul.code_dame_racine;
-        if (position.nb_pieces[pion_autre] == 0 && position.nb_pieces[dame_autre] == 0) {
+        if (adversaire_sans_piece<MAX>()) {
             if (racine) maj_variante(&coup, 1);
             return static_cast<int16_t>(G::sens * (SCORE_GAIN - ply));
         }
 
-        // 12. Search the move: the first with the full window, the others with a null window
-        //     first and again with the full one when they beat it.
-        int v;
-        if (racine && coup_de_la_partie(coup)) {
-            v = calcul.score_coup_joue;
-        } else if (i == 0) {
-            v = G::fils(alpha, beta, ply + 1);
-        } else {
-            v = MAX ? G::fils(alpha, alpha + 1, ply + 1) : G::fils(beta - 1, beta, ply + 1);
-            if (alpha < v && v < beta && -LIMITE_DECIDE < v && v < LIMITE_DECIDE)
-                v = MAX ? G::fils(v - 1, beta, ply + 1) : G::fils(alpha, v + 1, ply + 1);
-        }
+        // 12. Search the move; in an analysis, the move the game went on with keeps its score.
+        int v = racine && coup_de_la_partie(coup) ? calcul.score_coup_joue
+                                                  : chercher_coup<MAX>(alpha, beta, ply, i == 0);
         calcul.suivi_variante = 0;
         if (racine) v = noter_coup_racine(i, coup, v, best);
 

@@ -252,11 +252,8 @@ void stocker_coupure(int v, uint8_t ply, uint8_t depart, uint8_t arrivee) {
     using G = Genre<MAX>;
     if (!G::bande_coupure(ply)) return;
     const bool decisif = MAX ? v > SCORE_DECIDE : v < -SCORE_DECIDE;
-    stocker(v, ply,
-            decisif ? G::drapeaux.decisif
-            : MAX   ? G::drapeaux.borne_inf
-                    : G::drapeaux.borne_sup,
-            depart, arrivee);
+    const uint8_t borne = MAX ? G::drapeaux.borne_inf : G::drapeaux.borne_sup;
+    stocker(v, ply, decisif ? G::drapeaux.decisif : borne, depart, arrivee);
 }
 
 // The entry of a node that searched all its moves: exact, or the bound of a node that failed
@@ -273,19 +270,17 @@ void stocker_resultat(int best, uint8_t ply, int16_t alpha0, int16_t beta0, uint
     const bool ameliore = MAX ? best > alpha0 : best < beta0;
     const bool gagne = MAX ? best > SCORE_DECIDE : best < -SCORE_DECIDE;
     const bool perdu = MAX ? best < -SCORE_DECIDE : best > SCORE_DECIDE;
-    if (ameliore) {
-        stocker(best, ply, gagne ? G::drapeaux.decisif : G::drapeaux.exact, depart, arrivee);
-        return;
-    }
     // A lost node that failed offers only its decisive entry: the bound the game used to offer
     // after it could never go in, since the replacement rules let no bound of the same depth
     // and ply replace a decisive entry, the one just stored or one that refused it.
-    stocker(best, ply,
-            perdu ? G::drapeaux.decisif
-            : MAX ? G::drapeaux.borne_sup
-                  : G::drapeaux.borne_inf,
-            depart, arrivee);
+    const bool decisif = ameliore ? gagne : perdu;
+    const uint8_t borne = ameliore ? G::drapeaux.exact
+                          : MAX    ? G::drapeaux.borne_sup
+                                   : G::drapeaux.borne_inf;
+    stocker(best, ply, decisif ? G::drapeaux.decisif : borne, depart, arrivee);
 }
+
+// A node of either kind: the steps below, in the order the search depends on.
 template <bool MAX>
 int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
     using G = Genre<MAX>;

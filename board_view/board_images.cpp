@@ -4,10 +4,7 @@
 #include "board_view/start_folder.h"
 #include "platform/file_names.h"
 
-std::array<Bitmap, NB_CODES> images2d;
-Bitmap image_cache;
-TImages3d images3d;
-Bitmap fond3d;
+TImagesDamier images_damier;
 
 namespace {
 
@@ -34,8 +31,8 @@ void charger_tuiles_2d() {
         for (int code = 0; code < NB_CODES; ++code) tuiles[code] = load_picture(tuiles_2d[code]);
         cache = load_picture(TUILE_CASE_CLAIRE);
     }
-    images2d = std::move(tuiles);
-    image_cache = std::move(cache);
+    images_damier.images2d = std::move(tuiles);
+    images_damier.image_cache = std::move(cache);
 }
 
 TImages3d lire_jeu_3d(int jeu) {
@@ -49,5 +46,5 @@ TImages3d lire_jeu_3d(int jeu) {
 }
 
 void charge3d(int jeu) {
-    images3d = lire_jeu_3d(jeu);
+    images_damier.images3d = lire_jeu_3d(jeu);
 }

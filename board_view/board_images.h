@@ -10,17 +10,22 @@
 #include "board_view/tile_positions.h"
 #include "platform/bitmap.h"
 
-// 2D tiles by content code (empty dark square, white man, white king, black man, black king),
-// and the light square. Empty until the start-up loads them; an empty tile draws nothing.
-extern std::array<Bitmap, NB_CODES> images2d;
-extern Bitmap image_cache;
-
 // 3D tiles by content code and screen position 1 to 72 (entry 0 unused).
 using TImages3d = std::array<std::array<Bitmap, NB_POSITIONS + 1>, NB_CODES>;
-extern TImages3d images3d;
 
-// The bare board of the last background loaded.
-extern Bitmap fond3d;
+// The pictures loaded for the display, in one aggregate that keeps the game's names as fields.
+struct TImagesDamier {
+    // 2D tiles by content code (empty dark square, white man, white king, black man, black
+    // king), and the light square. Empty until the start-up loads them; an empty tile draws
+    // nothing.
+    std::array<Bitmap, NB_CODES> images2d;
+    Bitmap image_cache;
+    TImages3d images3d;
+    // The bare board of the last background loaded.
+    Bitmap fond3d;
+};
+
+extern TImagesDamier images_damier;
 
 void charger_tuiles_2d();
 // `jeu` is 1, 3, 4, 5, 6, 7 or 8. Sets 1 and 3 first take the current folder as the start folder.

@@ -24,10 +24,10 @@ FondDamier lire_fond(int style) {
 }
 
 void installer_fond(Form& form, FondDamier fond) {
-    fond3d = std::move(fond.damier_nu);
+    images_damier.fond3d = std::move(fond.damier_nu);
     Image& image = image_3d(form);
     image.set_picture(fond.image);
-    image.canvas().draw(0, 0, fond3d);
+    image.canvas().draw(0, 0, images_damier.fond3d);
 }
 
 // What a style command reloads, judged by the style loaded before it.
@@ -70,24 +70,24 @@ void Damier3DClick(Form& form, int style) {
     form.menu_item("Ouvertures1").set_enabled(true);
 
     std::optional<TImages3d> jeu;
-    if (recharge_jeu(style, style_damier)) jeu = lire_jeu_3d(jeu_du_style(style));
+    if (recharge_jeu(style, affichage.style_damier)) jeu = lire_jeu_3d(jeu_du_style(style));
     std::optional<FondDamier> fond;
-    if (recharge_fond(style, style_damier)) fond = lire_fond(style);
-    if (jeu) images3d = std::move(*jeu);
+    if (recharge_fond(style, affichage.style_damier)) fond = lire_fond(style);
+    if (jeu) images_damier.images3d = std::move(*jeu);
     if (fond) installer_fond(form, std::move(*fond));
 
     placer_pions(form);
-    style_damier = static_cast<uint8_t>(style);
+    affichage.style_damier = static_cast<uint8_t>(style);
 }
 
 void Damier2D1Click(Form& form) {
-    if (style_damier > 2) {
+    if (affichage.style_damier > 2) {
         TImages3d jeu = lire_jeu_3d(1);
         FondDamier fond = lire_fond(1);
-        images3d = std::move(jeu);
+        images_damier.images3d = std::move(jeu);
         installer_fond(form, std::move(fond));
         placer_pions(form);
-        style_damier = 1;
+        affichage.style_damier = 1;
     }
     form.get<Control>("Panel10").set_visible(false);
     decocher_damiers(form);

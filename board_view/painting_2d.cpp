@@ -28,7 +28,7 @@ void dessiner_cadre(Canvas& canvas) {
 }
 
 void dessiner_les_cases(Form& form) {
-    for (int t = 1; t <= NB_CASES; ++t) dessiner_case(form, t, damier_affiche[t]);
+    for (int t = 1; t <= NB_CASES; ++t) dessiner_case(form, t, affichage.damier_affiche[t]);
 }
 
 // Each clock panel goes to the other of its two places, judged by where it is now.
@@ -42,10 +42,11 @@ void echanger_horloge(Form& form, const char* nom, int haut, int bas) {
 void dessiner_case(Form& form, int square, int code) {
     if (square == 0) return;
     Canvas& canvas = form.canvas();
-    const int p = position_ecran(square, damier_inverse != 0);
+    const int p = position_ecran(square, affichage.damier_inverse != 0);
     const Point2 origine = origine_case_2d(p);
-    if (code >= 0 && code < NB_CODES) canvas.draw(origine.x, origine.y, images2d[code]);
-    if (numeros_affiches == 1)
+    if (code >= 0 && code < NB_CODES)
+        canvas.draw(origine.x, origine.y, images_damier.images2d[code]);
+    if (affichage.numeros_affiches == 1)
         canvas.text_out(origine.x, PAS_2D * ligne_case(p) + PAS_2D, noms_cases[square].data());
     dessiner_case_3d(form, square, code);
 }
@@ -53,7 +54,7 @@ void dessiner_case(Form& form, int square, int code) {
 void marquer_case(Form& form, int square, Colour colour) {
     Canvas& canvas = form.canvas();
     canvas.pen_colour = colour;
-    const int p = position_ecran(square, damier_inverse != 0);
+    const int p = position_ecran(square, affichage.damier_inverse != 0);
     const int x = PAS_2D * colonne_case(p);
     const int y = PAS_2D * ligne_case(p);
     canvas.move_to(x + 9, y + 9);
@@ -69,11 +70,11 @@ void placer_pions(Form& form) {
     if (form.menu_item("Fichier1").visible()) dessiner_cadre(canvas);
     for (int t = 1; t <= NB_CASES; ++t) {
         const Point2 claire = origine_case_claire(t);
-        canvas.draw(claire.x, claire.y, image_cache);
-        dessiner_case(form, t, damier_affiche[t]);
+        canvas.draw(claire.x, claire.y, images_damier.image_cache);
+        dessiner_case(form, t, affichage.damier_affiche[t]);
     }
-    if (numeros_affiches == 1) {
-        numeros_affiches = 0;
+    if (affichage.numeros_affiches == 1) {
+        affichage.numeros_affiches = 0;
         numerotation(form);
     }
     canvas.pen_colour = NOIR_TRAIT;
@@ -82,13 +83,13 @@ void placer_pions(Form& form) {
 
 void numerotation(Form& form) {
     MenuItem& item = form.menu_item("Numroterlescase1");
-    if (numeros_affiches == 0) {
-        numeros_affiches = 1;
+    if (affichage.numeros_affiches == 0) {
+        affichage.numeros_affiches = 1;
         item.set_checked(true);
         form.canvas().brush_colour = ARGENT;
         dessiner_les_cases(form);
     } else {
-        numeros_affiches = 0;
+        affichage.numeros_affiches = 0;
         item.set_checked(false);
         // A name reaches below its cell into the light cell there and over the frame: only a
         // full repaint takes all of it away.
@@ -97,10 +98,10 @@ void numerotation(Form& form) {
 }
 
 void Inverser(Form& form) {
-    damier_inverse = static_cast<uint8_t>(1 - damier_inverse);
+    affichage.damier_inverse = static_cast<uint8_t>(1 - affichage.damier_inverse);
     placer_pions(form);
-    if (numeros_affiches == 1) {
-        numeros_affiches = 0;
+    if (affichage.numeros_affiches == 1) {
+        affichage.numeros_affiches = 0;
         numerotation(form);
     }
     echanger_horloge(form, "Panel6", 8, 428);

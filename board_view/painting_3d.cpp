@@ -16,15 +16,16 @@ Image& image_3d(Form& form) {
 
 void dessiner_case_3d(Form& form, int square, int code) {
     Canvas& canvas = image_3d(form).canvas();
-    const int p = position_ecran(square, damier_inverse != 0);
-    if (code >= 0 && code < NB_CODES) canvas.draw(coord3d_x[p], coord3d_y[p], images3d[code][p]);
-    if (numeros_affiches == 1)
+    const int p = position_ecran(square, affichage.damier_inverse != 0);
+    if (code >= 0 && code < NB_CODES)
+        canvas.draw(coord3d_x[p], coord3d_y[p], images_damier.images3d[code][p]);
+    if (affichage.numeros_affiches == 1)
         canvas.text_out(coord3d_x[p], coord3d_y[p], noms_cases[square].data());
 }
 
 void marquer_case_3d(Form& form, int square) {
     if (calcul_en_cours != 0 && !form.menu_item("Indicationdesmouvements1").checked()) return;
-    const int p = position_ecran(square, damier_inverse != 0);
+    const int p = position_ecran(square, affichage.damier_inverse != 0);
     image_3d(form).canvas().rectangle(coord3d_x[p] + DEBUT_MARQUE_3D,
                                       coord3d_y[p] + DEBUT_MARQUE_3D, coord3d_x[p] + FIN_MARQUE_3D,
                                       coord3d_y[p] + FIN_MARQUE_3D);
@@ -38,9 +39,9 @@ void DamierImage1Click(Form& form, int x, int y) {
     const int touchee = position_touchee(x, y);
     if (touchee == 0) return;
     const Point2 clic = clic_de_position(touchee);
-    clic_x = clic.x;
-    clic_y = clic.y;
-    clic_en_attente = 1;
+    affichage.clic_x = clic.x;
+    affichage.clic_y = clic.y;
+    affichage.clic_en_attente = 1;
 }
 
 void Editerlimagefichierbmp1Click(Form& form, FileDialog& SaveDialog1) {

@@ -11,17 +11,12 @@
 #include "game_window/clocks.h"
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
+#include "game_window/piece_counts.h"
 #include "game_window/small_forms.h"
 #include "game_window/window_state.h"
 #include "game_window/work_folders.h"
 #include "languages/run_time_texts.h"
 #include "platform/file_names.h"
-
-int32_t debut_analyse = 0;
-int32_t dernier_analyse = 0;
-std::array<int16_t, NB_FICHES> evaluations{};
-uint8_t reflexion_avant_analyse = 0;
-uint8_t trait_debut_analyse = 0;
 
 namespace {
 
@@ -43,12 +38,8 @@ uint8_t autre(uint8_t camp) {
 }
 
 bool camp_sans_piece() {
-    int blancs = 0, noirs = 0;
-    for (int s = 1; s <= NB_CASES; ++s) {
-        blancs += position.damier[s] == PION_BLANC || position.damier[s] == DAME_BLANCHE;
-        noirs += position.damier[s] == PION_NOIR || position.damier[s] == DAME_NOIRE;
-    }
-    return blancs == 0 || noirs == 0;
+    const TComptePieces n = pieces_sur(position.damier);
+    return n.du_camp(BLANC) == 0 || n.du_camp(NOIR) == 0;
 }
 
 // The side that plays from position p (whose board is on damier): the colour of the piece that
@@ -60,20 +51,20 @@ uint8_t camp_au_trait(int32_t p) {
 }
 
 void etat_des_menus(TForm1& form, bool en_cours) {
-    form.menu_item("Dbuteruneanalyse1").set_enabled(!en_cours);
-    form.menu_item("Arrtercettephase1").set_enabled(en_cours);
-    form.menu_item("Terminerlanalyse1").set_enabled(en_cours);
+    form.ui.Dbuteruneanalyse1.set_enabled(!en_cours);
+    form.ui.Arrtercettephase1.set_enabled(en_cours);
+    form.ui.Terminerlanalyse1.set_enabled(en_cours);
 }
 
 void montrer_position(TForm1& form) {
-    damier_affiche = position.damier;
+    affichage.damier_affiche = position.damier;
     form.placer_pions();
 }
 
 // The next game of a learning session: the computer plays both sides from the start.
 void partie_suivante(TForm1& form) {
     form.remplir(form);
-    form.menu_item("Ordinateurcontreordinateur1").set_checked(true);
+    form.ui.Ordinateurcontreordinateur1.set_checked(true);
     passer_main_ordinateur();
 }
 
@@ -82,7 +73,7 @@ void partie_suivante(TForm1& form) {
 bool analyser_position(TForm1& form, int32_t p) {
     form.Horlogeszro1Click(form);
     trait = camp_au_trait(p);
-    dernier_analyse = p;
+    fenetre.dernier_analyse = p;
     int32_t s = dernier_score;
     compter_pions(form);
     case_arrivee = 0;
@@ -90,7 +81,7 @@ bool analyser_position(TForm1& form, int32_t p) {
     calcul_abandonne = 0;
     if (m.issue == TIssueReflexion::abandon) return false;
     if (dernier_score == MARQUE_COUP_UNIQUE) dernier_score = static_cast<int16_t>(-s);
-    if (p == debut_analyse) s = 0;
+    if (p == fenetre.debut_analyse) s = 0;
     const TDemiCoupJoue joue = demi_coup_joue(p);
     TDemiCoupJoue choisi = joue;
     if (m.issue == TIssueReflexion::coup) {
@@ -99,14 +90,14 @@ bool analyser_position(TForm1& form, int32_t p) {
     }
     if (choisi.depart == joue.depart && choisi.arrivee == joue.arrivee) s = -dernier_score;
     ligne_analyse(form, s, choisi.depart, choisi.arrivee);
-    evaluations[p] = dernier_score;
+    fenetre.evaluations[p] = dernier_score;
     return true;
 }
 
 // A board click, or a command that waits for the search to end (a take-back, a new game), ends
 // the walk: the game record must not change under it.
 bool interrompue() {
-    return clic_en_attente != 0 || commandes_differees_en_attente();
+    return affichage.clic_en_attente != 0 || commandes_differees_en_attente();
 }
 
 void analyser_partie(TForm1& form) {
@@ -114,16 +105,16 @@ void analyser_partie(TForm1& form) {
     if (coup_courant == 0) return;
     Form4->show();
     arret_calcul = 1;
-    if (session_apprentissage && temps_calcul < TEMPS_SESSION) temps_calcul = TEMPS_SESSION;
+    if (fenetre.session_apprentissage && temps_calcul < TEMPS_SESSION) temps_calcul = TEMPS_SESSION;
     etat_match = 0;
     reflexion_adverse = 0;
-    reflexion_avant_analyse = form.coche("Rflexionsurtempsadverse1");
-    form.menu_item("Rflexionsurtempsadverse1").set_checked(false);
+    fenetre.reflexion_avant_analyse = form.ui.Rflexionsurtempsadverse1.checked();
+    form.ui.Rflexionsurtempsadverse1.set_checked(false);
     etat_des_menus(form, true);
-    form.liste("ListBox6").clear();
+    form.ui.ListBox6.clear();
     Form4->ListBox1().clear();
 
-    position.damier = damier_affiche;
+    position.damier = affichage.damier_affiche;
     if (camp_sans_piece()) {
         trait = autre(trait);
         form.placer_pions();
@@ -131,9 +122,9 @@ void analyser_partie(TForm1& form) {
         --coup_courant;
         restaurer_position();
     }
-    trait_debut_analyse = trait;
+    fenetre.trait_debut_analyse = trait;
     analyse_en_cours = 1;
-    debut_analyse = coup_courant;
+    fenetre.debut_analyse = coup_courant;
     int32_t p = coup_courant;
     entete_analyse(form);
     limite_analyse = coup_courant;
@@ -154,7 +145,7 @@ void analyser_partie(TForm1& form) {
     damier_de_la_fiche(coup_courant);
     montrer_position(form);
 
-    if (session_apprentissage) {
+    if (fenetre.session_apprentissage) {
         temps_calcul = temps_garde;
         if (au_debut) form.Apprendreposition1Click(form);
         Form4->hide();
@@ -216,7 +207,7 @@ void ligne_analyse(TForm1& form, int32_t s, uint8_t depart, uint8_t arrivee) {
                                                dernier_score,
                                                {{{a.depart, a.arrivee}, {b.depart, b.arrivee}}}});
     Form4->ListBox1().insert(0, lignes.fenetre);
-    form.liste("ListBox6").insert(0, lignes.liste);
+    form.ui.ListBox6.insert(0, lignes.liste);
 }
 
 void TForm1::Analyser(Component&) {
@@ -228,7 +219,7 @@ void TForm1::Analyser(Component&) {
 void TForm1::fin_analyse(Component&) {
     const bool en_cours = analyse_en_cours != 0;
     analyse_en_cours = 0;
-    menu_item("Rflexionsurtempsadverse1").set_checked(reflexion_avant_analyse != 0);
+    ui.Rflexionsurtempsadverse1.set_checked(fenetre.reflexion_avant_analyse != 0);
     etat_des_menus(*this, false);
     arret_calcul = 1;
     const uint8_t q = position.damier[demi_coup_joue(coup_courant).depart];
@@ -236,11 +227,11 @@ void TForm1::fin_analyse(Component&) {
     trait = camp;
     ordinateur_noir = camp;
     Form4->hide();
-    if (!session_apprentissage) {
-        panel("Learn").set_visible(true);
+    if (!fenetre.session_apprentissage) {
+        ui.Learn.set_visible(true);
         return;
     }
-    panel("Learn").set_visible(false);
+    ui.Learn.set_visible(false);
     if (!en_cours) partie_suivante(*this);
 }
 
@@ -255,25 +246,25 @@ void TForm1::Button3Click(Component&) {
     const FolderGuard retour;
     if (!SaveDialog1.execute()) return;
     const std::vector<std::string>& lignes = Form4->ListBox1().lines();
-    const auto n = static_cast<size_t>(
-        std::clamp<int32_t>(debut_analyse - coup_courant, 0, static_cast<int32_t>(lignes.size())));
+    const auto n = static_cast<size_t>(std::clamp<int32_t>(fenetre.debut_analyse - coup_courant, 0,
+                                                           static_cast<int32_t>(lignes.size())));
     ecrire_liste(SaveDialog1.file_name, {lignes.begin(), lignes.begin() + n});
 }
 
 void TForm1::ListBox4Click(Component& sender) {
     fin_analyse(sender);
     const int k =
-        coche("Damier2D1") ? liste("ListBox6").item_index() : Form4->ListBox1().item_index();
+        ui.Damier2D1.checked() ? ui.ListBox6.item_index() : Form4->ListBox1().item_index();
     // Only a line of an analysed position leads somewhere; the legends do not.
-    if (k < 0 || k >= liste("ListBox6").count() || dernier_analyse + k > dernier_coup) return;
+    if (k < 0 || k >= ui.ListBox6.count() || fenetre.dernier_analyse + k > dernier_coup) return;
     abandonner_recherche();
     commande_moteur([this, k] {
-        coup_courant = dernier_analyse + k;
+        coup_courant = fenetre.dernier_analyse + k;
         restaurer_position();
-        trait = (limite_analyse - coup_courant) % 2 == 0 ? trait_debut_analyse
-                                                         : autre(trait_debut_analyse);
+        trait = (limite_analyse - coup_courant) % 2 == 0 ? fenetre.trait_debut_analyse
+                                                         : autre(fenetre.trait_debut_analyse);
         montrer_position(*this);
-        piece_en_main = 0;
+        fenetre.piece_en_main = 0;
         montrer_horloges(*this);
     });
 }

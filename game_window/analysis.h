@@ -11,15 +11,6 @@
 
 class TForm1;
 
-// Half-move index where the last analysis began, and of the position analysed last: line k of
-// the analysis lists belongs to the position dernier_analyse + k.
-extern int32_t debut_analyse;
-extern int32_t dernier_analyse;
-// The score the analysis found for each position, from the view of the side to move there.
-extern std::array<int16_t, NB_FICHES> evaluations;
-extern uint8_t reflexion_avant_analyse;
-extern uint8_t trait_debut_analyse;
-
 // Squares 1 to 72 of damier from record h.
 void damier_de_la_fiche(int32_t h);
 

@@ -26,34 +26,14 @@ void TForm1::charger_fond_damier(int style) {
 void TForm1::Damier2D1Click(Component&) {
     ::Damier2D1Click(*this);
 }
-void TForm1::Damier3D1Click(Component&) {
-    Damier3DClick(*this, 1);
-}
-void TForm1::Damier3D2Click(Component&) {
-    Damier3DClick(*this, 2);
-}
-void TForm1::Damier3D3Click(Component&) {
-    Damier3DClick(*this, 3);
-}
-void TForm1::Damier3D4Click(Component&) {
-    Damier3DClick(*this, 4);
-}
-void TForm1::Damier3D5Click(Component&) {
-    Damier3DClick(*this, 5);
-}
-void TForm1::Damier3D6Click(Component&) {
-    Damier3DClick(*this, 6);
-}
-void TForm1::Damier3D7Click(Component&) {
-    Damier3DClick(*this, 7);
-}
-void TForm1::Damier3D8Click(Component&) {
-    Damier3DClick(*this, 8);
+void TForm1::choisir_style(Component& sender) {
+    Damier3DClick(*this, sender.tag);
 }
 
 void TForm1::Inverser(Component&) {
     ::Inverser(*this);
-    panel("Bas_Haut").set_caption(texte_orientation(langue_du_texte(*this), damier_inverse == 1));
+    ui.Bas_Haut.set_caption(
+        texte_orientation(langue_du_texte(*this), affichage.damier_inverse == 1));
     compter_pions(*this);
 }
 

@@ -18,10 +18,10 @@ void montrer_horloge(TForm1& form, bool noir, int32_t minutes, int32_t secondes,
     char sec[16];
     std::snprintf(sec, sizeof sec, courante ? "%02d" : "%d", secondes);
     const std::string min = std::to_string(minutes);
-    form.label(noir ? "secnoir" : "secblanc").set_caption(sec);
-    form.label(noir ? "secnoir3d" : "secblanc3d").set_caption(sec);
-    form.label(noir ? "minnoir" : "minblanc").set_caption(min);
-    form.label(noir ? "minnoir3d" : "minblanc3d").set_caption(min);
+    (noir ? form.ui.secnoir : form.ui.secblanc).set_caption(sec);
+    (noir ? form.ui.secnoir3d : form.ui.secblanc3d).set_caption(sec);
+    (noir ? form.ui.minnoir : form.ui.minblanc).set_caption(min);
+    (noir ? form.ui.minnoir3d : form.ui.minblanc3d).set_caption(min);
 }
 
 // The total of the side to move becomes its shown minutes and seconds.
@@ -38,8 +38,8 @@ void poser_total(bool noir, int32_t total) {
 }
 
 void nouveau_tour() {
-    debut_tour_blanc = heure_secondes();
-    debut_tour_noir = heure_secondes();
+    fenetre.debut_tour_blanc = heure_secondes();
+    fenetre.debut_tour_noir = heure_secondes();
 }
 
 }  // namespace
@@ -63,10 +63,11 @@ void TForm1::ajouter_temps(Component&) {
     // The computer's clock is shown by its search; the intro has no clocks yet.
     if (calcul_en_cours == 1 || tag == 0) return;
     const bool noir = trait == NOIR;
-    const int32_t t = heure_secondes() - (noir ? debut_tour_noir : debut_tour_blanc) +
+    const int32_t t = heure_secondes() -
+                      (noir ? fenetre.debut_tour_noir : fenetre.debut_tour_blanc) +
                       (noir ? horloges.temps_noir : horloges.temps_blanc);
-    temps_tour = t;
-    (noir ? cumul_noir : cumul_blanc) = t;
+    fenetre.temps_tour = t;
+    (noir ? fenetre.cumul_noir : fenetre.cumul_blanc) = t;
     poser_total(noir, t);
     montrer_horloge(*this, noir, noir ? horloges.minutes_noir : horloges.minutes_blanc,
                     noir ? horloges.secondes_noir : horloges.secondes_blanc, true);
@@ -80,14 +81,14 @@ void TForm1::Horlogeszro1Click(Component&) {
 }
 
 void TForm1::Pause2Click(Component&) {
-    Timer& horloge = get<Timer>("Timer1");
+    Timer& horloge = ui.Timer1;
     if (horloge.running()) {
         horloge.set_running(false);
-        menu_item("Pause2").set_checked(true);
+        ui.Pause2.set_checked(true);
         return;
     }
     // The seconds of this turn before the pause are not counted.
     nouveau_tour();
     horloge.set_running(true);
-    menu_item("Pause2").set_checked(false);
+    ui.Pause2.set_checked(false);
 }

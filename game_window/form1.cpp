@@ -44,12 +44,17 @@ constexpr const char* NOMS_DES_PLATEAUX[] = {"Label36", "Label67", "Label37", "L
 constexpr Colour FACE_CLAIRE = rgb(223, 223, 223);  // the light 3D face of the intro
 constexpr int BISEAU_INTRO = 5;
 
+// The layout comes first: the controls the commands reach are bound from it.
+const Form& declarer_disposition(TForm1& form) {
+    form.set_colour(rgb(0xC0, 0xC0, 0xC0));
+    declare_menu<TForm1>(form, menus_form1());
+    declare_controls<TForm1>(form, controles_form1());
+    return form;
+}
+
 }  // namespace
 
-TForm1::TForm1() : Form("Form1", 812, 586, "Quorel 3D, le jeu") {
-    set_colour(rgb(0xC0, 0xC0, 0xC0));
-    declare_menu<TForm1>(*this, menus_form1());
-    declare_controls<TForm1>(*this, controles_form1());
+TForm1::TForm1() : Form("Form1", 812, 586, "Quorel 3D, le jeu"), ui(declarer_disposition(*this)) {
     declarer_fenetre();
 }
 
@@ -60,11 +65,11 @@ void TForm1::declarer_fenetre() {
     for (const char* nom : INACTIFS) menu_item(nom).set_enabled(false);
     for (const char* nom : MENUS_CACHES) menu_item(nom).set_visible(false);
 
-    liste("ListBox1").set_font({"Courier New", 13});
-    liste("ListBox5").set_font({"Small Fonts", 9});
+    ui.ListBox1.set_font({"Courier New", 13});
+    ui.ListBox5.set_font({"Small Fonts", 9});
     // Beside that list, in a column too narrow for its caption at the usual size in French,
     // Spanish and Italian.
-    get<Control>("Button9").set_font({"MS Sans Serif", 10});
+    ui.Button9.set_font({"MS Sans Serif", 10});
     const TextFont horloge{"MS Sans Serif", 19, rgb(0, 0, 0), true};
     for (const char* nom : {"minnoir", "secnoir", "Label1", "minblanc", "secblanc", "Label2"}) {
         label(nom).set_font(horloge);
@@ -74,19 +79,19 @@ void TForm1::declarer_fenetre() {
         label(nom).set_alignment(Alignment::right);
     for (const char* nom : {"Horlogenoir3d", "Horlogeblanc3d"})
         panel(nom).set_colour(rgb(0x80, 0x80, 0x80));
-    panel("Panel10").set_bevel(Bevel::none);
+    ui.Panel10.set_bevel(Bevel::none);
     charger_images_fenetre(*this);
     declarer_intro();
-    get<Control>("Abandon1").set_font({"MS Sans Serif", 11, rgb(0, 0, 0), true});
-    get<Control>("Nouvelle_partie").set_font({"MS Sans Serif", 16, rgb(0, 0, 0), true});
-    panel("Panel8").set_bevel(Bevel::single_border);
+    ui.Abandon1.set_font({"MS Sans Serif", 11, rgb(0, 0, 0), true});
+    ui.Nouvelle_partie.set_font({"MS Sans Serif", 16, rgb(0, 0, 0), true});
+    ui.Panel8.set_bevel(Bevel::single_border);
     for (const char* nom : {"Sorvenda_noir", "Sorvenda_noir1", "K1800"})
         get<RadioButton>(nom).set_checked(true);
-    get<Edit>("Joueur0").set_text("Mister X");
-    get<Edit>("Joueur1").set_text("Mister X");
-    get<PageControl>("Onglet").set_active_page(get<TabSheet>("Calcul"));
-    get<PageControl>("Nouvelle_partie").set_active_page(get<TabSheet>("Match1"));
-    get<Timer>("Timer1").set_interval(1000);
+    ui.Joueur0.set_text("Mister X");
+    ui.Joueur1.set_text("Mister X");
+    ui.Onglet.set_active_page(ui.Calcul);
+    ui.Nouvelle_partie.set_active_page(ui.Match1);
+    ui.Timer1.set_interval(1000);
 
     // The navigation buttons, and the move list's double click, move in the game record.
     for (const auto& [bouton, bulle] : {std::pair{"SpeedButton1", "Reculer d'un coup"},
@@ -95,16 +100,16 @@ void TForm1::declarer_fenetre() {
                                         std::pair{"SpeedButton5", "Aller à la fin"},
                                         std::pair{"SpeedButton3", "Inverser le damier"}})
         get<Control>(bouton).set_hint(bulle);
-    liste("ListBox1").on_double_click = [this](Component& sender) { revenir_n(sender); };
+    ui.ListBox1.on_double_click = [this](Component& sender) { revenir_n(sender); };
 
     on_activate = [this](Component& sender) { FormActivate(sender); };
     on_close_query = [this](Component& sender, bool& allow) { exiter(sender, allow); };
     on_mouse_down = [this](Component& sender, const MouseEvent& e) { clic(sender, e); };
     on_paint = [this](Component&) { placer_pions(); };
-    get<PageControl>("Onglet").on_changing = [this](Component& sender, bool& allow) {
+    ui.Onglet.on_changing = [this](Component& sender, bool& allow) {
         OngletChanging(sender, allow);
     };
-    get<Image>("Image5").on_mouse_down = [this](Component&, const MouseEvent& e) {
+    ui.Image5.on_mouse_down = [this](Component&, const MouseEvent& e) {
         DamierImage1Click(*this, e.x, e.y);
     };
 }

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "game_window/form1_controls.h"
 #include "platform/basic_controls.h"
 #include "platform/containers.h"
 #include "platform/dialogs.h"
@@ -30,16 +31,9 @@ class TForm1 : public Form {
     void quitter(Component& sender);
     void exiter(Component& sender, bool& allow);
 
-    // The intro screen's board buttons: the 2D board, then styles 1 to 8.
-    void SpeedButton6Click(Component& sender);
-    void SpeedButton7Click(Component& sender);
-    void SpeedButton8Click(Component& sender);
-    void SpeedButton9Click(Component& sender);
-    void SpeedButton15Click(Component& sender);
-    void SpeedButton16Click(Component& sender);
-    void SpeedButton17Click(Component& sender);
-    void SpeedButton18Click(Component& sender);
-    void SpeedButton19Click(Component& sender);
+    // The intro screen's nine board buttons share one handler; a button's tag is its board (0 for
+    // the 2D board, else the style).
+    void choisir_plateau(Component& sender);
 
     // The game chooser of a text import.
     void ListBox16Click(Component& sender);
@@ -97,17 +91,20 @@ class TForm1 : public Form {
     void OKjoueurClick(Component& sender);
     void Cancel_joueursClick(Component& sender);
 
-    // Levels: the sixteen fixed items share one handler; "Autre" and its panel Panel9.
+    // Levels: the sixteen fixed items share one handler, an item's tag is its level code;
+    // "Autre" and its panel Panel9.
     void choisir_niveau(Component& sender);
     void N8Autre1Click(Component& sender);
     void BitBtn24Click(Component& sender);
     void BitBtn25Click(Component& sender);
-    // The eight transposition-table sizes share one handler.
+    // The eight transposition-table sizes share one handler; an item's tag is its row in
+    // tailles_hash().
     void choisir_taille_hash(Component& sender);
     // Options: computer against computer, and the toggles that only flip their own item.
     void Ordinateurcontreordinateur1Click(Component& sender);
     void basculer_option(Component& sender);
-    // The intro's six language buttons and the six items of the language menu share one handler.
+    // The intro's six language buttons and the six items of the language menu share one handler;
+    // the tag is the language.
     void choisir_langue(Component& sender);
     // Help menu: documentation, rules, the about box and its OK button.
     void Guide1Click(Component& sender);
@@ -115,7 +112,7 @@ class TForm1 : public Form {
     void Apropos1Click(Component& sender);
     void BitBtn6Click(Component& sender);
 
-    // Position setup; the five piece buttons share one handler.
+    // Position setup; the five piece buttons share one handler, a button's tag is its piece.
     void Entrerpositionclick(Component& sender);
     void OngletChange(Component& sender);
     void OngletChanging(Component& sender, bool& allow);
@@ -164,14 +161,8 @@ class TForm1 : public Form {
 
     // Board commands of the display menu.
     void Damier2D1Click(Component& sender);
-    void Damier3D1Click(Component& sender);
-    void Damier3D2Click(Component& sender);
-    void Damier3D3Click(Component& sender);
-    void Damier3D4Click(Component& sender);
-    void Damier3D5Click(Component& sender);
-    void Damier3D6Click(Component& sender);
-    void Damier3D7Click(Component& sender);
-    void Damier3D8Click(Component& sender);
+    // The eight styles share one handler; an item's tag is its style.
+    void choisir_style(Component& sender);
     void Inverser(Component& sender);
     void numerotation(Component& sender);
     void Jeuenaveugle1Click(Component& sender);
@@ -197,6 +188,8 @@ class TForm1 : public Form {
     FileDialog SaveDialog1{FileDialogKind::save};
     FileDialog OpenDialog1{FileDialogKind::open};
     PrintDialog PrintDialog1;
+    // The menu items and controls the commands reach, bound from the layout.
+    const TControlesForm1 ui;
 
     // The board an intro button chose (0 for the 2D board, else the style), -1 before.
     int plateau_choisi() const { return plateau_choisi_; }
@@ -204,7 +197,6 @@ class TForm1 : public Form {
     [[noreturn]] void lancer_partie();
 
   private:
-    void choisir_plateau(int style);
     void declarer_fenetre();
     void declarer_intro();
     void lire_derniere_partie();

@@ -10,6 +10,7 @@
 #include "engine/time_budget.h"
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
+#include "game_window/piece_counts.h"
 #include "game_window/players_files.h"
 #include "game_window/ratings.h"
 #include "game_window/window_state.h"
@@ -18,15 +19,15 @@
 namespace {
 
 void annoncer(TForm1& form, const std::string& texte, const char* son) {
-    form.label("qui_gagne").set_caption(texte);
-    if (son && form.coche("Commentaires1")) jouer_son(son);
+    form.ui.qui_gagne.set_caption(texte);
+    if (son && form.ui.Commentaires1.checked()) jouer_son(son);
 }
 
 // The side without a legal move in the game position, White tested first. The shown board is
 // the game's even while a move is being shown, and the engine board is left as it was.
 int32_t etat_de_la_position() {
     const TDamier sauve = position.damier;
-    position.damier = damier_affiche;
+    position.damier = affichage.damier_affiche;
     int32_t etat = AUCUN_RESULTAT;
     if (coups_legaux(BLANC) == 0)
         etat = NOIRS_GAGNENT;
@@ -39,8 +40,9 @@ int32_t etat_de_la_position() {
 void annoncer_gagnant(TForm1& form, int32_t etat) {
     const bool noirs = etat == NOIRS_GAGNENT;
     if (etat_match != 0)
-        annoncer(form, form.label(noirs ? "Nom_noir" : "Nom_blanc").caption() + " gagne", nullptr);
-    else if (form.coche("Humaincontrehumain1"))
+        annoncer(form, (noirs ? form.ui.Nom_noir : form.ui.Nom_blanc).caption() + " gagne",
+                 nullptr);
+    else if (form.ui.Humaincontrehumain1.checked())
         annoncer(form, noirs ? "Gain des noirs" : "Gain des blancs", nullptr);
     else if ((ordinateur_noir == 1) == noirs)
         annoncer(form, "Désolé, QUOREL a gagné", "gagne.wav");
@@ -66,21 +68,22 @@ void inscrire(TJoueurs& joueurs, int32_t indice, const std::string& nom, int32_t
 }
 
 void reserver_classements(TForm1& form, int32_t etat) {
-    const TClassements avant{classement_blanc, classement_noir};
+    const TClassements avant{fenetre.classement_blanc, fenetre.classement_noir};
     etat_match = MATCH_RESERVE;
     const TClassements apres = nouveaux_classements(avant, etat);
-    form.label("Resultat_noir")
-        .set_caption(form.label("Nom_noir").caption() + passe_de(avant.noir, apres.noir));
-    form.label("Resultat_blanc")
-        .set_caption(form.label("Nom_blanc").caption() + passe_de(avant.blanc, apres.blanc));
-    if (indice_joueur_blanc < 0 && indice_joueur_noir < 0) return;
+    form.ui.Resultat_noir.set_caption(form.ui.Nom_noir.caption() +
+                                      passe_de(avant.noir, apres.noir));
+    form.ui.Resultat_blanc.set_caption(form.ui.Nom_blanc.caption() +
+                                       passe_de(avant.blanc, apres.blanc));
+    if (fenetre.indice_joueur_blanc < 0 && fenetre.indice_joueur_noir < 0) return;
     std::optional<TJoueurs> joueurs = lire_joueurs();
     if (!joueurs) return;
-    if (indice_joueur_blanc >= 0)
-        inscrire(*joueurs, indice_joueur_blanc, nom_ligne_blanc, apres.blanc);
-    if (indice_joueur_noir >= 0) inscrire(*joueurs, indice_joueur_noir, nom_ligne_noir, apres.noir);
+    if (fenetre.indice_joueur_blanc >= 0)
+        inscrire(*joueurs, fenetre.indice_joueur_blanc, fenetre.nom_ligne_blanc, apres.blanc);
+    if (fenetre.indice_joueur_noir >= 0)
+        inscrire(*joueurs, fenetre.indice_joueur_noir, fenetre.nom_ligne_noir, apres.noir);
     if (!ecrire_joueurs(*joueurs)) return;
-    ListBox& points = form.liste("ListBox14");
+    ListBox& points = form.ui.ListBox14;
     points.clear();
     for (const auto& p : joueurs->points) points.add(p);
 }
@@ -118,23 +121,25 @@ void fin_partie(TForm1& form, uint8_t type) {
         default:
             break;
     }
-    if (session_apprentissage == 0) form.panel("fin_de_parties").set_visible(true);
+    if (fenetre.session_apprentissage == 0) form.ui.fin_de_parties.set_visible(true);
     if (etat_match == 0) {
-        form.label("Resultat_noir").set_caption("");
-        form.label("Resultat_blanc").set_caption("");
+        form.ui.Resultat_noir.set_caption("");
+        form.ui.Resultat_blanc.set_caption("");
     } else {
         reserver_classements(form, etat);
     }
-    for (const char* menu : {"Fichier1", "Edition1", "Joueurs1", "Niveau1", "Ouvertures1",
-                             "Numroterlescase1", "Analyse2", "Reprendrecoups1", "Avancercoups1",
-                             "Reveniraudbut1", "Allerlafin1", "Arretrflexionparclicsouris1"})
-        form.menu_item(menu).set_enabled(true);
-    form.get<Control>("Probleme").set_enabled(true);
-    if (etat != AUCUN_RESULTAT) resultat_partie = etat;
-    if (!form.coche("Ordinateurcontreordinateur1")) return;
+    for (MenuItem* menu :
+         {&form.ui.Fichier1, &form.ui.Edition1, &form.ui.Joueurs1, &form.ui.Niveau1,
+          &form.ui.Ouvertures1, &form.ui.Numroterlescase1, &form.ui.Analyse2,
+          &form.ui.Reprendrecoups1, &form.ui.Avancercoups1, &form.ui.Reveniraudbut1,
+          &form.ui.Allerlafin1, &form.ui.Arretrflexionparclicsouris1})
+        menu->set_enabled(true);
+    form.ui.Probleme.set_enabled(true);
+    if (etat != AUCUN_RESULTAT) fenetre.resultat_partie = etat;
+    if (!form.ui.Ordinateurcontreordinateur1.checked()) return;
     // A learning session analyses the game, learns from it and starts the next one.
-    if (session_apprentissage == 0)
-        form.menu_item("Ordinateurcontreordinateur1").set_checked(false);
+    if (fenetre.session_apprentissage == 0)
+        form.ui.Ordinateurcontreordinateur1.set_checked(false);
     else
         form.Analyser(form);
 }
@@ -142,7 +147,8 @@ void fin_partie(TForm1& form, uint8_t type) {
 void controle_temps(TForm1& form) {
     if (etat_match == 0) return;
     const bool ordinateur_noir_joue = trait == NOIR;
-    const int32_t classement = ordinateur_noir_joue ? classement_blanc : classement_noir;
+    const int32_t classement =
+        ordinateur_noir_joue ? fenetre.classement_blanc : fenetre.classement_noir;
     // A player rated below 1800 has twice the time.
     const int32_t k = classement >= 1800 ? 1 : 2;
     // From half-move 100 on the limit grows with the game as the engine's own cap does.
@@ -157,30 +163,29 @@ void controle_temps(TForm1& form) {
 }
 
 void TForm1::BitBtn13Click(Component&) {
-    panel("fin_de_parties").set_visible(false);
+    ui.fin_de_parties.set_visible(false);
     placer_pions();
 }
 
 void TForm1::BitBtn14Click(Component&) {
-    panel("Match_nul").set_visible(false);
+    ui.Match_nul.set_visible(false);
     fin_partie(*this, FIN_NULLE);
 }
 
 void TForm1::Annul_nulClick(Component&) {
-    panel("Match_nul").set_visible(false);
+    ui.Match_nul.set_visible(false);
 }
 
 // The computer accepts when few pieces are left and its last evaluation does not favour it;
 // the score of a search on the player's time is seen from the player's side.
 void TForm1::ProposernulClick(Component&) {
     commande_moteur([this] {
-        int pieces = 0;
-        for (int s = 1; s <= NB_CASES; ++s) pieces += damier_affiche[s] != VIDE;
+        const int pieces = pieces_sur(affichage.damier_affiche).total();
         const bool pas_pour_moi = reflexion_adverse != 0 ? dernier_score >= 0 : dernier_score <= 0;
         if (pieces < 20 && pas_pour_moi)
             fin_partie(*this, FIN_NULLE);
         else
-            panel("Nulrefus").set_visible(true);
+            ui.Nulrefus.set_visible(true);
     });
 }
 

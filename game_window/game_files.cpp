@@ -69,7 +69,7 @@ void montrer_commentaires(const std::string& lecon) {
 void lecon_suivante(TForm1& form) {
     if (dossier_lecons.empty()) return;
     repertoire_courant(repertoire_depart);
-    if (rejouer_lecon != 1) {
+    if (fenetre.rejouer_lecon != 1) {
         if (lecon_courante < recherche_lecons.size()) ++lecon_courante;
         if (lecon_courante >= recherche_lecons.size()) lister_lecons();
     }
@@ -118,8 +118,8 @@ void TForm1::Problmes1Click(Component&) {
         }
         repertoire_courant(dossier_lecons);
         lister_lecons();
-        panel("Panel13").set_visible(true);
-        panel("Panel14").set_visible(true);
+        ui.Panel13.set_visible(true);
+        ui.Panel14.set_visible(true);
         const fs::path choisi(OpenDialog1.file_name);
         while (lecon_courante < recherche_lecons.size() &&
                fs::path(dossier_lecons) / recherche_lecons[lecon_courante] != choisi)
@@ -138,8 +138,8 @@ void TForm1::Button1Click(Component&) {
 void TForm1::Panel14Click(Component&) {
     arret_calcul = 1;
     commande_moteur([this] {
-        rejouer_lecon = 1;
+        fenetre.rejouer_lecon = 1;
         lecon_suivante(*this);
-        rejouer_lecon = 0;
+        fenetre.rejouer_lecon = 0;
     });
 }

@@ -8,7 +8,8 @@
 #include "game_window/form1.h"
 #include "platform/application.h"
 
-void TForm1::choisir_plateau(int style) {
+void TForm1::choisir_plateau(Component& sender) {
+    const int style = sender.tag;
     // The intro is gone once the start-up has begun: a failure must not leave an empty window.
     try {
         Introduction(*this);
@@ -25,34 +26,6 @@ void TForm1::choisir_plateau(int style) {
     }
     plateau_choisi_ = style;
     application().terminate();
-}
-
-void TForm1::SpeedButton6Click(Component&) {
-    choisir_plateau(0);
-}
-void TForm1::SpeedButton7Click(Component&) {
-    choisir_plateau(1);
-}
-void TForm1::SpeedButton8Click(Component&) {
-    choisir_plateau(2);
-}
-void TForm1::SpeedButton9Click(Component&) {
-    choisir_plateau(3);
-}
-void TForm1::SpeedButton15Click(Component&) {
-    choisir_plateau(4);
-}
-void TForm1::SpeedButton16Click(Component&) {
-    choisir_plateau(5);
-}
-void TForm1::SpeedButton17Click(Component&) {
-    choisir_plateau(6);
-}
-void TForm1::SpeedButton18Click(Component&) {
-    choisir_plateau(7);
-}
-void TForm1::SpeedButton19Click(Component&) {
-    choisir_plateau(8);
 }
 
 void TForm1::lancer_partie() {

@@ -4,8 +4,7 @@
 #include "languages/language_switch.h"
 
 void TForm1::choisir_langue(Component& sender) {
-    const int langue = langue_de_commande(sender.name());
-    if (langue >= 0) changer_langue(*this, langue);
+    changer_langue(*this, sender.tag);
 }
 
 void TForm1::Guide1Click(Component&) {

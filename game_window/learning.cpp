@@ -11,6 +11,7 @@
 #include "game_window/analysis.h"
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
+#include "game_window/piece_counts.h"
 #include "game_window/window_state.h"
 #include "game_window/work_folders.h"
 
@@ -33,22 +34,17 @@ void preparer_dialogue_lecons(FileDialog& dialogue) {
 // of each other, and both sides still on the board (a side with no piece left has no score of
 // its own in the analysis).
 bool position_a_apprendre() {
-    int blancs = 0, noirs = 0, pieces_blanches = 0, pieces_noires = 0;
-    for (int s = 1; s <= NB_CASES; ++s) {
-        const uint8_t p = position.damier[s];
-        blancs += p == PION_BLANC ? 3 : p == DAME_BLANCHE ? 1 : 0;
-        noirs += p == PION_NOIR ? 3 : p == DAME_NOIRE ? 1 : 0;
-        pieces_blanches += p == PION_BLANC || p == DAME_BLANCHE;
-        pieces_noires += p == PION_NOIR || p == DAME_NOIRE;
-    }
+    const TComptePieces n = pieces_sur(position.damier);
+    const int blancs = 3 * n.par_code[PION_BLANC] + n.par_code[DAME_BLANCHE];
+    const int noirs = 3 * n.par_code[PION_NOIR] + n.par_code[DAME_NOIRE];
     return std::abs(blancs - noirs) < ECART_MATERIEL_MAX && coup_courant > DEMI_COUPS_MIN &&
-           pieces_blanches > 0 && pieces_noires > 0;
+           n.du_camp(BLANC) > 0 && n.du_camp(NOIR) > 0;
 }
 
 }  // namespace
 
 void TForm1::Apprendreposition1Click(Component&) {
-    panel("Learn").set_visible(false);
+    ui.Learn.set_visible(false);
     commande_moteur([this] {
         while (coup_courant < dernier_coup) avancer(*this);
         damier_de_la_fiche(coup_courant);
@@ -59,31 +55,31 @@ void TForm1::Apprendreposition1Click(Component&) {
         if (position_a_apprendre()) {
             preparer_dialogue_lecons(SaveDialog1);
             if (SaveDialog1.execute())
-                sauver_lecon(SaveDialog1.file_name, evaluations[coup_courant]);
+                sauver_lecon(SaveDialog1.file_name, fenetre.evaluations[coup_courant]);
         }
         revenir_au_depart(SaveDialog1);
     });
 }
 
 void TForm1::Learn_noClick(Component&) {
-    panel("Learn").set_visible(false);
+    ui.Learn.set_visible(false);
 }
 
 void TForm1::Lancerunesession1Click(Component&) {
-    session_apprentissage = 1;
+    fenetre.session_apprentissage = 1;
     if (temps_calcul < TEMPS_SESSION) temps_calcul = TEMPS_SESSION;
-    menu_item("Ordinateurcontreordinateur1").set_checked(true);
-    menu_item("Humaincontrehumain1").set_checked(false);
-    adversaire_ordinateur = 1;
-    menu_item("Arrterlasession1").set_enabled(true);
-    menu_item("Lancerunesession1").set_enabled(false);
+    ui.Ordinateurcontreordinateur1.set_checked(true);
+    ui.Humaincontrehumain1.set_checked(false);
+    fenetre.adversaire_ordinateur = 1;
+    ui.Arrterlasession1.set_enabled(true);
+    ui.Lancerunesession1.set_enabled(false);
 }
 
 void TForm1::Arrterlasession1Click(Component&) {
-    session_apprentissage = 0;
-    menu_item("Ordinateurcontreordinateur1").set_checked(false);
-    menu_item("Arrterlasession1").set_enabled(false);
-    menu_item("Lancerunesession1").set_enabled(true);
+    fenetre.session_apprentissage = 0;
+    ui.Ordinateurcontreordinateur1.set_checked(false);
+    ui.Arrterlasession1.set_enabled(false);
+    ui.Lancerunesession1.set_enabled(true);
 }
 
 void TForm1::Chargerdesleons1Click(Component&) {
@@ -96,5 +92,5 @@ void TForm1::Chargerdesleons1Click(Component&) {
 }
 
 void TForm1::Best1Click(Component&) {
-    ecrire_liste("Bestmove.txt", liste("ListBox2").lines());
+    ecrire_liste("Bestmove.txt", ui.ListBox2.lines());
 }

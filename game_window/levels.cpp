@@ -61,7 +61,7 @@ void appliquer_niveau(TForm1& form, const TNiveau& niveau) {
     decocher_niveaux(form);
     temps_calcul = niveau.temps_calcul;
     temps_limite = niveau.temps_limite;
-    form.get<Edit>("Nbminutes").set_text(niveau.minutes);
+    form.ui.Nbminutes.set_text(niveau.minutes);
     form.menu_item(niveau.item).set_checked(true);
     code_niveau = niveau.code_niveau;
 }
@@ -81,15 +81,15 @@ int32_t lire_minutes(std::string_view texte) {
 
 void TForm1::choisir_niveau(Component& sender) {
     for (const TNiveau& n : NIVEAUX)
-        if (sender.name() == n.item) appliquer_niveau(*this, n);
+        if (sender.tag == n.code_niveau) appliquer_niveau(*this, n);
 }
 
 void TForm1::N8Autre1Click(Component&) {
-    panel("Panel9").set_visible(true);
+    ui.Panel9.set_visible(true);
 }
 
 void TForm1::BitBtn24Click(Component&) {
-    const std::string texte = get<Edit>("Nbminutes").text();
+    const std::string texte = ui.Nbminutes.text();
     if (texte.empty()) return refuser_minutes("Indiquez le nombre de minutes.");
     const int32_t n = lire_minutes(texte);
     if (n <= 0)
@@ -97,7 +97,7 @@ void TForm1::BitBtn24Click(Component&) {
     if (n > MINUTES_AUTRE_MAX)
         return refuser_minutes("Le nombre de minutes ne peut dépasser " +
                                std::to_string(MINUTES_AUTRE_MAX) + ".");
-    panel("Panel9").set_visible(false);
+    ui.Panel9.set_visible(false);
     decocher_niveaux(*this);
     temps_calcul = BUDGET_PAR_MINUTE_AUTRE * n;
     temps_limite = LIMITE_PAR_MINUTE_AUTRE * n - 2;
@@ -106,6 +106,6 @@ void TForm1::BitBtn24Click(Component&) {
 }
 
 void TForm1::BitBtn25Click(Component&) {
-    panel("Panel9").set_visible(false);
+    ui.Panel9.set_visible(false);
     placer_pions();
 }

@@ -17,17 +17,14 @@
 #include "engine/move_lists.h"
 #include "engine/position.h"
 #include "engine/search_clock.h"
+#include "game_window/capture_display.h"
 #include "game_window/form1.h"
 #include "game_window/game_end.h"
+#include "game_window/move_list.h"
+#include "game_window/piece_counts.h"
 #include "game_window/position_setup.h"
 #include "game_window/window_state.h"
-#include "platform/application.h"
-#include "platform/ticks.h"
 #include "platform/timer.h"
-
-std::array<uint8_t, MAX_PRISES + 1> saisie_chemin{};
-std::array<uint8_t, TAILLE_DAMIER> saisie_marques{};
-uint8_t saisie_ambigue = 0;
 
 namespace {
 
@@ -42,16 +39,16 @@ uint8_t destination(uint32_t m) {
 // The moves of the piece in hand whose first `n` landings are those entered.
 std::vector<uint32_t> candidats(int n) {
     std::vector<uint32_t> c;
-    for (uint32_t m = 0; m < nb_coups_legaux; ++m) {
+    for (uint32_t m = 0; m < fenetre.nb_coups_legaux; ++m) {
         bool pareil = true;
-        for (int k = 1; k <= n && pareil; ++k) pareil = etape(m, k) == saisie_chemin[k];
+        for (int k = 1; k <= n && pareil; ++k) pareil = etape(m, k) == fenetre.saisie_chemin[k];
         if (pareil) c.push_back(m);
     }
     return c;
 }
 
 void effacer_marques() {
-    saisie_marques.fill(0);
+    fenetre.saisie_marques.fill(0);
 }
 
 // Redraws the empty squares, which takes off their frames and any piece captured.
@@ -61,148 +58,127 @@ void redessiner_cases_vides(TForm1& form) {
 }
 
 bool prendre_piece(TForm1& form) {
-    nb_coups_legaux = coups_legaux(trait);
+    fenetre.nb_coups_legaux = coups_legaux(trait);
     if (position.prises_max != 0)
-        for (const char* notice : {"Label29", "Label30", "Label31"})
-            form.label(notice).set_visible(true);
+        for (Label* notice : {&form.ui.Label29, &form.ui.Label30, &form.ui.Label31})
+            notice->set_visible(true);
     case_depart = case_arrivee;
     bool mobile = false;
-    for (uint32_t i = 0; i < nb_coups_legaux && !mobile; ++i)
+    for (uint32_t i = 0; i < fenetre.nb_coups_legaux && !mobile; ++i)
         mobile = liste_coups[1][i].depart == case_depart;
     // The record has room for a bounded number of half-moves; the game stops growing there.
     if (!mobile || coup_courant >= DERNIERE_FICHE_PARTIE) return false;
-    nb_coups_legaux = cibles_piece(case_arrivee, trait);
+    fenetre.nb_coups_legaux = cibles_piece(case_arrivee, trait);
     form.marquer_case(case_arrivee, COULEUR_PIECE_PRISE);
-    saisie_chemin.fill(0);
+    fenetre.saisie_chemin.fill(0);
     effacer_marques();
-    saisie_ambigue = 0;
-    saisie_etapes = 0;
-    saisie_chemin[0] = case_arrivee;
-    piece_en_main = position.damier[case_arrivee];
+    fenetre.saisie_ambigue = 0;
+    fenetre.saisie_etapes = 0;
+    fenetre.saisie_chemin[0] = case_arrivee;
+    fenetre.piece_en_main = position.damier[case_arrivee];
     return true;
 }
 
 // Marks the next choices from the landings entered; forced landings are entered at once.
 void examiner_etapes(TForm1& form) {
-    const std::vector<uint32_t> c = candidats(saisie_etapes);
-    saisie_ambigue = 0;
-    for (int k = saisie_etapes + 1; k <= position.prises_max && !c.empty(); ++k) {
-        saisie_marques[etape(c[0], k)] = MARQUE_SUIVANTE;
+    const std::vector<uint32_t> c = candidats(fenetre.saisie_etapes);
+    fenetre.saisie_ambigue = 0;
+    for (int k = fenetre.saisie_etapes + 1; k <= position.prises_max && !c.empty(); ++k) {
+        fenetre.saisie_marques[etape(c[0], k)] = MARQUE_SUIVANTE;
         for (size_t j = 1; j < c.size(); ++j)
             if (etape(c[j], k) != etape(c[j - 1], k)) {
-                saisie_marques[etape(c[j], k)] = MARQUE_SUIVANTE;
-                saisie_marques[etape(c[j - 1], k)] = MARQUE_SUIVANTE;
-                saisie_ambigue = 1;
+                fenetre.saisie_marques[etape(c[j], k)] = MARQUE_SUIVANTE;
+                fenetre.saisie_marques[etape(c[j - 1], k)] = MARQUE_SUIVANTE;
+                fenetre.saisie_ambigue = 1;
             }
-        if (saisie_ambigue) {
+        if (fenetre.saisie_ambigue) {
             for (int s = 1; s <= NB_CASES; ++s)
-                if (saisie_marques[s]) form.marquer_case(s, COULEUR_ETAPE);
+                if (fenetre.saisie_marques[s]) form.marquer_case(s, COULEUR_ETAPE);
             bool distinctes = true;
             for (size_t i = 0; i < c.size() && distinctes; ++i)
                 for (size_t j = i + 1; j < c.size() && distinctes; ++j)
                     distinctes = destination(c[i]) != destination(c[j]);
             if (distinctes)
                 for (uint32_t m : c) {
-                    saisie_marques[destination(m)] = MARQUE_DESTINATION;
+                    fenetre.saisie_marques[destination(m)] = MARQUE_DESTINATION;
                     form.marquer_case(destination(m), COULEUR_CIBLE);
                 }
             return;
         }
-        ++saisie_etapes;
+        ++fenetre.saisie_etapes;
         const uint8_t atterrissage = etape(c[0], k);
-        if (saisie_etapes < position.prises_max) saisie_marques[atterrissage] = 0;
-        saisie_chemin[saisie_etapes] = atterrissage;
+        if (fenetre.saisie_etapes < position.prises_max) fenetre.saisie_marques[atterrissage] = 0;
+        fenetre.saisie_chemin[fenetre.saisie_etapes] = atterrissage;
         case_arrivee = atterrissage;
     }
 }
 
-// Shows the capture landing by landing: at least 500 ms on each, 1000 ms to the end. Returns
-// false when a command run meanwhile moved in the game record or replaced the game.
-bool montrer_prise(TForm1& form, uint8_t piece, const uint8_t* atterrissages, uint8_t arrivee) {
-    calcul_abandonne = 0;
-    form.dessiner_case(saisie_chemin[0], VIDE);
-    uint32_t debut = tick_count();
-    for (int k = 1; k < position.prises_max; ++k) {
-        form.dessiner_case(atterrissages[k], piece);
-        application().process_messages();
-        if (calcul_abandonne) return false;
-        debut = tick_count();
-        attendre_ms(500);
-        form.dessiner_case(atterrissages[k], VIDE);
-    }
-    form.dessiner_case(arrivee, piece);
-    application().process_messages();
-    if (calcul_abandonne) return false;
-    const uint32_t ecoule = tick_count() - debut;
-    if (ecoule < 1000) attendre_ms(1000 - ecoule);
-    return true;
-}
-
 // Returns false when the capture was abandoned while it was shown.
 bool completer_prise(TForm1& form) {
-    if (saisie_marques[case_arrivee] == MARQUE_DESTINATION) {
-        for (uint32_t m : candidats(saisie_etapes - 1))
+    if (fenetre.saisie_marques[case_arrivee] == MARQUE_DESTINATION) {
+        for (uint32_t m : candidats(fenetre.saisie_etapes - 1))
             if (destination(m) == case_arrivee) {
-                for (int k = 1; k <= position.prises_max; ++k) saisie_chemin[k] = etape(m, k);
+                for (int k = 1; k <= position.prises_max; ++k)
+                    fenetre.saisie_chemin[k] = etape(m, k);
                 break;
             }
-        saisie_etapes = position.prises_max;
+        fenetre.saisie_etapes = position.prises_max;
     }
-    position.damier[saisie_chemin[0]] = VIDE;
+    position.damier[fenetre.saisie_chemin[0]] = VIDE;
     for (uint32_t m : candidats(position.prises_max)) {
         for (int k = 1; k <= position.prises_max; ++k) position.damier[chemins_prises[m][k]] = VIDE;
         break;
     }
-    if (position.prises_max > 1 && form.coche("Dcomposerlesprises1"))
-        return montrer_prise(form, static_cast<uint8_t>(piece_en_main), saisie_chemin.data(),
-                             case_arrivee);
+    if (position.prises_max > 1 && form.ui.Dcomposerlesprises1.checked()) {
+        calcul_abandonne = 0;
+        form.dessiner_case(fenetre.saisie_chemin[0], VIDE);
+        return montrer_prise(form, static_cast<uint8_t>(fenetre.piece_en_main),
+                             fenetre.saisie_chemin.data(), position.prises_max, case_arrivee);
+    }
     return true;
 }
 
 // The position a command set up while the capture was shown stays; the move is not played.
 void abandonner_saisie(TForm1& form) {
-    position.damier = damier_affiche;
-    piece_en_main = 0;
-    saisie_etapes = 0;
+    position.damier = affichage.damier_affiche;
+    fenetre.piece_en_main = 0;
+    fenetre.saisie_etapes = 0;
     effacer_marques();
     form.placer_pions();
 }
 
 void jouer_coup_saisi(TForm1& form) {
-    const uint8_t piece = piece_a_l_arrivee(static_cast<uint8_t>(piece_en_main), case_arrivee);
-    if (position.prises_max == 0) position.damier[saisie_chemin[0]] = VIDE;
+    const uint8_t piece =
+        piece_a_l_arrivee(static_cast<uint8_t>(fenetre.piece_en_main), case_arrivee);
+    if (position.prises_max == 0) position.damier[fenetre.saisie_chemin[0]] = VIDE;
     position.damier[case_arrivee] = piece;
     form.dessiner_case(case_arrivee, piece);
     redessiner_cases_vides(form);
     effacer_marques();
-    piece_en_main = 0;
-    saisie_etapes = 0;
-    damier_affiche = position.damier;
-    trait = trait == BLANC ? NOIR : BLANC;
-    trait_final = trait;
-    ++coup_courant;
-    dernier_coup = coup_courant;
-    if (trait == BLANC)
-        horloges.temps_noir = cumul_noir;
+    fenetre.piece_en_main = 0;
+    fenetre.saisie_etapes = 0;
+    affichage.damier_affiche = position.damier;
+    // The record keeps the mover's time as the clock counted it.
+    if (trait == NOIR)
+        horloges.temps_noir = fenetre.cumul_noir;
     else
-        horloges.temps_blanc = cumul_blanc;
-    memoriser_position();
-    ecrire_coup(form, case_arrivee);
-    if (adversaire_ordinateur == 1) {
+        horloges.temps_blanc = fenetre.cumul_blanc;
+    noter_coup_joue(form, TCoup{case_depart, case_arrivee, position.prises_max, {}, 0});
+    if (fenetre.adversaire_ordinateur == 1) {
         calcul_en_cours = 1;
-        damier_affiche = position.damier;
+        affichage.damier_affiche = position.damier;
         return;
     }
     if (trait == BLANC) {
-        horloges.temps_noir = temps_tour;
-        debut_tour_blanc = heure_secondes();
+        horloges.temps_noir = fenetre.temps_tour;
+        fenetre.debut_tour_blanc = heure_secondes();
     } else {
-        horloges.temps_blanc = temps_tour;
-        debut_tour_noir = heure_secondes();
+        horloges.temps_blanc = fenetre.temps_tour;
+        fenetre.debut_tour_noir = heure_secondes();
     }
     compter_pions(form);
-    nb_coups_legaux = coups_legaux(trait);
-    if (nb_coups_legaux == 0) fin_partie(form, FIN_SANS_COUP_HUMAINS);
+    fenetre.nb_coups_legaux = coups_legaux(trait);
+    if (fenetre.nb_coups_legaux == 0) fin_partie(form, FIN_SANS_COUP_HUMAINS);
 }
 
 }  // namespace
@@ -212,97 +188,92 @@ void attendre_ms(uint32_t ms) {
 }
 
 void compter_pions(TForm1& form) {
-    const TDamier& plateau = damier_de_la_partie();
-    int blancs = 0;
-    int noirs = 0;
-    for (int s = 1; s <= NB_CASES; ++s) {
-        if (plateau[s] == PION_BLANC || plateau[s] == DAME_BLANCHE) ++blancs;
-        if (plateau[s] == PION_NOIR || plateau[s] == DAME_NOIRE) ++noirs;
-    }
+    const TComptePieces n = pieces_sur(damier_de_la_partie());
     char texte[16];
-    std::snprintf(texte, sizeof texte, " %2d", blancs);
-    form.label("Nbpionsblancs").set_caption(texte);
-    form.label("Nbb3d").set_caption(texte);
-    std::snprintf(texte, sizeof texte, " %2d", noirs);
-    form.label("Nbpionsnoirs").set_caption(texte);
-    form.label("Nbn3d").set_caption(texte);
+    std::snprintf(texte, sizeof texte, " %2d", n.du_camp(BLANC));
+    form.ui.Nbpionsblancs.set_caption(texte);
+    form.ui.Nbb3d.set_caption(texte);
+    std::snprintf(texte, sizeof texte, " %2d", n.du_camp(NOIR));
+    form.ui.Nbpionsnoirs.set_caption(texte);
+    form.ui.Nbn3d.set_caption(texte);
 }
 
 void TForm1::clic1(int x, int y) {
-    panel("Nulrefus").set_visible(false);
-    if (piece_en_main == 0) compter_pions(*this);
-    if (calcul_en_cours == 1 && saisie_position == 0) return;
+    ui.Nulrefus.set_visible(false);
+    if (fenetre.piece_en_main == 0) compter_pions(*this);
+    if (calcul_en_cours == 1 && fenetre.saisie_position == 0) return;
 
     position.damier[0] = BORD;
     const int colonne = x / PAS_2D;
     const int ligne = y / PAS_2D;
     case_arrivee = static_cast<uint8_t>(colonne / 2 + 6 * ligne + 1);
-    if (damier_inverse) case_arrivee = static_cast<uint8_t>(TAILLE_DAMIER - case_arrivee);
+    if (affichage.damier_inverse) case_arrivee = static_cast<uint8_t>(TAILLE_DAMIER - case_arrivee);
     if (case_arrivee < 1 || case_arrivee > NB_CASES) return;
-    if (coche("Jeuenaveugle1") && style_coche(*this) != 0) charger_fond_damier(style_coche(*this));
+    if (ui.Jeuenaveugle1.checked() && style_coche(*this) != 0)
+        charger_fond_damier(style_coche(*this));
     const bool hors_damier = (colonne + ligne) % 2 == 0 || colonne > 11 || ligne > 11;
-    if (saisie_position == 1 && colonne < 13 && ligne < 13) {
+    if (fenetre.saisie_position == 1 && colonne < 13 && ligne < 13) {
         if (!hors_damier) placer_piece(*this, case_arrivee);
         return;
     }
     if (hors_damier) return;
 
-    if (!coche("Humaincontrehumain1")) position.damier = damier_affiche;
+    if (!ui.Humaincontrehumain1.checked()) position.damier = affichage.damier_affiche;
     arret_calcul = 1;
-    Timer& horloge = get<Timer>("Timer1");
+    Timer& horloge = ui.Timer1;
     if (!horloge.running()) {
-        debut_tour_blanc = heure_secondes();
-        debut_tour_noir = heure_secondes();
+        fenetre.debut_tour_blanc = heure_secondes();
+        fenetre.debut_tour_noir = heure_secondes();
         horloge.set_running(true);
-        menu_item("Pause2").set_checked(false);
+        ui.Pause2.set_checked(false);
     }
 
-    if (piece_en_main != 0 && saisie_marques[case_arrivee] == 0 &&
-        case_arrivee == saisie_chemin[0]) {
+    if (fenetre.piece_en_main != 0 && fenetre.saisie_marques[case_arrivee] == 0 &&
+        case_arrivee == fenetre.saisie_chemin[0]) {
         dessiner_case(case_arrivee, position.damier[case_arrivee]);
-        piece_en_main = 0;
-        saisie_etapes = 0;
+        fenetre.piece_en_main = 0;
+        fenetre.saisie_etapes = 0;
         redessiner_cases_vides(*this);
         effacer_marques();
         return;
     }
-    if (piece_en_main == 0 && !prendre_piece(*this)) return;
+    if (fenetre.piece_en_main == 0 && !prendre_piece(*this)) return;
 
     if (position.prises_max != 0) {
-        if (saisie_etapes > position.prises_max) return;
-        const uint8_t marque = saisie_marques[case_arrivee];
+        if (fenetre.saisie_etapes > position.prises_max) return;
+        const uint8_t marque = fenetre.saisie_marques[case_arrivee];
         if (marque != 0) {
-            ++saisie_etapes;
-            if (saisie_etapes < position.prises_max) {
+            ++fenetre.saisie_etapes;
+            if (fenetre.saisie_etapes < position.prises_max) {
                 if (marque == MARQUE_SUIVANTE) effacer_marques();
                 redessiner_cases_vides(*this);
             }
-            saisie_chemin[saisie_etapes] = case_arrivee;
+            fenetre.saisie_chemin[fenetre.saisie_etapes] = case_arrivee;
         }
         if (marque != MARQUE_DESTINATION) examiner_etapes(*this);
-        const bool complete =
-            (saisie_etapes >= position.prises_max && saisie_marques[case_arrivee] != 0) ||
-            saisie_marques[case_arrivee] == MARQUE_DESTINATION;
+        const bool complete = (fenetre.saisie_etapes >= position.prises_max &&
+                               fenetre.saisie_marques[case_arrivee] != 0) ||
+                              fenetre.saisie_marques[case_arrivee] == MARQUE_DESTINATION;
         if (!complete) return;
         if (!completer_prise(*this)) {
             abandonner_saisie(*this);
             return;
         }
     } else {
-        if (saisie_etapes == 0) {
-            saisie_etapes = 1;
-            for (uint32_t m = 0; m < nb_coups_legaux; ++m)
-                saisie_marques[etape(m, 1)] = MARQUE_SUIVANTE;
-            if (nb_coups_legaux >= 2) {
-                saisie_ambigue = 1;
-                for (uint32_t m = 0; m < nb_coups_legaux; ++m)
+        if (fenetre.saisie_etapes == 0) {
+            fenetre.saisie_etapes = 1;
+            for (uint32_t m = 0; m < fenetre.nb_coups_legaux; ++m)
+                fenetre.saisie_marques[etape(m, 1)] = MARQUE_SUIVANTE;
+            if (fenetre.nb_coups_legaux >= 2) {
+                fenetre.saisie_ambigue = 1;
+                for (uint32_t m = 0; m < fenetre.nb_coups_legaux; ++m)
                     marquer_case(etape(m, 1), COULEUR_CIBLE);
-            } else if (nb_coups_legaux == 1) {
-                saisie_etapes = 2;
+            } else if (fenetre.nb_coups_legaux == 1) {
+                fenetre.saisie_etapes = 2;
                 case_arrivee = etape(0, 1);
             }
         }
-        if (saisie_etapes == 0 || saisie_marques[case_arrivee] == 0) return;
+        if (fenetre.saisie_etapes == 0 || fenetre.saisie_marques[case_arrivee] == 0) return;
     }
     jouer_coup_saisi(*this);
 }

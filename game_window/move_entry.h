@@ -10,11 +10,6 @@
 constexpr uint8_t MARQUE_SUIVANTE = 1;       // a next landing or a target
 constexpr uint8_t MARQUE_DESTINATION = 100;  // the destination of exactly one candidate
 
-// [0] the square of the piece in hand, [1..] the landings entered in jump order.
-extern std::array<uint8_t, MAX_PRISES + 1> saisie_chemin;
-extern std::array<uint8_t, TAILLE_DAMIER> saisie_marques;
-extern uint8_t saisie_ambigue;
-
 // Frame colours, 0x00BBGGRR.
 constexpr uint32_t COULEUR_PIECE_PRISE = 0x0000FF;
 constexpr uint32_t COULEUR_ETAPE = 0xFF0000;

@@ -8,6 +8,7 @@
 #include "engine/move_lists.h"
 #include "engine/position.h"
 #include "game_window/form1.h"
+#include "game_window/window_state.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ std::string ligne(int numero, const std::string& blanc, const std::string* noir 
 }  // namespace
 
 void ecrire_coup(TForm1& form, uint8_t arrivee) {
-    ListBox& liste = form.liste("ListBox1");
+    ListBox& liste = form.ui.ListBox1;
     if (dernier_coup <= 1) liste.clear();
     const std::string celui_ci = demi_coup(case_depart, position.prises_max > 0, arrivee);
     int k;
@@ -51,7 +52,7 @@ void ecrire_coup(TForm1& form, uint8_t arrivee) {
 }
 
 void reconstruire_liste(TForm1& form) {
-    ListBox& coups = form.liste("ListBox1");
+    ListBox& coups = form.ui.ListBox1;
     coups.clear();
     for (int j = 2; j <= dernier_coup; j += 2) {
         const std::string noir = demi_coup(historique[j]);
@@ -60,6 +61,12 @@ void reconstruire_liste(TForm1& form) {
     if (dernier_coup % 2 == 1)
         coups.add(ligne((dernier_coup + 1) / 2, demi_coup(historique[dernier_coup])));
     coups.set_item_index(coups.count() - 1);
+}
+
+void noter_coup_joue(TForm1& form, const TCoup& coup) {
+    trait = trait == BLANC ? NOIR : BLANC;
+    fenetre.trait_final = trait;
+    noter_demi_coup(form, coup);
 }
 
 void noter_demi_coup(TForm1& form, const TCoup& coup) {

@@ -21,45 +21,45 @@ bool match_en_cours() {
 
 // Step 4: the line of the last complete move up to the current half-move (-1 clears it).
 void selectionner_ligne(TForm1& form) {
-    form.liste("ListBox1").set_item_index(coup_courant / 2 - 1);
+    form.ui.ListBox1.set_item_index(coup_courant / 2 - 1);
 }
 
 // Step 5: the names shown go into the record reached, so the restore keeps them.
 void porter_noms(TForm1& form) {
-    form.edit("Edit2").set_text(form.label("Nom_blanc").caption());
-    form.edit("Edit3").set_text(form.label("Nom_noir").caption());
+    form.ui.Edit2.set_text(form.ui.Nom_blanc.caption());
+    form.ui.Edit3.set_text(form.ui.Nom_noir.caption());
     form.OKjoueurClick(form);
 }
 
 // Steps 6 and 7.
 void montrer_fiche(TForm1& form) {
     restaurer_position();
-    damier_affiche = position.damier;
+    affichage.damier_affiche = position.damier;
     form.placer_pions();
 }
 
 // Step 8.
 void reprendre_cumuls() {
-    cumul_blanc = horloges.temps_blanc;
-    cumul_noir = horloges.temps_noir;
+    fenetre.cumul_blanc = horloges.temps_blanc;
+    fenetre.cumul_noir = horloges.temps_noir;
 }
 
 // Step 10.
 void annuler_saisie() {
-    piece_en_main = 0;
-    saisie_etapes = 0;
+    fenetre.piece_en_main = 0;
+    fenetre.saisie_etapes = 0;
 }
 
 // Step 12.
 void nouveau_tour() {
-    debut_tour_noir = heure_secondes();
-    debut_tour_blanc = heure_secondes();
+    fenetre.debut_tour_noir = heure_secondes();
+    fenetre.debut_tour_blanc = heure_secondes();
 }
 
 // Steps 13 and 14.
 void recompter(TForm1& form) {
     compter_pions(form);
-    sans_reflexion = 1;
+    fenetre.sans_reflexion = 1;
 }
 
 uint8_t autre(uint8_t camp) {
@@ -143,7 +143,7 @@ void TForm1::Aller_fin(Component&) {
         coup_courant = dernier_coup;
         porter_noms(*this);
         montrer_fiche(*this);
-        trait = trait_apres(dernier_coup, trait_final);
+        trait = trait_apres(dernier_coup, fenetre.trait_final);
         reprendre_cumuls();
         annuler_saisie();
         montrer_horloges(*this);
@@ -156,7 +156,7 @@ void TForm1::Aller_fin(Component&) {
 // kept, so the side to move stays right.
 void TForm1::revenir_n(Component&) {
     if (match_en_cours()) return;
-    const int ligne = liste("ListBox1").item_index();
+    const int ligne = ui.ListBox1.item_index();
     if (ligne < 0) return;
     abandonner_recherche();
     commande_moteur([this, ligne] {
@@ -165,7 +165,7 @@ void TForm1::revenir_n(Component&) {
         if (cible > dernier_coup) return;
         coup_courant = cible;
         montrer_fiche(*this);
-        piece_en_main = 0;
+        fenetre.piece_en_main = 0;
         montrer_horloges(*this);
     });
 }

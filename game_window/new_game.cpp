@@ -22,25 +22,24 @@ constexpr const char* NOM_3D_ORDINATEUR = "Quorel : ";
 // What every kind of game starts with: the start position and both clocks at zero. A move of
 // the last game still being shown is dropped.
 void nouvelle_partie(TForm1& form) {
-    form.get<Control>("Nouvelle_partie").set_visible(false);
+    form.ui.Nouvelle_partie.set_visible(false);
     abandonner_recherche();
     form.remplir(form);
     form.Horlogeszro1Click(form);
 }
 
 void choisir_mode(TForm1& form, bool humains, bool arret_par_clic) {
-    form.menu_item("Humaincontrehumain1").set_checked(humains);
-    form.menu_item("Ordinateurcontreordinateur1").set_checked(false);
-    adversaire_ordinateur = humains ? 0 : 1;
-    form.menu_item("Arretrflexionparclicsouris1").set_checked(arret_par_clic);
+    form.ui.Humaincontrehumain1.set_checked(humains);
+    form.ui.Ordinateurcontreordinateur1.set_checked(false);
+    fenetre.adversaire_ordinateur = humains ? 0 : 1;
+    form.ui.Arretrflexionparclicsouris1.set_checked(arret_par_clic);
 }
 
 // Typing the computer's name as the player's gives a game of the computer against itself.
 bool ordinateur_des_deux_cotes(TForm1& form) {
-    if (form.label("N3D").caption() != NOM_3D_ORDINATEUR ||
-        form.label("B3D").caption() != NOM_3D_ORDINATEUR)
+    if (form.ui.N3D.caption() != NOM_3D_ORDINATEUR || form.ui.B3D.caption() != NOM_3D_ORDINATEUR)
         return false;
-    form.menu_item("Ordinateurcontreordinateur1").set_checked(true);
+    form.ui.Ordinateurcontreordinateur1.set_checked(true);
     return true;
 }
 
@@ -55,7 +54,7 @@ void ordinateur_blanc(TForm1& form) {
 // last match when it still holds that name. The computer's line 0 is never the player's.
 int32_t ligne_du_joueur(TForm1& form, const std::string& joueur, int32_t avant_meme_couleur,
                         int32_t avant_autre_couleur) {
-    const ListBox& noms = form.liste("ListBox9");
+    const ListBox& noms = form.ui.ListBox9;
     if (noms.item_index() > 0) return noms.item_index();
     for (const int32_t ligne : {avant_meme_couleur, avant_autre_couleur})
         if (ligne > 0 && ligne < noms.count() && noms.line(ligne) == joueur) return ligne;
@@ -66,14 +65,14 @@ int32_t ligne_du_joueur(TForm1& form, const std::string& joueur, int32_t avant_m
 
 void TForm1::Nouveau2Click(Component&) {
     arret_calcul = 1;
-    resultat_partie = 3;
-    get<Control>("Nouvelle_partie").set_visible(true);
-    saisie_position = 0;
-    montrer_joueurs(*this, {"ListBox8", "ListBox9", "ListBox10", "ListBox11"},
-                    {"ListBox12", "ListBox13", "ListBox14"});
-    panel("Panel13").set_visible(false);
-    panel("Panel14").set_visible(false);
-    liste("ListBox1").clear();
+    fenetre.resultat_partie = 3;
+    ui.Nouvelle_partie.set_visible(true);
+    fenetre.saisie_position = 0;
+    montrer_joueurs({&ui.ListBox8, &ui.ListBox9, &ui.ListBox10, &ui.ListBox11},
+                    {&ui.ListBox12, &ui.ListBox13, &ui.ListBox14});
+    ui.Panel13.set_visible(false);
+    ui.Panel14.set_visible(false);
+    ui.ListBox1.clear();
 }
 
 void TForm1::BitBtn15Click(Component&) {
@@ -82,26 +81,27 @@ void TForm1::BitBtn15Click(Component&) {
         choisir_mode(*this, false, true);
         etat_match = 0;
         ordinateur_noir = 1;
-        const std::string joueur = edit("Joueur0").text();
-        if (get<RadioButton>("Sorvenda_noir").checked()) {
+        const std::string joueur = ui.Joueur0.text();
+        if (ui.Sorvenda_noir.checked()) {
             nommer_joueurs(*this, joueur, NOM_ORDINATEUR);
         } else {
             nommer_joueurs(*this, NOM_ORDINATEUR, joueur);
             ordinateur_blanc(*this);
         }
         ordinateur_des_deux_cotes(*this);
-        position.damier = damier_affiche;
+        position.damier = affichage.damier_affiche;
     });
 }
 
 void TForm1::BitBtn16Click(Component&) {
     commande_moteur([this] {
-        const std::string joueur = edit("Joueur1").text();
+        const std::string joueur = ui.Joueur1.text();
         if (joueur.empty()) return;
-        const bool noir = get<RadioButton>("Sorvenda_noir1").checked();
-        const int32_t ligne =
-            noir ? ligne_du_joueur(*this, joueur, indice_joueur_blanc, indice_joueur_noir)
-                 : ligne_du_joueur(*this, joueur, indice_joueur_noir, indice_joueur_blanc);
+        const bool noir = ui.Sorvenda_noir1.checked();
+        const int32_t ligne = noir ? ligne_du_joueur(*this, joueur, fenetre.indice_joueur_blanc,
+                                                     fenetre.indice_joueur_noir)
+                                   : ligne_du_joueur(*this, joueur, fenetre.indice_joueur_noir,
+                                                     fenetre.indice_joueur_blanc);
         // A match books its result on the player's line: without one it does not start.
         if (ligne < 0) {
             message_box("Choisissez votre nom dans la liste des joueurs.", "Match",
@@ -111,11 +111,11 @@ void TForm1::BitBtn16Click(Component&) {
         nouvelle_partie(*this);
         choisir_mode(*this, false, false);
         etat_match = 1;
-        menu_item("Arretrflexionparclicsouris1").set_enabled(false);
+        ui.Arretrflexionparclicsouris1.set_enabled(false);
         ordinateur_noir = 1;
 
-        const ListBox& points = liste("ListBox12");
-        const ListBox& noms = liste("ListBox9");
+        const ListBox& points = ui.ListBox12;
+        const ListBox& noms = ui.ListBox9;
         const int32_t classement_joueur =
             joueur == NOM_INCONNU
                 ? CLASSEMENT_INCONNU
@@ -123,14 +123,15 @@ void TForm1::BitBtn16Click(Component&) {
         const int32_t classement_ordinateur =
             lire_classement(points.line(0)).value_or(CLASSEMENT_ORDINATEUR);
         // The player's side and the computer's, each with its line, rating and line's name.
-        int32_t& indice_joueur = noir ? indice_joueur_blanc : indice_joueur_noir;
-        int32_t& indice_ordinateur = noir ? indice_joueur_noir : indice_joueur_blanc;
+        int32_t& indice_joueur = noir ? fenetre.indice_joueur_blanc : fenetre.indice_joueur_noir;
+        int32_t& indice_ordinateur =
+            noir ? fenetre.indice_joueur_noir : fenetre.indice_joueur_blanc;
         indice_joueur = ligne;
         indice_ordinateur = 0;
-        (noir ? classement_blanc : classement_noir) = classement_joueur;
-        (noir ? classement_noir : classement_blanc) = classement_ordinateur;
-        (noir ? nom_ligne_blanc : nom_ligne_noir) = noms.line(ligne);
-        (noir ? nom_ligne_noir : nom_ligne_blanc) = noms.line(0);
+        (noir ? fenetre.classement_blanc : fenetre.classement_noir) = classement_joueur;
+        (noir ? fenetre.classement_noir : fenetre.classement_blanc) = classement_ordinateur;
+        (noir ? fenetre.nom_ligne_blanc : fenetre.nom_ligne_noir) = noms.line(ligne);
+        (noir ? fenetre.nom_ligne_noir : fenetre.nom_ligne_blanc) = noms.line(0);
         if (noir) {
             nommer_joueurs(*this, joueur, NOM_ORDINATEUR);
         } else {
@@ -140,16 +141,16 @@ void TForm1::BitBtn16Click(Component&) {
         // The computer against itself is not rated.
         if (ordinateur_des_deux_cotes(*this)) {
             etat_match = 0;
-            menu_item("Arretrflexionparclicsouris1").set_checked(true);
+            ui.Arretrflexionparclicsouris1.set_checked(true);
         }
     });
 }
 
 void TForm1::BitBtn17Click(Component&) {
-    const std::string blanc = edit("Joueur2").text();
-    const std::string noir = edit("Joueur3").text();
-    if (blanc.empty() || noir.empty() || blanc == noir || liste("ListBox10").item_index() == 0 ||
-        liste("ListBox11").item_index() == 0)
+    const std::string blanc = ui.Joueur2.text();
+    const std::string noir = ui.Joueur3.text();
+    if (blanc.empty() || noir.empty() || blanc == noir || ui.ListBox10.item_index() == 0 ||
+        ui.ListBox11.item_index() == 0)
         return;
     commande_moteur([this, blanc, noir] {
         choisir_mode(*this, true, true);
@@ -160,11 +161,11 @@ void TForm1::BitBtn17Click(Component&) {
 }
 
 void TForm1::Annule_nouveauClick(Component&) {
-    get<Control>("Nouvelle_partie").set_visible(false);
+    ui.Nouvelle_partie.set_visible(false);
 }
 
 void TForm1::BitBtn18Click(Component&) {
-    get<Control>("Nouvelle_partie").set_visible(false);
+    ui.Nouvelle_partie.set_visible(false);
     placer_pions();
 }
 
@@ -173,9 +174,9 @@ void TForm1::BitBtn19Click(Component&) {
 }
 
 void TForm1::RamenerQuorelClick(Component&) {
-    for (const char* nom : {"ListBox12", "ListBox13", "ListBox14"})
-        liste(nom).set_line(0, std::to_string(CLASSEMENT_ORDINATEUR));
-    edit("Joueur1").set_text("");
+    for (ListBox* liste : {&ui.ListBox12, &ui.ListBox13, &ui.ListBox14})
+        liste->set_line(0, std::to_string(CLASSEMENT_ORDINATEUR));
+    ui.Joueur1.set_text("");
 }
 
 void TForm1::inverser_joueurs(Component&) {
@@ -185,8 +186,8 @@ void TForm1::inverser_joueurs(Component&) {
 
 void TForm1::inverser_joueurs1(Component&) {
     ordinateur_noir = 1 - ordinateur_noir;
-    panel("Couleurordi")
-        .set_caption(texte_couleur_ordinateur(langue_du_texte(*this), ordinateur_noir == 1));
-    position.damier = damier_affiche;
+    ui.Couleurordi.set_caption(
+        texte_couleur_ordinateur(langue_du_texte(*this), ordinateur_noir == 1));
+    position.damier = affichage.damier_affiche;
     passer_main_ordinateur();
 }

@@ -53,7 +53,7 @@ std::string liste_de_bibliotheque(const std::string& nom, uint8_t camp) {
 bool dans_parametres(const std::string& nom) {
     std::error_code ec;
     const fs::path dossier = fs::weakly_canonical(fs::path(nom).parent_path(), ec);
-    const fs::path parametres = fs::weakly_canonical(resolve_path(chemin_travail), ec);
+    const fs::path parametres = fs::weakly_canonical(resolve_path(fenetre.chemin_travail), ec);
     if (dossier == parametres) return true;
     message_box("Une bibliothèque d'ouvertures se range dans le dossier Parametres.", "Erreur",
                 MessageIcon::error);
@@ -63,18 +63,21 @@ bool dans_parametres(const std::string& nom) {
 // The main window's controls, which an editor may have left hidden.
 void retablir_fenetre(TForm1& form) {
     Form1->show();
-    for (const char* c : {"Panel6", "Panel7", "ListBox1", "ListBox2", "Joue", "Onglet"})
-        form.get<Control>(c).set_visible(true);
-    for (const char* menu : {"Fichier1", "Edition1", "Affichage1", "Joueurs1", "Niveau1",
-                             "Ouvertures1", "Analyse2", "Apprentissage1", "Options1"})
-        form.menu_item(menu).set_visible(true);
-    form.menu_item("XSpecial1").set_enabled(true);
+    for (Control* c :
+         std::initializer_list<Control*>{&form.ui.Panel6, &form.ui.Panel7, &form.ui.ListBox1,
+                                         &form.ui.ListBox2, &form.ui.Joue, &form.ui.Onglet})
+        c->set_visible(true);
+    for (MenuItem* menu : {&form.ui.Fichier1, &form.ui.Edition1, &form.ui.Affichage1,
+                           &form.ui.Joueurs1, &form.ui.Niveau1, &form.ui.Ouvertures1,
+                           &form.ui.Analyse2, &form.ui.Apprentissage1, &form.ui.Options1})
+        menu->set_visible(true);
+    form.ui.XSpecial1.set_enabled(true);
 }
 
 void ouvrir_editeur(TForm1& form, uint8_t camp) {
     form.Nouvelle_ouv();
     TFormOuvertures& editeur_camp = editeur(camp);
-    editeur_camp.get<Control>("Fiche_Ouvertures").set_visible(true);
+    editeur_camp.Fiche_Ouvertures().set_visible(true);
     editeur_camp.Liste_Ouvertures().load_from_file(resolve_path(liste_courante(camp)));
     editeur_camp.show();
     editeur_camp.maximize();
@@ -86,7 +89,7 @@ void ouvrir_editeur(TForm1& form, uint8_t camp) {
 void enregistrer_bibliotheque(const TFormOuvertures& editeur_camp, const std::string& depart) {
     const uint8_t camp = editeur_camp.camp();
     const std::vector<std::string>& lignes = editeur_camp.Liste_Ouvertures().lines();
-    if (!ecrire_liste(nom_bibliotheque, Form1->liste("ListBox6").lines())) return;
+    if (!ecrire_liste(nom_bibliotheque, Form1->ui.ListBox6.lines())) return;
     if (!ecrire_liste(liste_de_bibliotheque(nom_bibliotheque, camp), lignes)) return;
     if (!ecrire_liste(resolve_path(depart + "/" + liste_courante(camp)), lignes)) return;
     try {
@@ -153,11 +156,11 @@ void TForm1::BitBtn2Click(Component&) {
 }
 
 void TFormOuvertures::BitBtn1Click(Component& sender) {
-    get<Control>("Fiche_Ouvertures").set_visible(false);
+    Fiche_Ouvertures().set_visible(false);
     FileDialog& dialogue = Form1->SaveDialog1;
     entrer_dans(dialogue, "Parametres");
     const std::string depart = repertoire_depart;
-    dialogue.file_name = resolve_path(chemin_travail) + "/*.ovv";
+    dialogue.file_name = resolve_path(fenetre.chemin_travail) + "/*.ovv";
     dialogue.filter = FILTRE_BIBLIOTHEQUES;
     dialogue.default_extension.clear();
     if (dialogue.execute() && dans_parametres(dialogue.file_name)) {
@@ -182,7 +185,7 @@ void TForm1::Changerbibliothqueouvertures1Click(Component&) {
     entrer_dans(OpenDialog1, "Parametres");
     nom_bibliotheque.clear();
     OpenDialog1.filter = FILTRE_BIBLIOTHEQUES;
-    OpenDialog1.file_name = resolve_path(chemin_travail) + "/*.ovv";
+    OpenDialog1.file_name = resolve_path(fenetre.chemin_travail) + "/*.ovv";
     OpenDialog1.default_extension.clear();
     if (OpenDialog1.execute() && dans_parametres(OpenDialog1.file_name)) {
         nom_bibliotheque = OpenDialog1.file_name;
@@ -192,6 +195,6 @@ void TForm1::Changerbibliothqueouvertures1Click(Component&) {
 }
 
 void TForm1::Bibliothquesactives1Click(Component&) {
-    menu_item("Bibliothquesactives1").set_checked(!coche("Bibliothquesactives1"));
+    ui.Bibliothquesactives1.set_checked(!ui.Bibliothquesactives1.checked());
     bibliotheques_actives = bibliotheques_actives == 1 ? 0 : 1;
 }

@@ -5,10 +5,10 @@
 
 // Leaving computer-against-computer play always returns to play against the computer.
 void TForm1::Ordinateurcontreordinateur1Click(Component&) {
-    MenuItem& item = menu_item("Ordinateurcontreordinateur1");
+    MenuItem& item = ui.Ordinateurcontreordinateur1;
     item.set_checked(!item.checked());
-    menu_item("Humaincontrehumain1").set_checked(false);
-    adversaire_ordinateur = 1;
+    ui.Humaincontrehumain1.set_checked(false);
+    fenetre.adversaire_ordinateur = 1;
 }
 
 void TForm1::basculer_option(Component& sender) {
@@ -18,11 +18,11 @@ void TForm1::basculer_option(Component& sender) {
 
 // The about box also opens from the intro screen, which it must cover.
 void TForm1::Apropos1Click(Component&) {
-    panel("Panel8").bring_to_front();
-    panel("Panel8").set_visible(true);
+    ui.Panel8.bring_to_front();
+    ui.Panel8.set_visible(true);
 }
 
 void TForm1::BitBtn6Click(Component&) {
-    panel("Panel8").set_visible(false);
+    ui.Panel8.set_visible(false);
     placer_pions();
 }

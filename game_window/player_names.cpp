@@ -19,10 +19,10 @@ TNom nom_fiche(const std::string& texte) {
 }  // namespace
 
 void nommer_joueurs(TForm1& form, const std::string& blanc, const std::string& noir) {
-    form.label("Nom_blanc").set_caption(blanc);
-    form.label("Nom_noir").set_caption(noir);
-    form.label("B3D").set_caption(blanc + " : ");
-    form.label("N3D").set_caption(noir + " : ");
+    form.ui.Nom_blanc.set_caption(blanc);
+    form.ui.Nom_noir.set_caption(noir);
+    form.ui.B3D.set_caption(blanc + " : ");
+    form.ui.N3D.set_caption(noir + " : ");
     nom_joueur_blanc = nom_fiche(blanc);
     nom_joueur_noir = nom_fiche(noir);
     if (coup_courant < 0 || coup_courant >= NB_FICHES) return;

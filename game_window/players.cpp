@@ -10,9 +10,8 @@
 
 namespace {
 
-void copier_ligne(TForm1& form, const char* liste, const char* edit) {
-    const ListBox& l = form.liste(liste);
-    if (l.item_index() >= 0) form.edit(edit).set_text(l.line(l.item_index()));
+void copier_ligne(const ListBox& l, Edit& edit) {
+    if (l.item_index() >= 0) edit.set_text(l.line(l.item_index()));
 }
 
 // After line k is deleted, the lines remembered from the last match follow their players; a
@@ -27,62 +26,62 @@ void suivre_suppression(int32_t& indice, int32_t k) {
 }  // namespace
 
 void TForm1::ListBox8Click(Component&) {
-    copier_ligne(*this, "ListBox8", "Joueur0");
+    copier_ligne(ui.ListBox8, ui.Joueur0);
 }
 void TForm1::ListBox9Click(Component&) {
-    copier_ligne(*this, "ListBox9", "Joueur1");
+    copier_ligne(ui.ListBox9, ui.Joueur1);
 }
 void TForm1::ListBox10Click(Component&) {
-    copier_ligne(*this, "ListBox10", "Joueur2");
+    copier_ligne(ui.ListBox10, ui.Joueur2);
 }
 void TForm1::ListBox11Click(Component&) {
-    copier_ligne(*this, "ListBox11", "Joueur3");
+    copier_ligne(ui.ListBox11, ui.Joueur3);
 }
 
 void TForm1::Match21Click(Component&) {
-    panel("Nouveau_joueur").set_visible(true);
-    montrer_joueurs(*this, {"ListBox9"}, {"ListBox14"});
+    ui.Nouveau_joueur.set_visible(true);
+    montrer_joueurs({&ui.ListBox9}, {&ui.ListBox14});
 }
 
 void TForm1::BitBtn7Click(Component&) {
     int32_t capital = 1800;
-    if (get<RadioButton>("K1600").checked())
+    if (ui.K1600.checked())
         capital = 1600;
-    else if (get<RadioButton>("K1700").checked())
+    else if (ui.K1700.checked())
         capital = 1700;
     char points[8];
     std::snprintf(points, sizeof points, "%4d", capital);
-    const std::string nom = edit("Joueur").text();
+    const std::string nom = ui.Joueur.text();
     if (nom.empty()) return;
     std::optional<TJoueurs> joueurs = lire_joueurs();
     if (!joueurs) return;
     joueurs->noms.push_back(nom);
     joueurs->points.push_back(points);
     if (!ecrire_joueurs(*joueurs)) return;
-    liste("ListBox9").add(nom);
-    montrer_joueurs(*this, {}, {"ListBox14"});
-    panel("Nouveau_joueur").set_visible(false);
-    edit("Joueur").set_text("");
+    ui.ListBox9.add(nom);
+    montrer_joueurs({}, {&ui.ListBox14});
+    ui.Nouveau_joueur.set_visible(false);
+    ui.Joueur.set_text("");
 }
 
 void TForm1::OClick(Component&) {
-    panel("Nouveau_joueur").set_visible(false);
+    ui.Nouveau_joueur.set_visible(false);
     placer_pions();
 }
 
 void TForm1::Effacerunjoueur1Click(Component&) {
-    panel("Efface_j").set_visible(true);
-    montrer_joueurs(*this, {"ListBox15"}, {});
+    ui.Efface_j.set_visible(true);
+    montrer_joueurs({&ui.ListBox15}, {});
 }
 
 void TForm1::ListBox7Click(Component&) {
-    copier_ligne(*this, "ListBox15", "joueur_efface");
+    copier_ligne(ui.ListBox15, ui.joueur_efface);
 }
 
 // Deletes the selected line from both files; the computer's line 0 stays. The files are read
 // again, and the line is deleted only when it still holds the name the list shows.
 void TForm1::BitBtn20Click(Component&) {
-    ListBox& noms = liste("ListBox15");
+    ListBox& noms = ui.ListBox15;
     const int k = noms.item_index();
     if (k > 0) {
         std::optional<TJoueurs> joueurs = lire_joueurs();
@@ -92,15 +91,15 @@ void TForm1::BitBtn20Click(Component&) {
                 "joueurs.dat a changé depuis que la liste a été lue : aucun joueur n'est "
                 "effacé.",
                 "Erreur", MessageIcon::error);
-            montrer_joueurs(*this, {"ListBox15"}, {});
+            montrer_joueurs({&ui.ListBox15}, {});
         } else if (joueurs) {
             joueurs->noms.erase(joueurs->noms.begin() + k);
             joueurs->points.erase(joueurs->points.begin() + k);
             if (ecrire_joueurs(*joueurs)) {
-                panel("Efface_j").set_visible(false);
+                ui.Efface_j.set_visible(false);
                 noms.remove(k);
-                suivre_suppression(indice_joueur_blanc, k);
-                suivre_suppression(indice_joueur_noir, k);
+                suivre_suppression(fenetre.indice_joueur_blanc, k);
+                suivre_suppression(fenetre.indice_joueur_noir, k);
             }
         }
     }
@@ -108,21 +107,21 @@ void TForm1::BitBtn20Click(Component&) {
 }
 
 void TForm1::BitBtn12Click(Component&) {
-    panel("Efface_j").set_visible(false);
+    ui.Efface_j.set_visible(false);
     placer_pions();
 }
 
 void TForm1::Changerlesnoms1Click(Component&) {
-    edit("Edit2").set_text(label("Nom_blanc").caption());
-    edit("Edit3").set_text(label("Nom_noir").caption());
-    panel("Joueurs").set_visible(true);
+    ui.Edit2.set_text(ui.Nom_blanc.caption());
+    ui.Edit3.set_text(ui.Nom_noir.caption());
+    ui.Joueurs.set_visible(true);
 }
 
 void TForm1::OKjoueurClick(Component&) {
-    panel("Joueurs").set_visible(false);
-    nommer_joueurs(*this, edit("Edit2").text(), edit("Edit3").text());
+    ui.Joueurs.set_visible(false);
+    nommer_joueurs(*this, ui.Edit2.text(), ui.Edit3.text());
 }
 
 void TForm1::Cancel_joueursClick(Component&) {
-    panel("Joueurs").set_visible(false);
+    ui.Joueurs.set_visible(false);
 }

@@ -8,8 +8,6 @@
 #include "platform/file_names.h"
 #include "platform/text_list_file.h"
 
-std::string nom_ligne_blanc, nom_ligne_noir;
-
 namespace {
 
 void signaler(const std::string& texte) {
@@ -64,15 +62,13 @@ bool ecrire_joueurs(const TJoueurs& joueurs) {
     return true;
 }
 
-void montrer_joueurs(TForm1& form, std::initializer_list<const char*> noms,
-                     std::initializer_list<const char*> points) {
+void montrer_joueurs(std::initializer_list<ListBox*> noms, std::initializer_list<ListBox*> points) {
     const std::optional<TJoueurs> joueurs = lire_joueurs();
-    const auto remplir = [&form](const char* nom, const std::vector<std::string>* lignes) {
-        ListBox& liste = form.liste(nom);
+    const auto remplir = [](ListBox& liste, const std::vector<std::string>* lignes) {
         liste.clear();
         if (lignes)
             for (const auto& ligne : *lignes) liste.add(ligne);
     };
-    for (const char* nom : noms) remplir(nom, joueurs ? &joueurs->noms : nullptr);
-    for (const char* nom : points) remplir(nom, joueurs ? &joueurs->points : nullptr);
+    for (ListBox* liste : noms) remplir(*liste, joueurs ? &joueurs->noms : nullptr);
+    for (ListBox* liste : points) remplir(*liste, joueurs ? &joueurs->points : nullptr);
 }

@@ -23,13 +23,8 @@ std::optional<TJoueurs> lire_joueurs();
 // Writes both files, each through a temporary file; a failure is shown in a box and gives false.
 bool ecrire_joueurs(const TJoueurs& joueurs);
 
-class TForm1;
+class ListBox;
 
-// Fills each named list with the names, and each of the other lists with the ratings, read
+// Fills each list of `noms` with the names, and each list of `points` with the ratings, read
 // from the files; all stay empty when the files are refused.
-void montrer_joueurs(TForm1& form, std::initializer_list<const char*> noms,
-                     std::initializer_list<const char*> points);
-
-// The names on the lines of the running match's two players when it started: a result is
-// booked only on a line that still holds its player.
-extern std::string nom_ligne_blanc, nom_ligne_noir;
+void montrer_joueurs(std::initializer_list<ListBox*> noms, std::initializer_list<ListBox*> points);

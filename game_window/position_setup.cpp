@@ -56,10 +56,10 @@ Bitmap reduire_de_moitie(const Bitmap& image) {
 // The picture of the chosen piece kind, from the folder of set 1; the start folder is current
 // again however the load ends.
 void montrer_piece_choisie(TForm1& form, uint8_t piece) {
-    chemin_travail = repertoire_depart + "\\" + dossier_jeu(1);
+    fenetre.chemin_travail = repertoire_depart + "\\" + dossier_jeu(1);
     FolderGuard retour;
-    set_current_folder(chemin_travail);
-    form.get<Image>("Piontemoin").set_picture(load_picture(pieces_48[piece]));
+    set_current_folder(fenetre.chemin_travail);
+    form.ui.Piontemoin.set_picture(load_picture(pieces_48[piece]));
 }
 
 }  // namespace
@@ -69,15 +69,15 @@ void ecrire_evaluations(TForm1& form) {
     // Half the engine's score: a man counts 100.
     char texte[32];
     std::snprintf(texte, sizeof texte, "Eval stat blancs:%4d", eval_statique(BLANC) / 2);
-    form.get<Edit>("Blancs").set_text(texte);
+    form.ui.Blancs.set_text(texte);
     std::snprintf(texte, sizeof texte, "Eval stat noirs:%4d", eval_statique(NOIR) / 2);
-    form.get<Edit>("Noirs").set_text(texte);
+    form.ui.Noirs.set_text(texte);
 }
 
 void placer_piece(TForm1& form, uint8_t square) {
-    form.dessiner_case(square, piece_a_placer);
-    position.damier[square] = static_cast<uint8_t>(piece_a_placer);
-    damier_affiche = position.damier;
+    form.dessiner_case(square, fenetre.piece_a_placer);
+    position.damier[square] = static_cast<uint8_t>(fenetre.piece_a_placer);
+    affichage.damier_affiche = position.damier;
     etat_match = 0;
     memoriser_position();
     compter_pions(form);
@@ -86,75 +86,71 @@ void placer_piece(TForm1& form, uint8_t square) {
 
 void dessiner_boutons_pieces(TForm1& form) {
     for (const TBoutonPiece& b : BOUTONS_PIECES)
-        form.get<Button>(b.bouton).set_glyph(reduire_de_moitie(images2d[b.piece]));
+        form.get<Button>(b.bouton).set_glyph(reduire_de_moitie(images_damier.images2d[b.piece]));
     // The piece the clicks place until a button chooses another: no picture box stays blank.
-    montrer_piece_choisie(form, static_cast<uint8_t>(piece_a_placer));
+    montrer_piece_choisie(form, static_cast<uint8_t>(fenetre.piece_a_placer));
 }
 
 void TForm1::choisir_piece(Component& sender) {
-    for (const TBoutonPiece& b : BOUTONS_PIECES)
-        if (sender.name() == b.bouton) {
-            piece_a_placer = b.piece;
-            montrer_piece_choisie(*this, b.piece);
-        }
+    fenetre.piece_a_placer = static_cast<int16_t>(sender.tag);
+    montrer_piece_choisie(*this, static_cast<uint8_t>(sender.tag));
 }
 
 void TForm1::Entrerpositionclick(Component&) {
-    piece_en_main = 0;
+    fenetre.piece_en_main = 0;
     arret_calcul = 1;
     commande_moteur([this] { ecrire_evaluations(*this); });
     const int langue = langue_du_texte(*this);
-    if (saisie_position == 1) {
-        saisie_position = 0;
-        get<Control>("Probleme").set_visible(false);
-        if (coche("Damier2D1")) {
-            menu_item("Ouvertures1").set_enabled(true);
-            menu_item("Numroterlescase1").set_enabled(true);
+    if (fenetre.saisie_position == 1) {
+        fenetre.saisie_position = 0;
+        ui.Probleme.set_visible(false);
+        if (ui.Damier2D1.checked()) {
+            ui.Ouvertures1.set_enabled(true);
+            ui.Numroterlescase1.set_enabled(true);
         }
     } else {
-        panel("Couleurordi").set_caption(texte_couleur_ordinateur(langue, ordinateur_noir == 1));
-        saisie_position = 1;
-        get<Control>("Probleme").set_visible(true);
-        menu_item("Ouvertures1").set_enabled(false);
+        ui.Couleurordi.set_caption(texte_couleur_ordinateur(langue, ordinateur_noir == 1));
+        fenetre.saisie_position = 1;
+        ui.Probleme.set_visible(true);
+        ui.Ouvertures1.set_enabled(false);
     }
-    forcer_ordinateur = 0;
+    fenetre.forcer_ordinateur = 0;
     // The computer's turn passes to the loop: leaving setup, it moves at once; entering, the
     // loop skips the turn and the player is to move when setup ends.
     if (calcul_en_cours == 1) {
-        panel("Couleurjoue").set_caption(texte_tour(langue, false));
+        ui.Couleurjoue.set_caption(texte_tour(langue, false));
         calcul_en_cours = 0;
-        get<PageControl>("Onglet").set_active_page(get<TabSheet>("Calcul"));
+        ui.Onglet.set_active_page(ui.Calcul);
         OngletChange(*this);
-        forcer_ordinateur = 1;
+        fenetre.forcer_ordinateur = 1;
     }
 }
 
 // While the computer is to move or a rated match runs, no page but Calcul and Liste can show.
 void TForm1::OngletChange(Component&) {
-    PageControl& onglet = get<PageControl>("Onglet");
+    PageControl& onglet = ui.Onglet;
     if (calcul_en_cours == 1 || etat_match != 0) {
-        if (onglet.active_page() != &get<TabSheet>("Calcul"))
-            onglet.set_active_page(get<TabSheet>("Liste"));
+        if (onglet.active_page() != &ui.Calcul) onglet.set_active_page(ui.Liste);
         return;
     }
-    if (onglet.active_page() == &get<TabSheet>("Probleme0")) {
+    if (onglet.active_page() == &ui.Probleme0) {
         // The opening libraries stay off after setup until the user turns them on again.
         bibliotheques_actives = 0;
-        menu_item("Bibliothquesactives1").set_checked(false);
+        ui.Bibliothquesactives1.set_checked(false);
         Entrerpositionclick(*this);
     }
 }
 
 void TForm1::OngletChanging(Component&, bool&) {
-    if (saisie_position == 1) Entrerpositionclick(*this);
-    PageControl& onglet = get<PageControl>("Onglet");
-    if (calcul_en_cours == 1 && onglet.active_page() != &get<TabSheet>("Calcul"))
-        onglet.set_active_page(get<TabSheet>("Liste"));
+    if (fenetre.saisie_position == 1) Entrerpositionclick(*this);
+    PageControl& onglet = ui.Onglet;
+    if (calcul_en_cours == 1 && onglet.active_page() != &ui.Calcul)
+        onglet.set_active_page(ui.Liste);
 }
 
 void TForm1::Installeruneposition1Click(Component&) {
     Damier2D1Click(*this);
-    get<PageControl>("Onglet").set_active_page(get<TabSheet>("Probleme0"));
+    ui.Onglet.set_active_page(ui.Probleme0);
     Entrerpositionclick(*this);
 }
 
@@ -163,14 +159,14 @@ void TForm1::vider(Component&) {
         for (int s = 1; s <= NB_CASES; ++s) {
             dessiner_case(s, VIDE);
             position.damier[s] = VIDE;
-            damier_affiche[s] = VIDE;
+            affichage.damier_affiche[s] = VIDE;
         }
     });
 }
 
 void TForm1::Couleur_joue(Component&) {
     commande_moteur([this] {
-        Panel& tour = panel("Couleurjoue");
+        Panel& tour = ui.Couleurjoue;
         const bool ordinateur = !est_texte_tour_ordinateur(tour.caption());
         tour.set_caption(texte_tour(langue_du_texte(*this), ordinateur));
         calcul_en_cours = ordinateur ? 1 : 0;
@@ -181,7 +177,7 @@ void TForm1::Couleur_joue(Component&) {
 // The side to move becomes the player's colour.
 void TForm1::Change_couleur(Component&) {
     commande_moteur([this] {
-        Panel& couleur = panel("Couleurordi");
+        Panel& couleur = ui.Couleurordi;
         const bool noir = est_texte_ordinateur_blanc(couleur.caption());
         couleur.set_caption(texte_couleur_ordinateur(langue_du_texte(*this), noir));
         ordinateur_noir = noir ? 1 : 0;
@@ -193,9 +189,10 @@ void TForm1::Change_couleur(Component&) {
 // place on the screen and White's men now move the other way.
 void TForm1::Change_dir(Component&) {
     commande_moteur([this] {
-        damier_inverse = damier_inverse ? 0 : 1;
-        panel("Bas_Haut").set_caption(texte_orientation(langue_du_texte(*this), damier_inverse));
+        affichage.damier_inverse = affichage.damier_inverse ? 0 : 1;
+        ui.Bas_Haut.set_caption(
+            texte_orientation(langue_du_texte(*this), affichage.damier_inverse));
         std::reverse(position.damier.begin() + 1, position.damier.end());
-        damier_affiche = position.damier;
+        affichage.damier_affiche = position.damier;
     });
 }

@@ -9,6 +9,7 @@
 #include "game_window/analysis.h"
 #include "game_window/form1.h"
 #include "game_window/small_forms.h"
+#include "game_window/window_state.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/text_encoding.h"
@@ -66,7 +67,7 @@ void imprimer_partie(const ListBox& coups, Printer& imprimante, int lh) {
 // The analysis lines, one to a row; a page holds as many rows as fit whole below its top
 // margin.
 void imprimer_analyse(const ListBox& lignes, Printer& imprimante, int h) {
-    const int n = std::min(debut_analyse - coup_courant, lignes.count());
+    const int n = std::min(fenetre.debut_analyse - coup_courant, lignes.count());
     const int rangs = std::max(1, (imprimante.page_height() - MARGE_HAUTE - h) / h);
     for (int i = 0; i < n; ++i) {
         if (i > 0 && i % rangs == 0) imprimante.new_page();
@@ -78,7 +79,7 @@ void imprimer_analyse(const ListBox& lignes, Printer& imprimante, int h) {
 
 void TForm1::Imprimer1Click(Component&) {
     imprimer(*this, "Partie.pdf",
-             [this](Printer& p, int lh) { imprimer_partie(liste("ListBox1"), p, lh); });
+             [this](Printer& p, int lh) { imprimer_partie(ui.ListBox1, p, lh); });
 }
 
 void TForm1::Button3aClick(Component&) {

@@ -12,7 +12,7 @@
 
 void terminer_programme() {
     vider_hash();
-    fin_programme = 1;
+    fenetre.fin_programme = 1;
     liberer_hash();
     liberer_listes();
     std::exit(0);

@@ -27,7 +27,7 @@ constexpr const char* FICHIER_DERNIERE_PARTIE = "last72.dam";
 void cocher_niveau_charge(TForm1& form) {
     decocher_niveaux(form);
     if (const char* item = item_du_niveau(code_niveau)) form.menu_item(item).set_checked(true);
-    form.edit("Nbminutes").set_text(std::to_string(minutes_autre));
+    form.ui.Nbminutes.set_text(std::to_string(minutes_autre));
 }
 
 // A size that no item has counts as the start-up's.
@@ -46,23 +46,23 @@ void montrer_partie_chargee(TForm1& form, int32_t longueur_max) {
     historique[0].longueur = BORD;
     historique[0].longueur_haute = 0;
     restaurer_position();
-    damier_affiche = position.damier;
+    affichage.damier_affiche = position.damier;
     form.placer_pions();
     reconstruire_liste(form);
     // Names are kept as Windows-1252 bytes.
     const std::string noir = cp1252_to_utf8(nom_joueur_noir.data());
     const std::string blanc = cp1252_to_utf8(nom_joueur_blanc.data());
-    form.label("Nom_noir").set_caption(noir);
-    form.label("N3D").set_caption(noir + " : ");
-    form.label("Nom_blanc").set_caption(blanc);
-    form.label("B3D").set_caption(blanc + " : ");
+    form.ui.Nom_noir.set_caption(noir);
+    form.ui.N3D.set_caption(noir + " : ");
+    form.ui.Nom_blanc.set_caption(blanc);
+    form.ui.B3D.set_caption(blanc + " : ");
     compter_pions(form);
-    sans_reflexion = 1;
+    fenetre.sans_reflexion = 1;
     // The file holds the side to move at the current half-move; the sides alternate after it.
-    trait_final = (dernier_coup - coup_courant) % 2 == 0 ? trait : 1 - trait;
+    fenetre.trait_final = (dernier_coup - coup_courant) % 2 == 0 ? trait : 1 - trait;
     // A piece picked up on the board before the load belongs to another game.
-    piece_en_main = 0;
-    saisie_etapes = 0;
+    fenetre.piece_en_main = 0;
+    fenetre.saisie_etapes = 0;
 }
 
 }  // namespace
@@ -85,9 +85,9 @@ bool lire_partie(TForm1& form, const std::string& chemin, bool taille_du_fichier
 }
 
 void preparer_sauvegarde(TForm1& form) {
-    position.damier = damier_affiche;
+    position.damier = affichage.damier_affiche;
     noter_longueur_partie();
-    minutes_autre = lire_minutes(form.edit("Nbminutes").text());
+    minutes_autre = lire_minutes(form.ui.Nbminutes.text());
     if (langue_cochee(form) >= 0) langue = static_cast<uint8_t>(langue_cochee(form));
 }
 

@@ -57,17 +57,26 @@ constexpr ControlRow<TForm4> ANALYSE[] = {
     {"BitBtn4", K::button, "", {446, 216, 130, 25}, "Fin analyse", &TForm4::BitBtn4Click},
 };
 
+// The layout comes first: the controls the commands reach are bound from it.
+template <class F, size_t N>
+const Form& disposer(F& form, const ControlRow<F> (&rows)[N]) {
+    declare_controls<F>(form, rows);
+    return form;
+}
+
 }  // namespace
 
 TFormOuvertures::TFormOuvertures(uint8_t camp)
     : Form(camp == BLANC ? "Form2" : "Form3", 800, 570, camp == BLANC ? "White" : "Black"),
-      camp_(camp) {
-    declare_controls<TFormOuvertures>(*this, EDITEUR);
+      camp_(camp),
+      liste_ouvertures_(disposer(*this, EDITEUR).get<ListBox>("Liste_Ouvertures")),
+      nouvelle_ouverture_(get<Edit>("Nouvelle_Ouverture")),
+      fiche_ouvertures_(get<Control>("Fiche_Ouvertures")) {
     get<Control>("Valide_Ouverture")
         .set_hint("Ajouter l'ouverture ci-dessus dans la liste ci-dessous");
     get<Control>("Effacer").set_hint("Effacer l'ouverture ci-dessus (et la même dessous)");
     get<Control>("BitBtn3").set_visible(false);
-    Control& fiche = get<Control>("Fiche_Ouvertures");
+    Control& fiche = Fiche_Ouvertures();
     if (camp == NOIR) {
         fiche.set_top(4);
         fiche.set_caption("Ouvertures (Noirs)");
@@ -95,8 +104,9 @@ TFormOuvertures& editeur(uint8_t camp) {
     return camp == NOIR ? *Form3 : *Form2;
 }
 
-TForm4::TForm4() : Form("Form4", 593, 282, "Analyse") {
-    declare_controls<TForm4>(*this, ANALYSE);
+TForm4::TForm4()
+    : Form("Form4", 593, 282, "Analyse"),
+      liste_(disposer(*this, ANALYSE).get<ListBox>("ListBox1")) {
     ListBox1().on_double_click = [this](Component& sender) { ListBox1DblClick(sender); };
     stay_on_top();
 }
@@ -120,6 +130,6 @@ void TForm4::BitBtn4Click(Component& sender) {
 // The main window's list of the analysis is never shown: a double click on a line here goes to
 // its position the way a click on that list does.
 void TForm4::ListBox1DblClick(Component& sender) {
-    Form1->liste("ListBox6").set_item_index(ListBox1().item_index());
+    Form1->ui.ListBox6.set_item_index(ListBox1().item_index());
     Form1->ListBox4Click(sender);
 }

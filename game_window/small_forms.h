@@ -23,11 +23,16 @@ class TFormOuvertures : public Form {
     void BitBtn2Click(Component& sender);
 
     uint8_t camp() const { return camp_; }
-    ListBox& Liste_Ouvertures() const { return get<ListBox>("Liste_Ouvertures"); }
-    Edit& Nouvelle_Ouverture() const { return get<Edit>("Nouvelle_Ouverture"); }
+    ListBox& Liste_Ouvertures() const { return liste_ouvertures_; }
+    Edit& Nouvelle_Ouverture() const { return nouvelle_ouverture_; }
+    Control& Fiche_Ouvertures() const { return fiche_ouvertures_; }
 
   private:
     uint8_t camp_;
+    // Bound when the window is built: a control the layout lacks stops the start-up.
+    ListBox& liste_ouvertures_;
+    Edit& nouvelle_ouverture_;
+    Control& fiche_ouvertures_;
 };
 
 // The analysis window, which stays above the others; its buttons act in the main window.
@@ -41,7 +46,11 @@ class TForm4 : public Form {
     void BitBtn4Click(Component& sender);
     void ListBox1DblClick(Component& sender);
 
-    ListBox& ListBox1() const { return get<ListBox>("ListBox1"); }
+    ListBox& ListBox1() const { return liste_; }
+
+  private:
+    // Bound when the window is built, as the editors' controls are.
+    ListBox& liste_;
 };
 
 extern TFormOuvertures* Form2;

@@ -63,12 +63,12 @@ void TForm1::lire_derniere_partie() {
 
 void TForm1::Introduction(Component&) {
     tag = 1;
-    menu_item("Alphabeticalnumber1").set_visible(false);
-    label("Label5").set_caption("QUOREL 3D");
+    ui.Alphabeticalnumber1.set_visible(false);
+    ui.Label5.set_caption("QUOREL 3D");
     label("Label4").set_caption("Version 7.00");
-    label("Label6").set_caption("Version 7.00");
-    panel("Panel10").set_visible(true);
-    get<PageControl>("Nouvelle_partie").set_active_page(get<TabSheet>("Entrainement"));
+    ui.Label6.set_caption("Version 7.00");
+    ui.Panel10.set_visible(true);
+    ui.Nouvelle_partie.set_active_page(ui.Entrainement);
     repertoire_courant(repertoire_depart);
     for (int style = 3; style <= 8; ++style) {
         const std::string image = "damier" + std::to_string(style) + "c.bmp";
@@ -79,8 +79,8 @@ void TForm1::Introduction(Component&) {
             menu_item("Damier3D" + std::to_string(style)).set_enabled(false);
     }
     set_current_folder(repertoire_depart);
-    fin_programme = 0;
-    resultat_partie = 3;
+    fenetre.fin_programme = 0;
+    fenetre.resultat_partie = 3;
     panel("Intro").set_visible(false);
     for (const char* nom : CONTROLES_INTRO) get<Control>(nom).set_visible(false);
     // Files without which no game can run end the program here, with a word on what is missing.
@@ -94,38 +94,38 @@ void TForm1::Introduction(Component&) {
     semer_aleatoire(
         static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     trait = BLANC;
-    rejouer_lecon = 0;
+    fenetre.rejouer_lecon = 0;
     {
         FolderGuard retour;
-        chemin_travail = repertoire_depart + "/parametres";
-        set_current_folder(resolve_path(chemin_travail));
+        fenetre.chemin_travail = repertoire_depart + "/parametres";
+        set_current_folder(resolve_path(fenetre.chemin_travail));
         charger_parametres("defaut_tov.par");
     }
-    chemin_travail = repertoire_depart + "/Images1c";
+    fenetre.chemin_travail = repertoire_depart + "/Images1c";
     charger_tuiles_2d();
     dessiner_boutons_pieces(*this);
-    style_damier = 0;
+    affichage.style_damier = 0;
     for (const char* nom : {"Panel6", "Panel7", "ListBox1", "ListBox2", "Joue", "Onglet"})
         get<Control>(nom).set_visible(true);
     for (const char* nom : MENUS_DE_JEU) menu_item(nom).set_visible(true);
     for (const char* nom : {"Niveau07", "Niveau081", "XSpecial1"}) menu_item(nom).set_enabled(true);
     remplir_damier();
-    debut_tour_blanc = heure_secondes();
-    debut_tour_noir = heure_secondes();
+    fenetre.debut_tour_blanc = heure_secondes();
+    fenetre.debut_tour_noir = heure_secondes();
     horloges.temps_blanc = 0;
     horloges.temps_noir = 0;
     appliquer_niveau(*this, niveaux()[NIVEAU_DE_DEPART]);
     calcul_en_cours = 0;
-    adversaire_ordinateur = 1;
+    fenetre.adversaire_ordinateur = 1;
     ordinateur_noir = 1;
     bibliotheques_actives = 1;
-    panel("Couleurordi").set_caption(texte_couleur_ordinateur(langue_du_texte(*this), true));
-    label("Nom_noir").set_caption("Quorel");
-    label("N3D").set_caption("Quorel : ");
-    label("Nom_blanc").set_caption("Inconnu");
-    label("B3D").set_caption("Inconnu : ");
-    get<PageControl>("Onglet").set_active_page(get<TabSheet>("Liste"));
-    saisie_position = 0;
+    ui.Couleurordi.set_caption(texte_couleur_ordinateur(langue_du_texte(*this), true));
+    ui.Nom_noir.set_caption("Quorel");
+    ui.N3D.set_caption("Quorel : ");
+    ui.Nom_blanc.set_caption("Inconnu");
+    ui.B3D.set_caption("Inconnu : ");
+    ui.Onglet.set_active_page(ui.Liste);
+    fenetre.saisie_position = 0;
     reflexion_adverse = 0;
     vider_hash();
     finales_chargees = 1;
@@ -137,30 +137,30 @@ void TForm1::remplir(Component&) {
 }
 
 void TForm1::remplir_damier() {
-    damier_inverse = 0;
+    affichage.damier_inverse = 0;
     coup_courant = 0;
     dernier_coup = 0;
-    panel("Bas_Haut").set_caption(texte_orientation(langue_du_texte(*this), false));
+    ui.Bas_Haut.set_caption(texte_orientation(langue_du_texte(*this), false));
     horloges = {};
-    debut_tour_blanc = heure_secondes();
-    debut_tour_noir = heure_secondes();
+    fenetre.debut_tour_blanc = heure_secondes();
+    fenetre.debut_tour_noir = heure_secondes();
     finales_chargees = 0;
     arret_calcul = 1;
     trait = BLANC;
     position.damier[0] = BORD;
-    panel("Panel6").set_top(8);
-    panel("Panel7").set_top(428);
-    panel("Horlogenoir3d").set_top(56);
-    panel("Horlogeblanc3d").set_top(448);
+    ui.Panel6.set_top(8);
+    ui.Panel7.set_top(428);
+    ui.Horlogenoir3d.set_top(56);
+    ui.Horlogeblanc3d.set_top(448);
     position.damier = position_depart();
-    damier_affiche = position.damier;
+    affichage.damier_affiche = position.damier;
     placer_pions();
     case_depart = 0;
     case_arrivee = 0;
     position.prises_max = 0;
     calcul_en_cours = 0;
     etat_match = 0;
-    sans_reflexion = 1;
-    damier_affiche = position.damier;
+    fenetre.sans_reflexion = 1;
+    affichage.damier_affiche = position.damier;
     memoriser_position();
 }

@@ -23,11 +23,9 @@ void appliquer_taille_hash(TForm1& form) {
 }
 
 void TForm1::choisir_taille_hash(Component& sender) {
-    for (const TTailleHash& t : TAILLES)
-        if (sender.name() == t.item) {
-            taille_hash = t.taille_hash;
-            decalage_hash = t.decalage_hash;
-            appliquer_taille_hash(*this);
-            menu_item(t.item).set_checked(true);
-        }
+    const TTailleHash& t = TAILLES[sender.tag];
+    taille_hash = t.taille_hash;
+    decalage_hash = t.decalage_hash;
+    appliquer_taille_hash(*this);
+    menu_item(t.item).set_checked(true);
 }

@@ -33,7 +33,7 @@ constexpr int LIGNES_PAR_LIGNE_TEXTE = 4;
 
 std::string ligne_resultat(const std::string& blanc, const std::string& noir) {
     const std::string noms = blanc + "-" + noir;
-    switch (resultat_partie) {
+    switch (fenetre.resultat_partie) {
         case BLANCS_GAGNENT:
             return noms + "  2-0";
         case NULLE:
@@ -54,7 +54,7 @@ std::vector<TCoup> coups_legaux_du_texte() {
     std::vector<TCoup> coups;
     uint8_t camp = BLANC;
     for (int i = 0; i < nb_coups_texte && coups.size() < DERNIERE_FICHE_PARTIE; ++i) {
-        nb_coups_legaux = coups_legaux(camp);
+        fenetre.nb_coups_legaux = coups_legaux(camp);
         const TCoup* debut = liste_coups[1];
         const TCoup* fin = debut + listes.nb_coups[1];
         const TCoup* c = std::find_if(debut, fin, [i](const TCoup& m) {
@@ -82,16 +82,16 @@ bool export_sans_coup(const std::string& chemin) {
 void montrer_noms(TForm1& form) {
     const std::string noir = cp1252_to_utf8(nom_joueur_noir.data());
     const std::string blanc = cp1252_to_utf8(nom_joueur_blanc.data());
-    form.label("Nom_noir").set_caption(noir);
-    form.label("N3D").set_caption(noir);
-    form.label("Nom_blanc").set_caption(blanc);
-    form.label("B3D").set_caption(blanc);
+    form.ui.Nom_noir.set_caption(noir);
+    form.ui.N3D.set_caption(noir);
+    form.ui.Nom_blanc.set_caption(blanc);
+    form.ui.B3D.set_caption(blanc);
 }
 
 // Steps 7 to 9: a new game, then the moves played and recorded one by one.
 void rejouer(TForm1& form, const std::vector<TCoup>& coups) {
     form.remplir_damier();
-    form.liste("ListBox1").clear();
+    form.ui.ListBox1.clear();
     trait = BLANC;
     coup_courant = 0;
     for (const TCoup& c : coups) {
@@ -103,7 +103,7 @@ void rejouer(TForm1& form, const std::vector<TCoup>& coups) {
         noter_demi_coup(form, c);
         trait = trait == BLANC ? NOIR : BLANC;
     }
-    damier_affiche = position.damier;
+    affichage.damier_affiche = position.damier;
     compter_pions(form);
 }
 
@@ -111,16 +111,16 @@ void rejouer(TForm1& form, const std::vector<TCoup>& coups) {
 
 void TForm1::Crerunfichiertexte1Click(Component&) {
     repertoire_courant(repertoire_depart);
-    chemin_travail = repertoire_depart;
-    set_current_folder(chemin_travail);
-    SaveDialog1.initial_folder = chemin_travail;
+    fenetre.chemin_travail = repertoire_depart;
+    set_current_folder(fenetre.chemin_travail);
+    SaveDialog1.initial_folder = fenetre.chemin_travail;
     SaveDialog1.default_extension = "txt";
     SaveDialog1.file_name = "*.txt";
     SaveDialog1.filter = "Fichiers texte (*.txt)|*.TXT|Fichiers commentaires (*.damt)|*.DAMT";
     if (SaveDialog1.execute()) {
         std::vector<std::string> lignes{
-            ligne_resultat(label("Nom_blanc").caption(), label("Nom_noir").caption()), MARQUEUR};
-        const ListBox& coups = liste("ListBox1");
+            ligne_resultat(ui.Nom_blanc.caption(), ui.Nom_noir.caption()), MARQUEUR};
+        const ListBox& coups = ui.ListBox1;
         const int n = std::min(coup_courant / 2, coups.count());
         for (int debut = 0; debut < n; debut += LIGNES_PAR_LIGNE_TEXTE) {
             std::string ligne;

@@ -26,19 +26,19 @@ void WindowHost::show_clock(int32_t seconds) {
 }
 
 void WindowHost::clear_search_lines() {
-    form_.liste("ListBox2").clear();
+    form_.ui.ListBox2.clear();
 }
 
 void WindowHost::add_search_line(const std::string& text) {
-    form_.liste("ListBox2").add(text);
+    form_.ui.ListBox2.add(text);
 }
 
 void WindowHost::clear_root_lines() {
-    form_.liste("ListBox5").clear();
+    form_.ui.ListBox5.clear();
 }
 
 void WindowHost::replace_root_line(int index, const std::string& text) {
-    ListBox& lignes = form_.liste("ListBox5");
+    ListBox& lignes = form_.ui.ListBox5;
     lignes.remove(index);
     lignes.insert(index, text);
 }
@@ -56,18 +56,18 @@ void WindowHost::show_error(const std::string& text) {
 }
 
 int WindowHost::choose_text_game(const std::vector<std::string>& titles) {
-    ListBox& parties = form_.liste("ListBox16");
+    ListBox& parties = form_.ui.ListBox16;
     parties.clear();
     for (const auto& titre : titles) parties.add(cp1252_to_utf8(titre));
     choix_partie_texte = CHOIX_EN_ATTENTE;
-    form_.panel("Panel2").set_visible(true);
+    form_.ui.Panel2.set_visible(true);
     while (choix_partie_texte == CHOIX_EN_ATTENTE) application().wait_message(0.1);
-    form_.panel("Panel2").set_visible(false);
+    form_.ui.Panel2.set_visible(false);
     return choix_partie_texte;
 }
 
 void TForm1::ListBox16Click(Component&) {
-    choix_partie_texte = liste("ListBox16").item_index();
+    choix_partie_texte = ui.ListBox16.item_index();
 }
 
 void TForm1::ListeCancelClick(Component&) {

@@ -11,12 +11,12 @@
 
 void entrer_dans(FileDialog& dialogue, const char* sous_dossier) {
     repertoire_courant(repertoire_depart);
-    chemin_travail = repertoire_depart + "/" + sous_dossier;
+    fenetre.chemin_travail = repertoire_depart + "/" + sous_dossier;
     // The folder comes with the game; one removed since is made again rather than refused.
     std::error_code ec;
-    std::filesystem::create_directories(resolve_path(chemin_travail), ec);
-    set_current_folder(resolve_path(chemin_travail));
-    dialogue.initial_folder = resolve_path(chemin_travail);
+    std::filesystem::create_directories(resolve_path(fenetre.chemin_travail), ec);
+    set_current_folder(resolve_path(fenetre.chemin_travail));
+    dialogue.initial_folder = resolve_path(fenetre.chemin_travail);
 }
 
 void revenir_au_depart(FileDialog& dialogue) {

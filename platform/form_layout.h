@@ -1,6 +1,7 @@
 // Forms are declared from tables: one row per control (name, kind, parent, bounds, caption,
-// handler) and one row per menu item (name, parent menu, caption, shortcut, handler). The
-// handlers are member functions of the form's own class.
+// handler, tag) and one row per menu item (name, parent menu, caption, shortcut, handler, tag).
+// The handlers are member functions of the form's own class; a family of controls that differ
+// by one number shares a handler, which reads the number from the sender's tag.
 #pragma once
 
 #include <span>
@@ -18,6 +19,7 @@ struct ControlRow {
     Bounds bounds;
     const char* caption = "";
     FormHandler<F> handler = nullptr;
+    int tag = 0;
 };
 
 template <class F>
@@ -27,12 +29,14 @@ struct MenuRow {
     const char* caption;  // "-" for a separator
     const char* shortcut = "";
     FormHandler<F> handler = nullptr;
+    int tag = 0;
 };
 
 template <class F>
 void declare_controls(F& form, std::span<const ControlRow<F>> rows) {
     for (const auto& row : rows) {
         Control& control = form.add(row.kind, row.name, row.parent, row.bounds, row.caption);
+        control.tag = row.tag;
         if (row.handler)
             control.bind(
                 [&form, handler = row.handler](Component& sender) { (form.*handler)(sender); });
@@ -43,6 +47,7 @@ template <class F>
 void declare_menu(F& form, std::span<const MenuRow<F>> rows) {
     for (const auto& row : rows) {
         MenuItem& item = form.menu().add(row.name, row.parent, row.caption, row.shortcut);
+        item.tag = row.tag;
         if (row.handler)
             item.on_click = [&form, handler = row.handler](Component& sender) {
                 (form.*handler)(sender);

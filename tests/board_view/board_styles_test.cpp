@@ -54,13 +54,14 @@ TEST_F(BoardStyles, EveryStyleShowsTheStartPositionOnItsBackgroundWithTheTilesOf
     for (int style = 1; style <= 8; ++style) {
         SCOPED_TRACE(style);
         charger_damier_intro(form(), style);
-        EXPECT_EQ(style_damier, style);
+        EXPECT_EQ(affichage.style_damier, style);
         EXPECT_EQ(checked_boards(form()), std::vector<std::string>{nom_item_style(style)});
         EXPECT_TRUE(form().get<Control>("Panel10").visible());
         const int jeu = jeu_du_style(style);
         for (int p = 1; p <= 72; ++p)
             for (int code = 0; code < 5; ++code)
-                ASSERT_EQ(images3d[code][p], tile(jeu, code, p)) << code << " at " << p;
+                ASSERT_EQ(images_damier.images3d[code][p], tile(jeu, code, p))
+                    << code << " at " << p;
 
         const Bitmap& picture = image().picture();
         const Bitmap expected_background = background(style);
@@ -69,7 +70,7 @@ TEST_F(BoardStyles, EveryStyleShowsTheStartPositionOnItsBackgroundWithTheTilesOf
         EXPECT_EQ(picture.pixel(700, 500), expected_background.pixel(700, 500));
         for (int square = 1; square <= 72; ++square)
             EXPECT_EQ(picture.pixel(coord3d_x[square], coord3d_y[square]),
-                      images3d[damier_affiche[square]][square].pixel(0, 0))
+                      images_damier.images3d[affichage.damier_affiche[square]][square].pixel(0, 0))
                 << "square " << square;
         EXPECT_EQ(current_folder(), start_folder());
     }
@@ -99,7 +100,7 @@ TEST_F(BoardStyles, CommandsReloadOnlyWhatTheStyleTheyLeaveDoesNotShare) {
         show_position(START);
         charger_damier_intro(form(), c.before[0]);
         for (size_t i = 1; i < c.before.size(); ++i) choose(form(), c.before[i]);
-        const int before = style_damier;
+        const int before = affichage.style_damier;
 
         // Files the command would read are marked; the display shows whether it read them.
         const int style = c.board == 0 ? 1 : c.board;
@@ -110,7 +111,7 @@ TEST_F(BoardStyles, CommandsReloadOnlyWhatTheStyleTheyLeaveDoesNotShare) {
         const Bitmap picture_before = image().picture();
 
         choose(form(), c.board);
-        EXPECT_EQ(images3d[VIDE][1] == Bitmap(3, 3, set_mark), c.set_loaded);
+        EXPECT_EQ(images_damier.images3d[VIDE][1] == Bitmap(3, 3, set_mark), c.set_loaded);
         EXPECT_EQ(image().picture().pixel(0, 0) == bare_mark, c.background_loaded);
         if (c.background_loaded) {
             EXPECT_EQ(image().picture().pixel(700, 500), picture_mark);
@@ -119,7 +120,7 @@ TEST_F(BoardStyles, CommandsReloadOnlyWhatTheStyleTheyLeaveDoesNotShare) {
             EXPECT_EQ(image().picture(), picture_before);
         }
         const int expected_style = c.board != 0 ? c.board : before > 2 ? 1 : before;
-        EXPECT_EQ(style_damier, expected_style);
+        EXPECT_EQ(affichage.style_damier, expected_style);
     }
 }
 
@@ -128,8 +129,8 @@ TEST_F(BoardStyles, TheTwoDimensionalBoardHidesThePictureAndChecksItsItem) {
     charger_damier_intro(form(), 0);
     EXPECT_FALSE(form().get<Control>("Panel10").visible());
     EXPECT_EQ(checked_boards(form()), std::vector<std::string>{"Damier2D1"});
-    EXPECT_EQ(style_damier, 0);
-    EXPECT_EQ(images3d[PION_BLANC][72], tile(1, PION_BLANC, 72));
+    EXPECT_EQ(affichage.style_damier, 0);
+    EXPECT_EQ(images_damier.images3d[PION_BLANC][72], tile(1, PION_BLANC, 72));
 
     form().menu_item("Ouvertures1").set_enabled(false);
     form().menu_item("Jeuenaveugle1").set_enabled(false);
@@ -143,7 +144,7 @@ TEST_F(BoardStyles, TheTwoDimensionalBoardHidesThePictureAndChecksItsItem) {
     Damier2D1Click(form());
     EXPECT_TRUE(form().menu_item("Ouvertures1").enabled());
     EXPECT_TRUE(form().menu_item("Numroterlescase1").enabled());
-    EXPECT_EQ(style_damier, 2);
+    EXPECT_EQ(affichage.style_damier, 2);
 }
 
 struct Failure {
@@ -171,9 +172,9 @@ TEST_F(BoardStyles, AFailedLoadLeavesEveryImageAndTheStartFolderAsTheyWere) {
             write_file(f.file, "BM not a picture");
         else
             std::filesystem::remove_all(start_folder() / f.file);
-        const TImages3d tiles_before = images3d;
+        const TImages3d tiles_before = images_damier.images3d;
         const Bitmap picture_before = image().picture();
-        const Bitmap bare_before = fond3d;
+        const Bitmap bare_before = images_damier.fond3d;
 
         try {
             Damier3DClick(form(), f.style);
@@ -181,10 +182,10 @@ TEST_F(BoardStyles, AFailedLoadLeavesEveryImageAndTheStartFolderAsTheyWere) {
         } catch (const PictureError& e) {
             EXPECT_EQ(std::string(e.what()), f.error);
         }
-        EXPECT_TRUE(images3d == tiles_before);
+        EXPECT_TRUE(images_damier.images3d == tiles_before);
         EXPECT_EQ(image().picture(), picture_before);
-        EXPECT_EQ(fond3d, bare_before);
-        EXPECT_EQ(style_damier, 1);
+        EXPECT_EQ(images_damier.fond3d, bare_before);
+        EXPECT_EQ(affichage.style_damier, 1);
         EXPECT_EQ(current_folder(), start_folder());
         EXPECT_TRUE(form().menu_item(nom_item_style(f.style)).checked());
 
@@ -203,22 +204,22 @@ TEST_F(BoardStyles, AFailedLoadFromTheMenuShowsTheErrorBoxAndTheProgramGoesOn) {
     const auto& box = std::get<MessageBoxRequest>(script_->transcript()[0]);
     EXPECT_EQ(box.text, "Impossible d'ouvrir le fichier damier6wc.bmp");
     EXPECT_EQ(box.icon, MessageIcon::error);
-    EXPECT_EQ(style_damier, 1);
+    EXPECT_EQ(affichage.style_damier, 1);
 }
 
 TEST_F(BoardStyles, TwoDimensionalTilesLoadFromSetOneAndAFailureKeepsThePreviousOnes) {
     use_start_folder();
     charger_tuiles_2d();
     const auto folder = data_folder() / "Images1c";
-    EXPECT_EQ(images2d[PION_NOIR], Bitmap::load_bmp((folder / "1pna.bmp").string()));
-    EXPECT_EQ(image_cache, Bitmap::load_bmp((folder / "1cache.BMP").string()));
+    EXPECT_EQ(images_damier.images2d[PION_NOIR], Bitmap::load_bmp((folder / "1pna.bmp").string()));
+    EXPECT_EQ(images_damier.image_cache, Bitmap::load_bmp((folder / "1cache.BMP").string()));
     EXPECT_EQ(current_folder(), start_folder());
 
     use_flat_tiles();
     remove_file("Images1c/1cache.BMP");
     EXPECT_THROW(charger_tuiles_2d(), PictureError);
-    EXPECT_EQ(images2d[VIDE].pixel(5, 5), tile_colour(VIDE));
-    EXPECT_EQ(image_cache.pixel(5, 5), LIGHT);
+    EXPECT_EQ(images_damier.images2d[VIDE].pixel(5, 5), tile_colour(VIDE));
+    EXPECT_EQ(images_damier.image_cache.pixel(5, 5), LIGHT);
     EXPECT_EQ(current_folder(), start_folder());
 }
 

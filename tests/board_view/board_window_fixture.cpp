@@ -92,19 +92,11 @@ void BoardWindowTest::SetUp() {
 }
 
 void BoardWindowTest::reset_display() {
-    damier_affiche.fill(VIDE);
-    damier_affiche[0] = BORD;
-    damier_inverse = 0;
-    numeros_affiches = 0;
-    style_damier = 0;
-    clic_en_attente = clic_x = clic_y = 0;
+    affichage = {};
     calcul_en_cours = 0;
     etat_match = 0;
     arret_calcul = 0;
-    images2d = {};
-    image_cache = {};
-    images3d = {};
-    fond3d = {};
+    images_damier = {};
     repertoire_depart.clear();
 
     form_ = std::make_unique<Form>("Form1", 800, 560);
@@ -183,11 +175,11 @@ void BoardWindowTest::write_file(const std::string& name, const std::string& byt
 
 void BoardWindowTest::use_flat_tiles() {
     for (int code = 0; code < 5; ++code)
-        images2d[code] = flat_tile(41, tile_colour(code), corner_colour(code));
-    image_cache = flat_tile(40, LIGHT, LIGHT_CORNER);
+        images_damier.images2d[code] = flat_tile(41, tile_colour(code), corner_colour(code));
+    images_damier.image_cache = flat_tile(40, LIGHT, LIGHT_CORNER);
 }
 
 void BoardWindowTest::show_position(std::string_view position) {
     uint8_t side = 0;
-    ASSERT_EQ(parse_position(position, damier_affiche, side), "");
+    ASSERT_EQ(parse_position(position, affichage.damier_affiche, side), "");
 }

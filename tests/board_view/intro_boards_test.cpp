@@ -75,7 +75,7 @@ TEST_F(IntroBoards, ADisabledStyleStartsInStyleOneAndTheTwoDimensionalBoardInTwo
     use_start_folder();
     form().menu_item("Damier3D5").set_enabled(false);
     charger_damier_intro(form(), 5);
-    EXPECT_EQ(style_damier, 1);
+    EXPECT_EQ(affichage.style_damier, 1);
     EXPECT_TRUE(form().menu_item("Damier3D1").checked());
     EXPECT_FALSE(form().menu_item("Damier3D5").checked());
 
@@ -83,7 +83,7 @@ TEST_F(IntroBoards, ADisabledStyleStartsInStyleOneAndTheTwoDimensionalBoardInTwo
     use_start_folder();
     charger_damier_intro(form(), 0);
     EXPECT_TRUE(form().menu_item("Damier2D1").checked());
-    EXPECT_FALSE(images3d[PION_NOIR][1].empty());
+    EXPECT_FALSE(images_damier.images3d[PION_NOIR][1].empty());
 }
 
 }  // namespace

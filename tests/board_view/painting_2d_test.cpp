@@ -28,17 +28,17 @@ TEST_F(Painting2d, SquaresGoToTheCellsOfTheirScreenPositions) {
     use_flat_tiles();
     show_position("W:WK6,45,72:B1,23,K67");
     for (const bool flipped : {false, true}) {
-        damier_inverse = flipped;
+        affichage.damier_inverse = flipped;
         placer_pions(form());
         const Canvas& canvas = form().canvas();
         for (int row = 0; row < 12; ++row)
             for (int column = (row + 1) % 2; column < 12; column += 2) {
                 const int square = square_in_cell(row, column, flipped);
                 EXPECT_EQ(canvas.pixel(41 * column + 9, 41 * row + 9),
-                          corner_colour(damier_affiche[square]))
+                          corner_colour(affichage.damier_affiche[square]))
                     << "square " << square << (flipped ? " flipped" : "");
                 EXPECT_EQ(canvas.pixel(41 * column + 10, 41 * row + 10),
-                          tile_colour(damier_affiche[square]));
+                          tile_colour(affichage.damier_affiche[square]));
             }
     }
 }
@@ -51,9 +51,9 @@ TEST_F(Painting2d, CellOriginsOfTheCornerSquares) {
         {72, true, 50, 9}, {1, true, 419, 460},
     };
     for (const auto& [square, flipped, x, y] : cases) {
-        damier_inverse = flipped;
+        affichage.damier_inverse = flipped;
         placer_pions(form());
-        EXPECT_EQ(form().canvas().pixel(x, y), corner_colour(damier_affiche[square]))
+        EXPECT_EQ(form().canvas().pixel(x, y), corner_colour(affichage.damier_affiche[square]))
             << "square " << square;
     }
 }
@@ -61,7 +61,7 @@ TEST_F(Painting2d, CellOriginsOfTheCornerSquares) {
 TEST_F(Painting2d, LightCellsLieOnePixelInsideTheirCellsInBothViews) {
     use_flat_tiles();
     for (const bool flipped : {false, true}) {
-        damier_inverse = flipped;
+        affichage.damier_inverse = flipped;
         placer_pions(form());
         for (const auto& [x, y] : {std::pair{10, 10}, {51, 51}, {461, 461}})
             EXPECT_EQ(form().canvas().pixel(x, y), LIGHT_CORNER) << x << "," << y;
@@ -128,7 +128,7 @@ TEST_F(Painting2d, MarkIsTwoOutlinesOnePixelApartAndThePenKeepsItsColour) {
     const std::tuple<int, bool, int, int> cases[] = {
         {1, false, 41, 0}, {72, false, 410, 451}, {72, true, 41, 0}, {20, true, 41 * 9, 41 * 8}};
     for (const auto& [square, flipped, x, y] : cases) {
-        damier_inverse = flipped;
+        affichage.damier_inverse = flipped;
         placer_pions(form());
         constexpr Colour magenta = 0xFF00FF;
         marquer_case(form(), square, magenta);
@@ -147,7 +147,7 @@ TEST_F(Painting2d, NamesAreWrittenBelowEachCellOnSilverAndFollowTheirSquaresWhen
     numerotation(form());
     EXPECT_TRUE(form().menu_item("Numroterlescase1").checked());
     Inverser(form());
-    EXPECT_EQ(numeros_affiches, 1);
+    EXPECT_EQ(affichage.numeros_affiches, 1);
 
     // Position 1 now shows square 72; position 14 (row 2, column 3) square 59.
     for (const auto& [name, x, row] : {std::tuple{"72", 50, 0}, {"59", 132, 2}}) {
@@ -177,7 +177,7 @@ TEST_F(Painting2d, NamesOffLeaveNoTraceOfThem) {
     numerotation(form());
     numerotation(form());
     EXPECT_FALSE(form().menu_item("Numroterlescase1").checked());
-    EXPECT_EQ(numeros_affiches, 0);
+    EXPECT_EQ(affichage.numeros_affiches, 0);
     EXPECT_EQ(differences(form().canvas().bitmap(), without_names), "");
 }
 
@@ -186,11 +186,11 @@ TEST_F(Painting2d, SquareZeroAndUnknownCodesDrawNoTile) {
     placer_pions(form());
     const Bitmap canvas_before = form().canvas().bitmap();
     const Bitmap picture_before = image().picture();
-    numeros_affiches = 1;
+    affichage.numeros_affiches = 1;
     dessiner_case(form(), 0, PION_BLANC);
     EXPECT_EQ(form().canvas().bitmap(), canvas_before);
     EXPECT_EQ(image().picture(), picture_before);
-    numeros_affiches = 0;
+    affichage.numeros_affiches = 0;
     dessiner_case(form(), 5, PRIS);
     EXPECT_EQ(form().canvas().bitmap(), canvas_before);
 }
@@ -198,13 +198,13 @@ TEST_F(Painting2d, SquareZeroAndUnknownCodesDrawNoTile) {
 TEST_F(Painting2d, FlipSwapsTheClocksBothWays) {
     auto top = [&](const char* name) { return form().get<Control>(name).bounds().top; };
     Inverser(form());
-    EXPECT_EQ(damier_inverse, 1);
+    EXPECT_EQ(affichage.damier_inverse, 1);
     EXPECT_EQ(top("Panel6"), 428);
     EXPECT_EQ(top("Panel7"), 8);
     EXPECT_EQ(top("Horlogenoir3d"), 448);
     EXPECT_EQ(top("Horlogeblanc3d"), 56);
     Inverser(form());
-    EXPECT_EQ(damier_inverse, 0);
+    EXPECT_EQ(affichage.damier_inverse, 0);
     EXPECT_EQ(top("Panel6"), 8);
     EXPECT_EQ(top("Panel7"), 428);
     EXPECT_EQ(top("Horlogenoir3d"), 56);
@@ -215,7 +215,7 @@ TEST_F(Painting2d, FlipSendsStrayClocksToTheBottom) {
     form().get<Control>("Panel6").set_top(100);
     form().get<Control>("Horlogenoir3d").set_top(100);
     Inverser(form());
-    EXPECT_EQ(damier_inverse, 1);
+    EXPECT_EQ(affichage.damier_inverse, 1);
     EXPECT_EQ(form().get<Control>("Panel6").bounds().top, 428);
     EXPECT_EQ(form().get<Control>("Horlogenoir3d").bounds().top, 448);
 }

@@ -24,7 +24,8 @@ Colour tile_3d_colour(int code, int position) {
 }
 void use_coded_3d_tiles() {
     for (int code = 0; code < 5; ++code)
-        for (int p = 1; p <= 72; ++p) images3d[code][p] = Bitmap(2, 2, tile_3d_colour(code, p));
+        for (int p = 1; p <= 72; ++p)
+            images_damier.images3d[code][p] = Bitmap(2, 2, tile_3d_colour(code, p));
 }
 
 // Move entry's reading of a click: the square shown in the 2D cell under it.
@@ -37,12 +38,12 @@ TEST_F(Painting3d, EachSquareIsDrawnWithTheTileOfItsScreenPosition) {
     use_coded_3d_tiles();
     show_position("W:WK6,45,72:B1,23,K67");
     for (const bool flipped : {false, true}) {
-        damier_inverse = flipped;
+        affichage.damier_inverse = flipped;
         placer_pions(form());
         for (int square = 1; square <= 72; ++square) {
             const int p = flipped ? 73 - square : square;
             EXPECT_EQ(image().picture().pixel(coord3d_x[p] + 1, coord3d_y[p] + 1),
-                      tile_3d_colour(damier_affiche[square], p))
+                      tile_3d_colour(affichage.damier_affiche[square], p))
                 << "square " << square;
         }
     }
@@ -50,8 +51,8 @@ TEST_F(Painting3d, EachSquareIsDrawnWithTheTileOfItsScreenPosition) {
 
 TEST_F(Painting3d, NamesAreWrittenAtTheTileCornerOnWhite) {
     use_coded_3d_tiles();
-    damier_inverse = 1;
-    numeros_affiches = 1;
+    affichage.damier_inverse = 1;
+    affichage.numeros_affiches = 1;
     dessiner_case(form(), 1, VIDE);
     Bitmap expected(40, 20, 0xFFFFFF);
     Canvas reference(expected);
@@ -73,7 +74,7 @@ TEST_F(Painting3d, MarkerIsABlackFiveByFiveSquareUnlessTheComputersMoveIsNotShow
         image().set_picture(Bitmap(785, 521, 0x336699));
         calcul_en_cours = thinking;
         form().menu_item("Indicationdesmouvements1").set_checked(indication);
-        damier_inverse = 1;
+        affichage.damier_inverse = 1;
         marquer_case(form(), 1, 0xFFFF00);
         const int x = coord3d_x[72] + 25;
         const int y = coord3d_y[72] + 25;
@@ -91,15 +92,16 @@ TEST_F(Painting3d, MarkerIsABlackFiveByFiveSquareUnlessTheComputersMoveIsNotShow
 
 TEST_F(Painting3d, APressOnEveryTileQueuesTheClickOfItsScreenPosition) {
     for (const bool flipped : {false, true}) {
-        damier_inverse = flipped;
+        affichage.damier_inverse = flipped;
         for (int p = 1; p <= 72; ++p) {
-            clic_en_attente = 0;
+            affichage.clic_en_attente = 0;
             const int row = (p - 1) / 6;
             DamierImage1Click(form(), coord3d_x[p] + 30, coord3d_y[p] + 1);
-            ASSERT_EQ(clic_en_attente, 1) << "position " << p;
-            EXPECT_EQ(clic_x, ((p - 1) % 6 + 1) * 80 - (row % 2 == 1 ? 40 : 0));
-            EXPECT_EQ(clic_y, 38 * (row + 1));
-            EXPECT_EQ(square_of_click(clic_x, clic_y, flipped), flipped ? 73 - p : p);
+            ASSERT_EQ(affichage.clic_en_attente, 1) << "position " << p;
+            EXPECT_EQ(affichage.clic_x, ((p - 1) % 6 + 1) * 80 - (row % 2 == 1 ? 40 : 0));
+            EXPECT_EQ(affichage.clic_y, 38 * (row + 1));
+            EXPECT_EQ(square_of_click(affichage.clic_x, affichage.clic_y, flipped),
+                      flipped ? 73 - p : p);
         }
     }
 }
@@ -122,18 +124,18 @@ TEST_F(Painting3d, HitTestBordersAndOverlappingRows) {
         {10, 10, false, 0, 0},       // background
     };
     for (const Press& press : presses) {
-        clic_en_attente = 0;
-        clic_x = clic_y = -1;
+        affichage.clic_en_attente = 0;
+        affichage.clic_x = affichage.clic_y = -1;
         arret_calcul = 0;
         DamierImage1Click(form(), press.x, press.y);
         EXPECT_EQ(arret_calcul, 1);
-        EXPECT_EQ(clic_en_attente, press.hit ? 1 : 0) << press.x << "," << press.y;
+        EXPECT_EQ(affichage.clic_en_attente, press.hit ? 1 : 0) << press.x << "," << press.y;
         if (press.hit) {
-            EXPECT_EQ(clic_x, press.clic_x);
-            EXPECT_EQ(clic_y, press.clic_y);
+            EXPECT_EQ(affichage.clic_x, press.clic_x);
+            EXPECT_EQ(affichage.clic_y, press.clic_y);
         } else {
-            EXPECT_EQ(clic_x, -1);
-            EXPECT_EQ(clic_y, -1);
+            EXPECT_EQ(affichage.clic_x, -1);
+            EXPECT_EQ(affichage.clic_y, -1);
         }
     }
 }
@@ -151,10 +153,10 @@ TEST_F(Painting3d, APressWhileTheComputerThinksCountsOnlyWhenClicksStopItOutside
         etat_match = match;
         form().menu_item("Arretrflexionparclicsouris1").set_checked(stops);
         arret_calcul = 0;
-        clic_en_attente = 0;
+        affichage.clic_en_attente = 0;
         DamierImage1Click(form(), 180, 62);
         EXPECT_EQ(arret_calcul, accepted ? 1 : 0);
-        EXPECT_EQ(clic_en_attente, accepted ? 1 : 0);
+        EXPECT_EQ(affichage.clic_en_attente, accepted ? 1 : 0);
     }
 }
 

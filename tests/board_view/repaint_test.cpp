@@ -28,14 +28,15 @@ void move_and_repaint(Form& form, std::mt19937& random) {
     const std::vector<int> marked = {43, 37, 30, 34};
     for (const int square : marked) marquer_case(form, square, 0xFF00FF);
 
-    const TDamier before = damier_affiche;
+    const TDamier before = affichage.damier_affiche;
     BoardWindowTest::show_position(AFTER);
     std::vector<int> squares;
     for (int s = 1; s <= 72; ++s)
-        if (before[s] != damier_affiche[s] || std::ranges::find(marked, s) != marked.end())
+        if (before[s] != affichage.damier_affiche[s] ||
+            std::ranges::find(marked, s) != marked.end())
             squares.push_back(s);
     std::shuffle(squares.begin(), squares.end(), random);
-    for (const int s : squares) dessiner_case(form, s, damier_affiche[s]);
+    for (const int s : squares) dessiner_case(form, s, affichage.damier_affiche[s]);
 }
 
 // Dark tiles reach one pixel into the next row and column, so that a repaint also covers the
@@ -46,7 +47,7 @@ TEST_F(Repaint, TwoDimensionalSquaresInAnyOrderWithTheGeneratedTiles) {
     form().menu_item("Fichier1").set_visible(true);
     std::mt19937 random(72);
     for (const bool flipped : {false, true}) {
-        damier_inverse = flipped;
+        affichage.damier_inverse = flipped;
         show_position(AFTER);
         placer_pions(form());
         const Bitmap after = form().canvas().bitmap();
@@ -64,7 +65,7 @@ TEST_F(Repaint, ThreeDimensionalSquaresInAnyOrderWithTheGeneratedSets) {
         charger_damier_intro(form(), style);
         for (const bool flipped : {false, true}) {
             SCOPED_TRACE(testing::Message() << "style " << style << (flipped ? " flipped" : ""));
-            damier_inverse = flipped;
+            affichage.damier_inverse = flipped;
             show_position(AFTER);
             placer_pions(form());
             const Bitmap after = image().picture();

@@ -44,10 +44,10 @@ class Analyse : public FenetreJeu {
 
     void TearDown() override {
         analyse_en_cours = 0;
-        session_apprentissage = 0;
-        relance_ordinateur = 0;
+        fenetre.session_apprentissage = 0;
+        fenetre.relance_ordinateur = 0;
         calcul_en_cours = 0;
-        clic_en_attente = 0;
+        affichage.clic_en_attente = 0;
         Form4->hide();
         form().panel("Learn").set_visible(false);
         form().menu_item("Ordinateurcontreordinateur1").set_checked(false);
@@ -62,7 +62,7 @@ class Analyse : public FenetreJeu {
         for (const auto& [depart, arrivee] : demi_coups) {
             cliquer(depart);
             cliquer(arrivee);
-            damier_affiche = position.damier;
+            affichage.damier_affiche = position.damier;
             calcul_en_cours = 0;
         }
         form().menu_item("Humaincontrehumain1").set_checked(false);
@@ -133,10 +133,10 @@ TEST_F(Analyse, AWalkFromTheEndLinesEveryHalfMoveAboveTheLegendsAndEndsAtTheStar
     form().Analyser(form());
 
     EXPECT_TRUE(Form4->visible());
-    EXPECT_EQ(debut_analyse, 4);
+    EXPECT_EQ(fenetre.debut_analyse, 4);
     EXPECT_EQ(limite_analyse, 4);
     EXPECT_EQ(coup_courant, 0);
-    EXPECT_EQ(damier_affiche, position_depart());
+    EXPECT_EQ(affichage.damier_affiche, position_depart());
     EXPECT_EQ(analyse_en_cours, 0);
     EXPECT_FALSE(form().menu_item("Dbuteruneanalyse1").enabled());
     EXPECT_TRUE(form().menu_item("Terminerlanalyse1").enabled());
@@ -223,7 +223,7 @@ TEST_F(Analyse, AClickOrATakeBackDuringTheWalkStopsItFirst) {
         EXPECT_TRUE(memes_coups(record)) << c.quoi;
         EXPECT_EQ(coup_courant, c.coup_apres) << c.quoi;
         EXPECT_EQ(analyse_en_cours, 0) << c.quoi;
-        clic_en_attente = 0;
+        affichage.clic_en_attente = 0;
     }
 }
 
@@ -243,13 +243,13 @@ TEST_F(Analyse, InASessionTheGameEndAnalysesAndStartsTheNextGame) {
     EXPECT_FALSE(Form4->visible());
     EXPECT_EQ(script_->transcript().size(), montres) << "too short a game is not learned";
     EXPECT_EQ(coup_courant, 0);
-    EXPECT_EQ(damier_affiche, position_depart());
+    EXPECT_EQ(affichage.damier_affiche, position_depart());
     EXPECT_TRUE(form().coche("Ordinateurcontreordinateur1"));
-    EXPECT_EQ(relance_ordinateur, 1);
+    EXPECT_EQ(fenetre.relance_ordinateur, 1);
     EXPECT_EQ(temps_calcul, 500);
 
     form().Arrterlasession1Click(form());
-    EXPECT_EQ(session_apprentissage, 0);
+    EXPECT_EQ(fenetre.session_apprentissage, 0);
     EXPECT_FALSE(form().coche("Ordinateurcontreordinateur1"));
     EXPECT_TRUE(form().menu_item("Lancerunesession1").enabled());
 }

@@ -17,7 +17,7 @@ using CoupOrdinateur = FenetreJeu;
 
 // The boards that each legal move of the side to move leaves.
 std::vector<TDamier> positions_suivantes() {
-    const TDamier depart = damier_affiche;
+    const TDamier depart = affichage.damier_affiche;
     position.damier = depart;
     std::vector<TDamier> suites;
     const uint32_t n = coups_legaux(trait);
@@ -42,16 +42,16 @@ TEST_F(CoupOrdinateur, AnswersTheHumanMoveWithALegalMoveAndMarksIt) {
     cliquer(43);
     ASSERT_EQ(calcul_en_cours, 1);
     const auto suites = positions_suivantes();
-    position.damier = damier_affiche;
+    position.damier = affichage.damier_affiche;
     jouer_ordinateur(form());
-    EXPECT_TRUE(contient(suites, damier_affiche));
+    EXPECT_TRUE(contient(suites, affichage.damier_affiche));
     EXPECT_EQ(trait, BLANC);
     EXPECT_EQ(coup_courant, 2);
     EXPECT_EQ(calcul_en_cours, 0);
     EXPECT_EQ(ordinateur_noir, 1);
-    EXPECT_NE(marque_depart, 0);
-    EXPECT_EQ(damier_affiche[marque_depart], VIDE);
-    EXPECT_NE(damier_affiche[marque_arrivee], VIDE);
+    EXPECT_NE(fenetre.marque_depart, 0);
+    EXPECT_EQ(affichage.damier_affiche[fenetre.marque_depart], VIDE);
+    EXPECT_NE(affichage.damier_affiche[fenetre.marque_arrivee], VIDE);
     EXPECT_EQ(form().liste("ListBox1").line(0).size(), 14u) << "both half-moves on line 1";
     EXPECT_TRUE(form().menu_item("Fichier1").enabled()) << "commands back on";
 }
@@ -59,10 +59,10 @@ TEST_F(CoupOrdinateur, AnswersTheHumanMoveWithALegalMoveAndMarksIt) {
 TEST_F(CoupOrdinateur, AForcedMultipleCaptureIsPlayedWhole) {
     // Black's man on 6 must take 12, 24 and 36 (three pieces, one path).
     poser_partie("B:W12,24,36,70:B6");
-    position.damier = damier_affiche;
+    position.damier = affichage.damier_affiche;
     jouer_ordinateur(form());
-    EXPECT_EQ(damier_affiche[6], VIDE);
-    for (int s : {12, 24, 36}) EXPECT_EQ(damier_affiche[s], VIDE) << s;
+    EXPECT_EQ(affichage.damier_affiche[6], VIDE);
+    for (int s : {12, 24, 36}) EXPECT_EQ(affichage.damier_affiche[s], VIDE) << s;
     EXPECT_EQ(form().liste("ListBox1").line(0).substr(0, 3), " 1.");
     EXPECT_EQ(trait, BLANC);
 }
@@ -81,11 +81,11 @@ TEST_F(CoupOrdinateur, AnAbandonedSearchPlaysNothing) {
     AbandonPendantRecherche hote;
     set_host(&hote);
     temps_calcul = 160;
-    position.damier = damier_affiche;
-    const TDamier avant = damier_affiche;
+    position.damier = affichage.damier_affiche;
+    const TDamier avant = affichage.damier_affiche;
     jouer_ordinateur(form());
     set_host(nullptr);
-    EXPECT_EQ(damier_affiche, avant);
+    EXPECT_EQ(affichage.damier_affiche, avant);
     EXPECT_EQ(trait, NOIR);
     EXPECT_EQ(coup_courant, 0);
     EXPECT_EQ(calcul_en_cours, 0);
@@ -95,12 +95,12 @@ TEST_F(CoupOrdinateur, WithoutAMoveForTheSideToMoveTheGameEnds) {
     // White's last man is taken: Black wins.
     poser_partie("B:W36:B30");
     form().label("qui_gagne").set_caption("");
-    position.damier = damier_affiche;
+    position.damier = affichage.damier_affiche;
     jouer_ordinateur(form());
-    EXPECT_EQ(damier_affiche[36], VIDE);
+    EXPECT_EQ(affichage.damier_affiche[36], VIDE);
     EXPECT_TRUE(form().panel("fin_de_parties").visible());
     EXPECT_EQ(form().label("qui_gagne").caption(), "Désolé, QUOREL a gagné");
-    EXPECT_EQ(resultat_partie, 0);
+    EXPECT_EQ(fenetre.resultat_partie, 0);
     form().panel("fin_de_parties").set_visible(false);
 }
 
@@ -114,9 +114,9 @@ class RemplirPendantRecherche : public Host {
     void pump_messages() override {
         if (presse) return;
         presse = true;
-        avant = damier_affiche;
+        avant = affichage.damier_affiche;
         Form1->get<Control>("remplir1").click();
-        apres = damier_affiche;
+        apres = affichage.damier_affiche;
         arret = arret_calcul;
     }
     bool presse = false;
@@ -129,14 +129,14 @@ TEST_F(CoupOrdinateur, ACommandOnTheEngineWaitsForTheSearchToReturn) {
     RemplirPendantRecherche hote;
     set_host(&hote);
     temps_calcul = 160;
-    position.damier = damier_affiche;
+    position.damier = affichage.damier_affiche;
     jouer_ordinateur(form());
     set_host(nullptr);
     ASSERT_TRUE(hote.presse);
     EXPECT_EQ(hote.apres, hote.avant) << "nothing changed under the search";
     EXPECT_EQ(hote.arret, 1) << "the search was asked to stop";
-    EXPECT_EQ(damier_affiche[1], PION_NOIR) << "then the command ran: the start position";
-    EXPECT_EQ(damier_affiche[72], PION_BLANC);
+    EXPECT_EQ(affichage.damier_affiche[1], PION_NOIR) << "then the command ran: the start position";
+    EXPECT_EQ(affichage.damier_affiche[72], PION_BLANC);
     EXPECT_EQ(coup_courant, 0);
 }
 

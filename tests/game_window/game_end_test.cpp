@@ -46,7 +46,7 @@ TEST_F(FinDePartie, TheDrawOfferOfThePlayer) {
         EXPECT_EQ(resultat() == "Match nul !", c.acceptee) << c.position << " " << c.score;
         EXPECT_EQ(form().panel("Nulrefus").visible(), !c.acceptee);
     }
-    resultat_partie = 3;
+    fenetre.resultat_partie = 3;
 }
 
 TEST_F(FinDePartie, AcceptingTheComputersOfferEndsInADraw) {
@@ -56,7 +56,7 @@ TEST_F(FinDePartie, AcceptingTheComputersOfferEndsInADraw) {
     form().BitBtn14Click(form());
     EXPECT_FALSE(form().panel("Match_nul").visible());
     EXPECT_EQ(resultat(), "Match nul !");
-    EXPECT_EQ(resultat_partie, 1);
+    EXPECT_EQ(fenetre.resultat_partie, 1);
     EXPECT_FALSE(form().coche("Ordinateurcontreordinateur1")) << "self-play stops";
 }
 
@@ -109,13 +109,13 @@ class ClicPendantRecherche : public Host {
 TEST_F(FinDePartie, AResignDuringTheComputersSearchIsJudgedOnceItHasReturned) {
     poser_partie("B:W43-72:B1-30");
     etat_match = 1;
-    indice_joueur_blanc = indice_joueur_noir = -1;
-    classement_blanc = 1800;
-    classement_noir = 2050;
+    fenetre.indice_joueur_blanc = fenetre.indice_joueur_noir = -1;
+    fenetre.classement_blanc = 1800;
+    fenetre.classement_noir = 2050;
     ordinateur_noir = 1;
     ClicPendantRecherche hote("Abandon1");
     temps_calcul = 160;
-    position.damier = damier_affiche;
+    position.damier = affichage.damier_affiche;
     jouer_ordinateur(form());
     ASSERT_TRUE(hote.clique);
     EXPECT_TRUE(hote.dans_recherche);
@@ -132,15 +132,15 @@ TEST_F(FinDePartie, ATakeBackDuringTheSearchLeavesTheHumanToMove) {
     ASSERT_EQ(coup_courant, 1);
     ClicPendantRecherche hote("SpeedButton1");
     temps_calcul = 160;
-    position.damier = damier_affiche;
+    position.damier = affichage.damier_affiche;
     jouer_ordinateur(form());
     ASSERT_TRUE(hote.clique);
     EXPECT_EQ(coup_courant, 0);
     EXPECT_EQ(dernier_coup, 1);
     EXPECT_EQ(trait, BLANC);
     EXPECT_EQ(calcul_en_cours, 0);
-    EXPECT_EQ(damier_affiche[43], PION_BLANC);
-    EXPECT_EQ(damier_affiche[37], VIDE);
+    EXPECT_EQ(affichage.damier_affiche[43], PION_BLANC);
+    EXPECT_EQ(affichage.damier_affiche[37], VIDE);
 }
 
 // The computer's move is shown with the window's messages pumped between its steps; a
@@ -150,14 +150,14 @@ TEST_F(FinDePartie, ATakeBackWhileTheMoveIsShownAbandonsIt) {
     cliquer(43);
     Fl::add_timeout(0.0, [](void*) { Form1->get<Control>("SpeedButton1").click(); });
     temps_calcul = 1;
-    position.damier = damier_affiche;
+    position.damier = affichage.damier_affiche;
     jouer_ordinateur(form());
     EXPECT_EQ(coup_courant, 0);
     EXPECT_EQ(dernier_coup, 1);
     EXPECT_EQ(trait, BLANC);
     EXPECT_EQ(calcul_en_cours, 0);
-    for (int s = 1; s <= 30; ++s) EXPECT_EQ(damier_affiche[s], PION_NOIR) << s;
-    EXPECT_EQ(position.damier, damier_affiche);
+    for (int s = 1; s <= 30; ++s) EXPECT_EQ(affichage.damier_affiche[s], PION_NOIR) << s;
+    EXPECT_EQ(position.damier, affichage.damier_affiche);
     EXPECT_EQ(historique[2].depart, 0) << "no record written for the abandoned move";
 }
 

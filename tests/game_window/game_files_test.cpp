@@ -133,16 +133,16 @@ TEST_F(Lecons, OpeningALessonShowsItsCommentsAndTheNextOnesFollowInOrder) {
     EXPECT_NE(TextWindow::instance().text().find("Leçon 2 : la prise de la dame"),
               std::string::npos);
     EXPECT_TRUE(form().panel("Panel13").visible());
-    EXPECT_EQ(damier_affiche[67], DAME_BLANCHE);
+    EXPECT_EQ(affichage.damier_affiche[67], DAME_BLANCHE);
     EXPECT_EQ(form().label("Nom_blanc").caption(), "Vous");
 
     form().Button1Click(form());
     EXPECT_NE(TextWindow::instance().text().find("Leçon 3"), std::string::npos);
-    EXPECT_EQ(damier_affiche[45], PION_BLANC);
+    EXPECT_EQ(affichage.damier_affiche[45], PION_BLANC);
     form().Button1Click(form());
     EXPECT_NE(TextWindow::instance().text().find("Leçon 1"), std::string::npos)
         << "after the last lesson the first comes again";
-    EXPECT_EQ(damier_affiche[44], PION_BLANC);
+    EXPECT_EQ(affichage.damier_affiche[44], PION_BLANC);
     EXPECT_EQ(fs::current_path(), dossier_.chemin());
     TextWindow::instance().hide();
 }
@@ -155,9 +155,9 @@ TEST_F(Lecons, RevoirCoupSetsTheCurrentLessonUpAgain) {
     ASSERT_EQ(coup_courant, 1);
     form().Panel14Click(form());
     EXPECT_EQ(coup_courant, 0);
-    EXPECT_EQ(damier_affiche[45], PION_BLANC);
+    EXPECT_EQ(affichage.damier_affiche[45], PION_BLANC);
     form().Button1Click(form());
-    EXPECT_EQ(damier_affiche[44], PION_BLANC) << "the listing stayed on lesson 3";
+    EXPECT_EQ(affichage.damier_affiche[44], PION_BLANC) << "the listing stayed on lesson 3";
     TextWindow::instance().hide();
 }
 

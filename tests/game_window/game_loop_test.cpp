@@ -10,9 +10,9 @@ using BoucleDeJeu = FenetreJeu;
 
 void stocker_clic(int square) {
     const Point2 o = origine_case_2d(square);
-    clic_x = o.x + 20;
-    clic_y = o.y + 20;
-    clic_en_attente = 1;
+    affichage.clic_x = o.x + 20;
+    affichage.clic_y = o.y + 20;
+    affichage.clic_en_attente = 1;
 }
 
 // A click stored while the computer's move was shown is entered before any thinking on the
@@ -20,12 +20,12 @@ void stocker_clic(int square) {
 TEST_F(BoucleDeJeu, AWaitingClickIsEnteredBeforePondering) {
     poser_partie("W:W43:B5");
     form().menu_item("Rflexionsurtempsadverse1").set_checked(true);
-    sans_reflexion = 0;
+    fenetre.sans_reflexion = 0;
     stocker_clic(43);
     bool pondere = false;
     tour_de_boucle(form(), pondere);
-    EXPECT_EQ(clic_en_attente, 0);
-    EXPECT_EQ(damier_affiche[37], PION_BLANC);
+    EXPECT_EQ(affichage.clic_en_attente, 0);
+    EXPECT_EQ(affichage.damier_affiche[37], PION_BLANC);
     EXPECT_FALSE(pondere);
 }
 
@@ -35,9 +35,9 @@ TEST_F(BoucleDeJeu, TheComputerMovesAtItsTurnAndTheClickIsThenEntered) {
     stocker_clic(50);
     bool pondere = true;
     tour_de_boucle(form(), pondere);
-    EXPECT_EQ(damier_affiche[1], VIDE) << "the computer's man has moved";
+    EXPECT_EQ(affichage.damier_affiche[1], VIDE) << "the computer's man has moved";
     EXPECT_EQ(trait, BLANC);
-    EXPECT_EQ(piece_en_main, PION_BLANC) << "the click picked up White's man";
+    EXPECT_EQ(fenetre.piece_en_main, PION_BLANC) << "the click picked up White's man";
     EXPECT_FALSE(pondere);
 }
 
@@ -76,11 +76,11 @@ TEST_F(BoucleDeJeu, AClickWhileTheComputerThinksIsKeptOnlyWhenTheOptionAllowsIt)
     } cas[] = {{0, true, true}, {0, false, false}, {1, true, false}};
     for (const auto& c : cas) {
         calcul_en_cours = 1;
-        clic_en_attente = 0;
+        affichage.clic_en_attente = 0;
         etat_match = c.match;
         form().menu_item("Arretrflexionparclicsouris1").set_checked(c.option);
         form().on_mouse_down(form(), MouseEvent{1, false, false, false, 100, 100});
-        EXPECT_EQ(clic_en_attente == 1, c.garde) << int(c.match) << c.option;
+        EXPECT_EQ(affichage.clic_en_attente == 1, c.garde) << int(c.match) << c.option;
     }
     etat_match = 0;
     form().menu_item("Arretrflexionparclicsouris1").set_checked(true);
@@ -90,12 +90,12 @@ TEST_F(BoucleDeJeu, AHandOverMakesTheComputerMoveAndDropsAStoredClick) {
     poser_partie("B:W50:B1");
     stocker_clic(50);
     passer_main_ordinateur();
-    EXPECT_EQ(clic_en_attente, 0);
+    EXPECT_EQ(affichage.clic_en_attente, 0);
     EXPECT_EQ(arret_calcul, 1);
     bool pondere = true;
     tour_de_boucle(form(), pondere);
-    EXPECT_EQ(damier_affiche[1], VIDE);
-    EXPECT_EQ(relance_ordinateur, 0);
+    EXPECT_EQ(affichage.damier_affiche[1], VIDE);
+    EXPECT_EQ(fenetre.relance_ordinateur, 0);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "game_window_fixture.h"
+#include "engine/position.h"
 
 #include <unistd.h>
 
@@ -11,7 +12,6 @@
 #include "engine/game_history.h"
 #include "engine/game_settings.h"
 #include "engine/host.h"
-#include "engine/position.h"
 #include "engine/position_notation.h"
 #include "engine/random.h"
 #include "game_window/move_entry.h"
@@ -21,6 +21,13 @@
 #include "platform/text_list_file.h"
 
 ScriptedDialogs* FenetreJeu::script_ = nullptr;
+
+namespace {
+
+// The window's state as the start-up leaves it, which every test starts from.
+TEtatFenetre fenetre_au_depart;
+
+}  // namespace
 
 void FenetreJeu::SetUpTestSuite() {
     if (Form1) return;
@@ -38,22 +45,18 @@ void FenetreJeu::SetUpTestSuite() {
     // The computer's choices repeat from run to run, and the engine talks to no window.
     semer_aleatoire(1);
     set_host(nullptr);
+    fenetre_au_depart = fenetre;
 }
 
 void FenetreJeu::SetUp() {
+    fenetre = fenetre_au_depart;
     form().remplir(form());
     for (const char* item : {"Humaincontrehumain1", "Ordinateurcontreordinateur1",
                              "Dcomposerlesprises1", "Jeuenaveugle1", "Dbutant1"})
         form().menu_item(item).set_checked(false);
-    piece_en_main = 0;
-    saisie_etapes = 0;
-    saisie_marques.fill(0);
-    saisie_position = 0;
     calcul_en_cours = 0;
     calcul_abandonne = 0;
-    clic_en_attente = 0;
-    adversaire_ordinateur = 1;
-    marque_depart = marque_arrivee = 0;
+    affichage.clic_en_attente = 0;
     temps_calcul = 1;
     form().liste("ListBox1").clear();
 }
@@ -63,9 +66,9 @@ void FenetreJeu::poser_partie(std::string_view texte) {
     ASSERT_EQ(parse_position(texte, position.damier, side), "") << texte;
     trait = side;
     calcul_en_cours = 0;
-    piece_en_main = 0;
-    saisie_etapes = 0;
-    damier_affiche = position.damier;
+    fenetre.piece_en_main = 0;
+    fenetre.saisie_etapes = 0;
+    affichage.damier_affiche = position.damier;
     coup_courant = 0;
     dernier_coup = 0;
     historique = {};
@@ -74,7 +77,7 @@ void FenetreJeu::poser_partie(std::string_view texte) {
 }
 
 void FenetreJeu::cliquer(int square) {
-    const Point2 o = origine_case_2d(position_ecran(square, damier_inverse));
+    const Point2 o = origine_case_2d(position_ecran(square, affichage.damier_inverse));
     form().clic1(o.x + 20, o.y + 20);
 }
 

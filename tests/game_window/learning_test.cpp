@@ -10,6 +10,7 @@
 #include "engine/transposition_table.h"
 #include "game_window/analysis.h"
 #include "game_window/small_forms.h"
+#include "game_window/window_state.h"
 #include "game_window_fixture.h"
 #include "platform/text_list_file.h"
 #include "tests/platform/gui_fixture.h"
@@ -32,7 +33,7 @@ class Apprentissage : public FenetreJeu {
     // The engine's move in the position shown, White to move, from empty tables.
     static TCoup coup_choisi() {
         vider_hash();
-        position.damier = damier_affiche;
+        position.damier = affichage.damier_affiche;
         coup_courant = 0;
         const TChoixCoup choix = reflechir(BLANC);
         return liste_coups[1][choix.indice];
@@ -55,13 +56,13 @@ TEST_F(Apprentissage, ALearnedPositionSavedThenLoadedChangesTheEnginesMove) {
         if (liste_coups[1][i].depart != avant.depart || liste_coups[1][i].arrivee != avant.arrivee)
             autre = liste_coups[1][i];
     ASSERT_NE(autre.depart, 0);
-    TDamier fin = damier_affiche;
+    TDamier fin = affichage.damier_affiche;
     fin[autre.arrivee] = fin[autre.depart];
     fin[autre.depart] = VIDE;
 
     // The analysis found the final position lost for Black, who is to move there.
     partie_finissant(21, fin, autre);
-    evaluations[21] = -10000;
+    fenetre.evaluations[21] = -10000;
     const std::string fichier = (dossier_.chemin() / "Parametres" / "appris.dal").string();
     script_->choose_file(fichier);
     form().Apprendreposition1Click(form());
@@ -91,7 +92,7 @@ TEST_F(Apprentissage, ShortOrUnevenGamesAreNotLearned) {
     };
     for (const auto& c : cas) {
         poser_partie(c.position);
-        partie_finissant(c.demi_coups, damier_affiche, {61, 61, 0, {}, 0});
+        partie_finissant(c.demi_coups, affichage.damier_affiche, {61, 61, 0, {}, 0});
         const size_t montres = script_->transcript().size();
         form().Apprendreposition1Click(form());
         EXPECT_EQ(script_->transcript().size(), montres) << c.position;

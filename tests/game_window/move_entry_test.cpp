@@ -17,7 +17,7 @@ using SaisieCoup = FenetreJeu;
 // The colour of the frame drawn on the cell of a square, read on the inner line of its left
 // side (a neighbour's frame may cover the outer one).
 Colour cadre(int square) {
-    const Point2 o = origine_case_2d(position_ecran(square, damier_inverse));
+    const Point2 o = origine_case_2d(position_ecran(square, affichage.damier_inverse));
     return Form1->canvas().pixel(o.x + 1, o.y + 20);
 }
 
@@ -25,17 +25,17 @@ Colour cadre(int square) {
 TEST_F(SaisieCoup, PickUpShowsTheTargetsAndAClickOnOnePlaysIt) {
     poser_partie("W:W50:B5");
     cliquer(50);
-    EXPECT_EQ(piece_en_main, PION_BLANC);
+    EXPECT_EQ(fenetre.piece_en_main, PION_BLANC);
     EXPECT_EQ(cadre(50), COULEUR_PIECE_PRISE);
-    EXPECT_EQ(saisie_marques[44], MARQUE_SUIVANTE);
-    EXPECT_EQ(saisie_marques[45], MARQUE_SUIVANTE);
+    EXPECT_EQ(fenetre.saisie_marques[44], MARQUE_SUIVANTE);
+    EXPECT_EQ(fenetre.saisie_marques[45], MARQUE_SUIVANTE);
     EXPECT_EQ(cadre(44), COULEUR_CIBLE);
-    EXPECT_EQ(damier_affiche[50], PION_BLANC) << "nothing is played before the target";
+    EXPECT_EQ(affichage.damier_affiche[50], PION_BLANC) << "nothing is played before the target";
 
     cliquer(45);
-    EXPECT_EQ(damier_affiche[50], VIDE);
-    EXPECT_EQ(damier_affiche[45], PION_BLANC);
-    EXPECT_EQ(piece_en_main, 0);
+    EXPECT_EQ(affichage.damier_affiche[50], VIDE);
+    EXPECT_EQ(affichage.damier_affiche[45], PION_BLANC);
+    EXPECT_EQ(fenetre.piece_en_main, 0);
     EXPECT_EQ(trait, NOIR);
     EXPECT_EQ(coup_courant, 1);
     EXPECT_EQ(dernier_coup, 1);
@@ -47,21 +47,21 @@ TEST_F(SaisieCoup, AClickOnThePieceInHandPutsItBack) {
     poser_partie("W:W50:B5");
     cliquer(50);
     cliquer(50);
-    EXPECT_EQ(piece_en_main, 0);
-    EXPECT_EQ(saisie_marques[44], 0);
+    EXPECT_EQ(fenetre.piece_en_main, 0);
+    EXPECT_EQ(fenetre.saisie_marques[44], 0);
     EXPECT_NE(cadre(44), COULEUR_CIBLE);
     EXPECT_EQ(trait, BLANC);
     EXPECT_EQ(coup_courant, 0);
     // Another piece may be picked up now.
     cliquer(50);
-    EXPECT_EQ(piece_en_main, PION_BLANC);
+    EXPECT_EQ(fenetre.piece_en_main, PION_BLANC);
 }
 
 TEST_F(SaisieCoup, APieceWithOneMoveMovesOnThePickUp) {
     poser_partie("W:W43:B5");
     cliquer(43);
-    EXPECT_EQ(damier_affiche[43], VIDE);
-    EXPECT_EQ(damier_affiche[37], PION_BLANC);
+    EXPECT_EQ(affichage.damier_affiche[43], VIDE);
+    EXPECT_EQ(affichage.damier_affiche[37], PION_BLANC);
     EXPECT_EQ(coup_courant, 1);
 }
 
@@ -71,13 +71,13 @@ constexpr const char* DEUX_CHEMINS = "W:W51:B20,22,32,33,45";
 TEST_F(SaisieCoup, ForcedLandingsGoInByThemselvesAndTheChoicesAreFramed) {
     poser_partie(DEUX_CHEMINS);
     cliquer(51);
-    EXPECT_EQ(saisie_etapes, 1);
-    EXPECT_EQ(saisie_chemin[1], 38);
-    EXPECT_EQ(saisie_marques[25], MARQUE_SUIVANTE);
-    EXPECT_EQ(saisie_marques[27], MARQUE_SUIVANTE);
+    EXPECT_EQ(fenetre.saisie_etapes, 1);
+    EXPECT_EQ(fenetre.saisie_chemin[1], 38);
+    EXPECT_EQ(fenetre.saisie_marques[25], MARQUE_SUIVANTE);
+    EXPECT_EQ(fenetre.saisie_marques[27], MARQUE_SUIVANTE);
     EXPECT_EQ(cadre(25), COULEUR_ETAPE);
-    EXPECT_EQ(saisie_marques[14], MARQUE_DESTINATION);
-    EXPECT_EQ(saisie_marques[16], MARQUE_DESTINATION);
+    EXPECT_EQ(fenetre.saisie_marques[14], MARQUE_DESTINATION);
+    EXPECT_EQ(fenetre.saisie_marques[16], MARQUE_DESTINATION);
     EXPECT_EQ(cadre(16), COULEUR_CIBLE);
     EXPECT_EQ(coup_courant, 0);
 }
@@ -97,11 +97,11 @@ TEST_P(PriseSautParSaut, TheChosenPathIsPlayedWithItsCaptures) {
     poser_partie(DEUX_CHEMINS);
     cliquer(51);
     cliquer(c.clic);
-    EXPECT_EQ(damier_affiche[51], VIDE);
-    EXPECT_EQ(damier_affiche[38], VIDE);
-    EXPECT_EQ(damier_affiche[c.arrivee], PION_BLANC);
-    for (int s : c.prises) EXPECT_EQ(damier_affiche[s], VIDE) << s;
-    for (int s : c.restent) EXPECT_EQ(damier_affiche[s], PION_NOIR) << s;
+    EXPECT_EQ(affichage.damier_affiche[51], VIDE);
+    EXPECT_EQ(affichage.damier_affiche[38], VIDE);
+    EXPECT_EQ(affichage.damier_affiche[c.arrivee], PION_BLANC);
+    for (int s : c.prises) EXPECT_EQ(affichage.damier_affiche[s], VIDE) << s;
+    for (int s : c.restent) EXPECT_EQ(affichage.damier_affiche[s], PION_NOIR) << s;
     EXPECT_EQ(coup_courant, 1);
     EXPECT_EQ(form().liste("ListBox1").line(0), " 1.51x" + std::to_string(c.arrivee) + " ");
 }
@@ -120,9 +120,9 @@ TEST_F(SaisieCoup, AClickOffThePathOnlyShowsTheChoicesAgain) {
     poser_partie(DEUX_CHEMINS);
     cliquer(51);
     cliquer(60);
-    EXPECT_EQ(piece_en_main, PION_BLANC);
-    EXPECT_EQ(saisie_etapes, 1);
-    EXPECT_EQ(saisie_marques[25], MARQUE_SUIVANTE);
+    EXPECT_EQ(fenetre.piece_en_main, PION_BLANC);
+    EXPECT_EQ(fenetre.saisie_etapes, 1);
+    EXPECT_EQ(fenetre.saisie_marques[25], MARQUE_SUIVANTE);
     EXPECT_EQ(coup_courant, 0);
 }
 
@@ -137,13 +137,13 @@ TEST_F(SaisieCoup, AManIsCrownedOnlyWhenItEndsOnTheFarRow) {
                                  CasCouronne{"W:W14:B9,10,60", 16, PION_BLANC}}) {
         poser_partie(c.position);
         cliquer(14);
-        EXPECT_EQ(damier_affiche[c.arrivee], c.piece) << c.position;
+        EXPECT_EQ(affichage.damier_affiche[c.arrivee], c.piece) << c.position;
     }
 }
 
 TEST_F(SaisieCoup, ClicksThatMoveNothing) {
     poser_partie("W:W50,60:B5,45");
-    const TDamier avant = damier_affiche;
+    const TDamier avant = affichage.damier_affiche;
     struct {
         const char* quoi;
         int x, y;
@@ -157,8 +157,8 @@ TEST_F(SaisieCoup, ClicksThatMoveNothing) {
     };
     for (const auto& c : clics) {
         form().clic1(c.x, c.y);
-        EXPECT_EQ(piece_en_main, 0) << c.quoi;
-        EXPECT_EQ(damier_affiche, avant) << c.quoi;
+        EXPECT_EQ(fenetre.piece_en_main, 0) << c.quoi;
+        EXPECT_EQ(affichage.damier_affiche, avant) << c.quoi;
         EXPECT_EQ(coup_courant, 0) << c.quoi;
     }
     EXPECT_TRUE(form().label("Label29").visible()) << "the compulsory capture is shown";
@@ -168,29 +168,29 @@ TEST_F(SaisieCoup, ClicksAreIgnoredWhileTheComputerIsToMove) {
     poser_partie("W:W43:B5");
     calcul_en_cours = 1;
     cliquer(43);
-    EXPECT_EQ(damier_affiche[43], PION_BLANC);
+    EXPECT_EQ(affichage.damier_affiche[43], PION_BLANC);
     EXPECT_EQ(coup_courant, 0);
 }
 
 TEST_F(SaisieCoup, OnTheFlippedBoardTheCellOfSquare1DesignatesSquare72) {
     poser_partie("B:W60:BK72");
-    damier_inverse = 1;
+    affichage.damier_inverse = 1;
     const Point2 o = origine_case_2d(1);
     form().clic1(o.x + 20, o.y + 20);
-    EXPECT_EQ(piece_en_main, DAME_NOIRE);
-    damier_inverse = 0;
+    EXPECT_EQ(fenetre.piece_en_main, DAME_NOIRE);
+    affichage.damier_inverse = 0;
 }
 
 TEST_F(SaisieCoup, BetweenTwoHumansTheOtherSideMovesNext) {
     form().menu_item("Humaincontrehumain1").set_checked(true);
-    adversaire_ordinateur = 0;
+    fenetre.adversaire_ordinateur = 0;
     poser_partie("W:W43:B5");
-    position.damier = damier_affiche;
+    position.damier = affichage.damier_affiche;
     cliquer(43);
     EXPECT_EQ(trait, NOIR);
     EXPECT_EQ(calcul_en_cours, 0);
     cliquer(5);
-    EXPECT_EQ(piece_en_main, PION_NOIR);
+    EXPECT_EQ(fenetre.piece_en_main, PION_NOIR);
 }
 
 // The king on 18 has 302 maximal capture routes: each of them, the last ones included, can be
@@ -207,11 +207,12 @@ TEST_F(SaisieCoup, EveryRouteOfAKingWithHundredsOfCapturesCanBeEntered) {
 
     poser_partie(ROUTES);
     cliquer(18);
-    ASSERT_EQ(piece_en_main, DAME_BLANCHE);
-    for (int k = 0; k < prises && piece_en_main != 0; ++k) cliquer(etapes[saisie_etapes + 1]);
+    ASSERT_EQ(fenetre.piece_en_main, DAME_BLANCHE);
+    for (int k = 0; k < prises && fenetre.piece_en_main != 0; ++k)
+        cliquer(etapes[fenetre.saisie_etapes + 1]);
     EXPECT_EQ(coup_courant, 1);
-    EXPECT_EQ(damier_affiche[derniere.arrivee], DAME_BLANCHE);
-    for (int i = 0; i < prises; ++i) EXPECT_EQ(damier_affiche[derniere.prises[i]], VIDE);
+    EXPECT_EQ(affichage.damier_affiche[derniere.arrivee], DAME_BLANCHE);
+    for (int i = 0; i < prises; ++i) EXPECT_EQ(affichage.damier_affiche[derniere.prises[i]], VIDE);
 }
 
 }  // namespace

@@ -15,17 +15,17 @@ class Navigation : public FenetreJeu {
     void SetUp() override {
         FenetreJeu::SetUp();
         form().menu_item("Humaincontrehumain1").set_checked(true);
-        adversaire_ordinateur = 0;
+        fenetre.adversaire_ordinateur = 0;
     }
     void TearDown() override {
         form().menu_item("Humaincontrehumain1").set_checked(false);
-        adversaire_ordinateur = 1;
+        fenetre.adversaire_ordinateur = 1;
         etat_match = 0;
     }
     static void jouer(int depart, int arrivee) {
         cliquer(depart);
-        if (piece_en_main != 0) cliquer(arrivee);
-        ASSERT_EQ(piece_en_main, 0) << depart << "-" << arrivee;
+        if (fenetre.piece_en_main != 0) cliquer(arrivee);
+        ASSERT_EQ(fenetre.piece_en_main, 0) << depart << "-" << arrivee;
     }
     // Six half-moves on the wings: 67-61 5-11 68-62 6-12 61-55 11-17.
     static void six_demi_coups() {
@@ -51,8 +51,8 @@ TEST_F(Navigation, ATakeBackThenANewMoveDropsTheAbandonedLines) {
     for (int i = 0; i < 4; ++i) form().reprise(form());
     EXPECT_EQ(coup_courant, 2);
     EXPECT_EQ(trait, BLANC);
-    EXPECT_EQ(damier_affiche[61], PION_BLANC);
-    EXPECT_EQ(damier_affiche[68], PION_BLANC);
+    EXPECT_EQ(affichage.damier_affiche[61], PION_BLANC);
+    EXPECT_EQ(affichage.damier_affiche[68], PION_BLANC);
     jouer(68, 62);
     ASSERT_EQ(coups().count(), 2);
     EXPECT_EQ(coups().line(1), " 2.68-62 ");
@@ -68,7 +68,7 @@ TEST_F(Navigation, TheCommandsTable) {
     form().revenir_debut(form());
     EXPECT_EQ(coup_courant, 0);
     EXPECT_EQ(trait, BLANC);
-    EXPECT_EQ(damier_affiche[67], PION_BLANC);
+    EXPECT_EQ(affichage.damier_affiche[67], PION_BLANC);
     form().avancer(form());
     EXPECT_EQ(coup_courant, 1);
     EXPECT_EQ(coups().item_index(), -1);
@@ -79,22 +79,22 @@ TEST_F(Navigation, TheCommandsTable) {
     form().Aller_fin(form());
     EXPECT_EQ(coup_courant, 6);
     EXPECT_EQ(trait, BLANC);
-    EXPECT_EQ(damier_affiche[17], PION_NOIR);
+    EXPECT_EQ(affichage.damier_affiche[17], PION_NOIR);
     EXPECT_EQ(dernier_coup, 6) << "moving in the record never shortens it";
 }
 
 TEST_F(Navigation, AtTheEndsOfTheRecordOnlyTheCountsAndPonderingChange) {
     six_demi_coups();
-    sans_reflexion = 0;
+    fenetre.sans_reflexion = 0;
     form().avancer(form());
     EXPECT_EQ(coup_courant, 6);
-    EXPECT_EQ(sans_reflexion, 1);
+    EXPECT_EQ(fenetre.sans_reflexion, 1);
     form().revenir_debut(form());
     calcul_en_cours = 1;
-    sans_reflexion = 0;
+    fenetre.sans_reflexion = 0;
     form().reprise(form());
     EXPECT_EQ(coup_courant, 0);
-    EXPECT_EQ(sans_reflexion, 1);
+    EXPECT_EQ(fenetre.sans_reflexion, 1);
     EXPECT_EQ(calcul_en_cours, 0);
 }
 
@@ -121,7 +121,7 @@ TEST_F(Navigation, TheSideToMoveAtBothEndsComesFromTheRecord) {
     jouer(6, 12);
     form().revenir_debut(form());
     EXPECT_EQ(trait, NOIR);
-    trait_final = BLANC;  // as an older load would leave it
+    fenetre.trait_final = BLANC;  // as an older load would leave it
     form().Aller_fin(form());
     EXPECT_EQ(coup_courant, 3);
     EXPECT_EQ(trait, BLANC);
@@ -177,9 +177,9 @@ TEST_F(Horloges, TheSearchClockIsNotShownWhilePonderingOrAbandoned) {
 TEST_F(Horloges, TheTickCountsTheHumansTurnAndAPauseDropsItsSeconds) {
     poser_partie("W:W67,68:B5,6");
     horloges.temps_blanc = 100;
-    debut_tour_blanc = heure_secondes() - 30;
+    fenetre.debut_tour_blanc = heure_secondes() - 30;
     form().ajouter_temps(form());
-    EXPECT_EQ(cumul_blanc, 130);
+    EXPECT_EQ(fenetre.cumul_blanc, 130);
     EXPECT_EQ(form().label("minblanc").caption(), "2");
     EXPECT_EQ(form().label("secblanc").caption(), "10");
     form().Pause2Click(form());
@@ -187,7 +187,7 @@ TEST_F(Horloges, TheTickCountsTheHumansTurnAndAPauseDropsItsSeconds) {
     EXPECT_FALSE(form().get<Timer>("Timer1").running());
     form().Pause2Click(form());
     form().ajouter_temps(form());
-    EXPECT_EQ(cumul_blanc, 100) << "the turn starts again from its total";
+    EXPECT_EQ(fenetre.cumul_blanc, 100) << "the turn starts again from its total";
     EXPECT_TRUE(form().get<Timer>("Timer1").running());
 }
 
@@ -205,9 +205,9 @@ TEST_F(Horloges, TheResetEndsARatedMatch) {
 TEST_F(Horloges, ATimeForfeitInARatedMatch) {
     poser_partie("B:W67,68:B5,6");
     temps_limite = 178;
-    classement_blanc = 1700;
-    classement_noir = 2050;
-    indice_joueur_blanc = indice_joueur_noir = -1;
+    fenetre.classement_blanc = 1700;
+    fenetre.classement_noir = 2050;
+    fenetre.indice_joueur_blanc = fenetre.indice_joueur_noir = -1;
     ordinateur_noir = 1;
     const struct {
         int32_t joueur, ordinateur;

@@ -170,7 +170,7 @@ TEST_F(Bibliotheques, TheBookPlaysOnlyLegalListedMovesWhileActive) {
             form().Bibliothquesactives1Click(form());
         EXPECT_EQ(bibliotheques_actives, c.actives ? 1 : 0);
         temps_calcul = 1;
-        position.damier = damier_affiche;
+        position.damier = affichage.damier_affiche;
         const TChoixCoup choix = reflechir(BLANC);
         const TCoup& coup = liste_coups[1][choix.indice];
         const bool livre = coup.depart == 44 && coup.arrivee == 38;

@@ -33,15 +33,15 @@ TEST_F(Options, EachToggleFlipsItsOwnItemOnly) {
 
 TEST_F(Options, ComputerAgainstComputerLeadsBackToPlayAgainstTheComputer) {
     form().menu_item("Humaincontrehumain1").click();
-    ASSERT_EQ(adversaire_ordinateur, 0);
+    ASSERT_EQ(fenetre.adversaire_ordinateur, 0);
     form().menu_item("Ordinateurcontreordinateur1").click();
     EXPECT_TRUE(form().coche("Ordinateurcontreordinateur1"));
     EXPECT_FALSE(form().coche("Humaincontrehumain1"));
-    EXPECT_EQ(adversaire_ordinateur, 1);
+    EXPECT_EQ(fenetre.adversaire_ordinateur, 1);
     form().menu_item("Ordinateurcontreordinateur1").click();
     EXPECT_FALSE(form().coche("Ordinateurcontreordinateur1"));
     EXPECT_FALSE(form().coche("Humaincontrehumain1"));
-    EXPECT_EQ(adversaire_ordinateur, 1);
+    EXPECT_EQ(fenetre.adversaire_ordinateur, 1);
 }
 
 TEST_F(Options, TheAboutBoxOpensAndCloses) {

@@ -17,7 +17,7 @@ class Joueurs : public FenetreJeu {
         FenetreJeu::SetUp();
         dossier_.ecrire("joueurs.dat", {"Quorel", "Inconnu", "Anne", "Bruno", "Chloé"});
         dossier_.ecrire("points.dat", {"2050", "1500", "1600", "1750", "1900"});
-        indice_joueur_blanc = indice_joueur_noir = 0;
+        fenetre.indice_joueur_blanc = fenetre.indice_joueur_noir = 0;
         boites_ = script_->transcript().size();
     }
     void TearDown() override {
@@ -29,9 +29,9 @@ class Joueurs : public FenetreJeu {
         form().menu_item("Arretrflexionparclicsouris1").set_checked(true);
         for (const char* item : {"Humaincontrehumain1", "Ordinateurcontreordinateur1"})
             form().menu_item(item).set_checked(false);
-        adversaire_ordinateur = 1;
+        fenetre.adversaire_ordinateur = 1;
         calcul_en_cours = 0;
-        relance_ordinateur = 0;
+        fenetre.relance_ordinateur = 0;
     }
     size_t nouvelles_boites() const { return script_->transcript().size() - boites_; }
     std::string derniere_boite() const {
@@ -80,13 +80,13 @@ TEST_F(Joueurs, AddingAPlayerAppendsANameAndItsRatingLineForLine) {
 }
 
 TEST_F(Joueurs, DeletingALineRemovesItFromBothFilesAndTheRememberedLinesFollow) {
-    indice_joueur_blanc = 3;
-    indice_joueur_noir = 2;
+    fenetre.indice_joueur_blanc = 3;
+    fenetre.indice_joueur_noir = 2;
     effacer(2);
     EXPECT_EQ(dossier_.lire("joueurs.dat"), (Lignes{"Quorel", "Inconnu", "Bruno", "Chloé"}));
     EXPECT_EQ(dossier_.lire("points.dat"), (Lignes{"2050", "1500", "1750", "1900"}));
-    EXPECT_EQ(indice_joueur_blanc, 2) << "Bruno's line moved up";
-    EXPECT_EQ(indice_joueur_noir, -1) << "Anne's line is gone";
+    EXPECT_EQ(fenetre.indice_joueur_blanc, 2) << "Bruno's line moved up";
+    EXPECT_EQ(fenetre.indice_joueur_noir, -1) << "Anne's line is gone";
     EXPECT_FALSE(form().panel("Efface_j").visible());
 
     for (int ligne : {0, -1}) {
@@ -120,9 +120,9 @@ TEST_F(Joueurs, ARatingThatIsNotANumberIsRepairedOnItsOwnLine) {
 TEST_F(Joueurs, AResignedMatchIsBookedOnThePlayersLine) {
     match("Anne", 2, true);
     ASSERT_EQ(etat_match, 1);
-    EXPECT_EQ(indice_joueur_blanc, 2);
-    EXPECT_EQ(classement_blanc, 1600);
-    EXPECT_EQ(classement_noir, 2050);
+    EXPECT_EQ(fenetre.indice_joueur_blanc, 2);
+    EXPECT_EQ(fenetre.classement_blanc, 1600);
+    EXPECT_EQ(fenetre.classement_noir, 2050);
     EXPECT_EQ(form().label("Nom_blanc").caption(), "Anne");
     EXPECT_FALSE(form().menu_item("Arretrflexionparclicsouris1").enabled());
     form().AbandonClick(form());
@@ -131,7 +131,7 @@ TEST_F(Joueurs, AResignedMatchIsBookedOnThePlayersLine) {
     EXPECT_EQ(form().label("Resultat_blanc").caption(), "Anne passe de 1600 à 1588");
     EXPECT_EQ(form().label("Resultat_noir").caption(), "Quorel passe de 2050 à 2062");
     EXPECT_EQ(dossier_.lire("points.dat"), (Lignes{"2062", "1500", "1588", "1750", "1900"}));
-    EXPECT_EQ(resultat_partie, 0);
+    EXPECT_EQ(fenetre.resultat_partie, 0);
 
     form().AbandonClick(form());
     EXPECT_EQ(dossier_.lire("points.dat")[2], "1588") << "a game goes on unrated";
@@ -139,12 +139,12 @@ TEST_F(Joueurs, AResignedMatchIsBookedOnThePlayersLine) {
 
 TEST_F(Joueurs, TheComputerOnWhiteIsRatedOnLine0AndThePlayerOnBlack) {
     match("Inconnu", 1, false);
-    EXPECT_EQ(indice_joueur_blanc, 0);
-    EXPECT_EQ(indice_joueur_noir, 1);
-    EXPECT_EQ(classement_noir, 1500);
+    EXPECT_EQ(fenetre.indice_joueur_blanc, 0);
+    EXPECT_EQ(fenetre.indice_joueur_noir, 1);
+    EXPECT_EQ(fenetre.classement_noir, 1500);
     EXPECT_EQ(ordinateur_noir, 0);
-    EXPECT_EQ(relance_ordinateur, 1) << "the computer is to move";
-    EXPECT_EQ(damier_inverse, 1) << "the player's men at the bottom";
+    EXPECT_EQ(fenetre.relance_ordinateur, 1) << "the computer is to move";
+    EXPECT_EQ(affichage.damier_inverse, 1) << "the player's men at the bottom";
     EXPECT_EQ(form().label("N3D").caption(), "Inconnu : ");
 }
 
@@ -156,7 +156,7 @@ TEST_F(Joueurs, AMatchNeedsThePlayersOwnLine) {
     effacer(2);
     match("Bruno", -1, true);
     EXPECT_EQ(etat_match, 1) << "the remembered line followed Bruno";
-    EXPECT_EQ(indice_joueur_blanc, 2);
+    EXPECT_EQ(fenetre.indice_joueur_blanc, 2);
     form().AbandonClick(form());
     EXPECT_EQ(dossier_.lire("joueurs.dat")[2], "Bruno");
 
@@ -199,7 +199,7 @@ TEST_F(Joueurs, TrainingAndTwoHumansFromTheDialog) {
     form().BitBtn17Click(form());
     EXPECT_FALSE(form().get<Control>("Nouvelle_partie").visible());
     EXPECT_TRUE(form().coche("Humaincontrehumain1"));
-    EXPECT_EQ(adversaire_ordinateur, 0);
+    EXPECT_EQ(fenetre.adversaire_ordinateur, 0);
     EXPECT_EQ(form().label("Nom_noir").caption(), "Bruno");
 }
 

@@ -30,7 +30,7 @@ class SaisiePosition : public FenetreJeu {
         form().get<Control>("Probleme").set_visible(false);
         form().menu_item("Bibliothquesactives1").set_checked(true);
         bibliotheques_actives = 1;
-        forcer_ordinateur = 0;
+        fenetre.forcer_ordinateur = 0;
         etat_match = 0;
         ordinateur_noir = 1;
         form().panel("Couleurjoue").set_caption("Joueur joue");
@@ -38,8 +38,8 @@ class SaisiePosition : public FenetreJeu {
         cocher_langue("Franais1");
     }
     void TearDown() override {
-        saisie_position = 0;
-        damier_inverse = 0;
+        fenetre.saisie_position = 0;
+        affichage.damier_inverse = 0;
         cocher_langue("Franais1");
     }
 
@@ -57,7 +57,7 @@ class SaisiePosition : public FenetreJeu {
 
 TEST_F(SaisiePosition, TheTabEntersAndLeavesSetupAndTurnsTheLibrariesOff) {
     ASSERT_TRUE(onglet().user_selects(PAGE_PROBLEME));
-    EXPECT_EQ(saisie_position, 1);
+    EXPECT_EQ(fenetre.saisie_position, 1);
     EXPECT_TRUE(form().get<Control>("Probleme").visible());
     EXPECT_EQ(bibliotheques_actives, 0);
     EXPECT_FALSE(form().coche("Bibliothquesactives1"));
@@ -66,22 +66,22 @@ TEST_F(SaisiePosition, TheTabEntersAndLeavesSetupAndTurnsTheLibrariesOff) {
     EXPECT_EQ(texte("Noirs").rfind("Eval stat noirs:", 0), 0u);
 
     ASSERT_TRUE(onglet().user_selects(PAGE_LISTE));
-    EXPECT_EQ(saisie_position, 0);
+    EXPECT_EQ(fenetre.saisie_position, 0);
     EXPECT_FALSE(form().get<Control>("Probleme").visible());
-    EXPECT_EQ(forcer_ordinateur, 0) << "with the player's turn the computer keeps waiting";
+    EXPECT_EQ(fenetre.forcer_ordinateur, 0) << "with the player's turn the computer keeps waiting";
     EXPECT_EQ(page(), PAGE_LISTE);
     EXPECT_EQ(bibliotheques_actives, 0) << "the libraries stay off";
 }
 
 TEST_F(SaisiePosition, TheMenuCommandTogglesSetupOnThe2DBoardAndLeavesTheLibraries) {
     form().menu_item("Installeruneposition1").click();
-    EXPECT_EQ(saisie_position, 1);
+    EXPECT_EQ(fenetre.saisie_position, 1);
     EXPECT_EQ(page(), PAGE_PROBLEME);
     EXPECT_TRUE(form().coche("Damier2D1"));
     EXPECT_EQ(bibliotheques_actives, 1);
     EXPECT_TRUE(form().coche("Bibliothquesactives1"));
     form().menu_item("Installeruneposition1").click();
-    EXPECT_EQ(saisie_position, 0);
+    EXPECT_EQ(fenetre.saisie_position, 0);
     EXPECT_FALSE(form().get<Control>("Probleme").visible());
 }
 
@@ -97,7 +97,7 @@ TEST_F(SaisiePosition, WhileTheComputerIsToMoveOrInAMatchTheTabShowsTheMoveList)
         onglet().set_active_page_index(PAGE_LISTE);
         onglet().user_selects(PAGE_PROBLEME);
         EXPECT_EQ(page(), PAGE_LISTE);
-        EXPECT_EQ(saisie_position, 0);
+        EXPECT_EQ(fenetre.saisie_position, 0);
         EXPECT_EQ(bibliotheques_actives, 1);
     }
     calcul_en_cours = 1;
@@ -123,7 +123,7 @@ TEST_F(SaisiePosition, APieceButtonChoosesThePieceAndShowsItsPicture) {
         SCOPED_TRACE(b.bouton);
         EXPECT_FALSE(form().get<Button>(b.bouton).glyph().empty());
         form().get<Control>(b.bouton).click();
-        EXPECT_EQ(piece_a_placer, b.piece);
+        EXPECT_EQ(fenetre.piece_a_placer, b.piece);
         EXPECT_EQ(form().get<Image>("Piontemoin").picture(),
                   load_picture(std::string("Images1c/") + b.image));
         EXPECT_EQ(current_folder(), depart);
@@ -134,8 +134,8 @@ TEST_F(SaisiePosition, ClicksPlaceThePieceOnDarkSquaresOnly) {
     poser_partie("W:W50:B5");
     coup_courant = 3;
     etat_match = 1;
-    saisie_position = 1;
-    piece_a_placer = DAME_NOIRE;
+    fenetre.saisie_position = 1;
+    fenetre.piece_a_placer = DAME_NOIRE;
     const TDamier avant = position.damier;
     cliquer_pixel(0, 0);   // light
     cliquer_pixel(12, 0);  // beside the board
@@ -146,14 +146,14 @@ TEST_F(SaisiePosition, ClicksPlaceThePieceOnDarkSquaresOnly) {
 
     cliquer(40);
     EXPECT_EQ(position.damier[40], DAME_NOIRE);
-    EXPECT_EQ(damier_affiche, position.damier);
+    EXPECT_EQ(affichage.damier_affiche, position.damier);
     EXPECT_EQ(historique[3].cases[40 - 1], DAME_NOIRE) << "the record of the current half-move";
     EXPECT_EQ(etat_match, 0) << "editing the position ends a rated match";
     EXPECT_EQ(form().label("Nbpionsnoirs").caption(), "  2");
     EXPECT_EQ(position.nb_pieces[DAME_NOIRE], 1);
     EXPECT_EQ(texte("Noirs").rfind("Eval stat noirs:", 0), 0u);
 
-    piece_a_placer = VIDE;
+    fenetre.piece_a_placer = VIDE;
     cliquer(50);
     EXPECT_EQ(position.damier[50], VIDE);
     EXPECT_EQ(form().label("Nbpionsblancs").caption(), "  0");
@@ -161,9 +161,9 @@ TEST_F(SaisiePosition, ClicksPlaceThePieceOnDarkSquaresOnly) {
 
 TEST_F(SaisiePosition, OnTheFlippedBoardTheTopLeftDarkCellIsSquare72) {
     poser_partie("W:W50:B5");
-    saisie_position = 1;
-    damier_inverse = 1;
-    piece_a_placer = PION_BLANC;
+    fenetre.saisie_position = 1;
+    affichage.damier_inverse = 1;
+    fenetre.piece_a_placer = PION_BLANC;
     cliquer_pixel(1, 0);
     EXPECT_EQ(position.damier[72], PION_BLANC);
     EXPECT_EQ(position.damier[1], VIDE);
@@ -175,8 +175,8 @@ TEST_F(SaisiePosition, OnTheFlippedBoardTheTopLeftDarkCellIsSquare72) {
 // Static evaluations, halved: a man counts 100.
 TEST_F(SaisiePosition, TheReadOutsGiveEachSideItsOwnView) {
     poser_partie("W:W50,51:B5");
-    saisie_position = 1;
-    piece_a_placer = PION_BLANC;
+    fenetre.saisie_position = 1;
+    fenetre.piece_a_placer = PION_BLANC;
     cliquer(52);
     const std::string blancs = texte("Blancs");
     const std::string noirs = texte("Noirs");
@@ -216,15 +216,15 @@ TEST_F(SaisiePosition, TheDirectionPanelTurnsTheNumberingAndTwiceGivesItBack) {
     poser_partie("W:W50,K60:B5");
     const TDamier avant = position.damier;
     form().get<Control>("Bas_Haut").click();
-    EXPECT_EQ(damier_inverse, 1);
+    EXPECT_EQ(affichage.damier_inverse, 1);
     EXPECT_EQ(form().panel("Bas_Haut").caption(), "Blancs:Haut->Bas");
     EXPECT_EQ(position.damier[miroir(50)], PION_BLANC);
     EXPECT_EQ(position.damier[miroir(60)], DAME_BLANCHE);
     EXPECT_EQ(position.damier[miroir(5)], PION_NOIR);
     EXPECT_EQ(position.damier[50], VIDE);
-    EXPECT_EQ(damier_affiche, position.damier);
+    EXPECT_EQ(affichage.damier_affiche, position.damier);
     form().get<Control>("Bas_Haut").click();
-    EXPECT_EQ(damier_inverse, 0);
+    EXPECT_EQ(affichage.damier_inverse, 0);
     EXPECT_EQ(form().panel("Bas_Haut").caption(), "Blancs:Bas->Haut");
     EXPECT_EQ(position.damier, avant);
 }
@@ -236,38 +236,38 @@ TEST_F(SaisiePosition, LeavingWithTheComputersTurnMakesItMoveFirst) {
     EXPECT_EQ(form().panel("Couleurjoue").caption(), "Ordinateur joue");
     EXPECT_EQ(trait, NOIR);
     onglet().user_selects(PAGE_LISTE);
-    EXPECT_EQ(saisie_position, 0);
-    EXPECT_EQ(forcer_ordinateur, 1);
+    EXPECT_EQ(fenetre.saisie_position, 0);
+    EXPECT_EQ(fenetre.forcer_ordinateur, 1);
     EXPECT_EQ(calcul_en_cours, 0);
     EXPECT_EQ(form().panel("Couleurjoue").caption(), "Joueur joue");
 
     bool pondere = false;
     tour_de_boucle(form(), pondere);
-    EXPECT_EQ(damier_affiche[5], VIDE) << "Black's man has moved";
+    EXPECT_EQ(affichage.damier_affiche[5], VIDE) << "Black's man has moved";
     EXPECT_EQ(trait, BLANC);
-    EXPECT_EQ(forcer_ordinateur, 0);
+    EXPECT_EQ(fenetre.forcer_ordinateur, 0);
 }
 
 TEST_F(SaisiePosition, EnteringWhileTheComputerIsToMoveHandsTheTurnToThePlayer) {
     calcul_en_cours = 1;
     form().menu_item("Installeruneposition1").click();
-    EXPECT_EQ(saisie_position, 1);
+    EXPECT_EQ(fenetre.saisie_position, 1);
     EXPECT_EQ(calcul_en_cours, 0);
-    EXPECT_EQ(forcer_ordinateur, 1);
+    EXPECT_EQ(fenetre.forcer_ordinateur, 1);
     EXPECT_EQ(page(), PAGE_CALCUL);
     EXPECT_EQ(form().panel("Couleurjoue").caption(), "Joueur joue");
 }
 
 TEST_F(SaisiePosition, EmptyThenFillGivesTheStartOfAGame) {
     poser_partie("B:W50:B5");
-    damier_inverse = 1;
+    affichage.damier_inverse = 1;
     horloges.temps_blanc = 40;
     coup_courant = dernier_coup = 9;
     calcul_en_cours = 1;
     etat_match = 1;
     form().get<Control>("vider1").click();
-    for (int s = 1; s <= NB_CASES; ++s) ASSERT_EQ(damier_affiche[s], VIDE) << s;
-    EXPECT_EQ(position.damier, damier_affiche);
+    for (int s = 1; s <= NB_CASES; ++s) ASSERT_EQ(affichage.damier_affiche[s], VIDE) << s;
+    EXPECT_EQ(position.damier, affichage.damier_affiche);
     EXPECT_EQ(coup_courant, 9) << "emptying changes nothing else";
 
     form().liste("ListBox1").add(" 1.50-45 5-10");
@@ -275,10 +275,10 @@ TEST_F(SaisiePosition, EmptyThenFillGivesTheStartOfAGame) {
     TDamier attendu{};
     ASSERT_EQ(parse_position("W:W43-72:B1-30", attendu, trait), "");
     EXPECT_EQ(position.damier, attendu);
-    EXPECT_EQ(damier_affiche, attendu);
+    EXPECT_EQ(affichage.damier_affiche, attendu);
     EXPECT_EQ(position.damier[0], BORD);
     EXPECT_EQ(trait, BLANC);
-    EXPECT_EQ(damier_inverse, 0);
+    EXPECT_EQ(affichage.damier_inverse, 0);
     EXPECT_EQ(form().panel("Bas_Haut").caption(), "Blancs:Bas->Haut");
     EXPECT_EQ(coup_courant, 0);
     EXPECT_EQ(dernier_coup, 0);
@@ -294,7 +294,7 @@ TEST_F(SaisiePosition, EmptyThenFillGivesTheStartOfAGame) {
     EXPECT_EQ(case_arrivee, 0);
     EXPECT_EQ(calcul_en_cours, 0);
     EXPECT_EQ(etat_match, 0);
-    EXPECT_EQ(sans_reflexion, 1);
+    EXPECT_EQ(fenetre.sans_reflexion, 1);
     EXPECT_EQ(historique[0].cases[1 - 1], PION_NOIR);
     EXPECT_EQ(historique[0].cases[72 - 1], PION_BLANC);
     EXPECT_EQ(form().liste("ListBox1").count(), 1) << "the move list is left alone";
@@ -308,13 +308,13 @@ class SaisiePendantReflexion : public Host {
         if (fait) return;
         fait = true;
         const TDamier avant = position.damier;
-        const TDamier affiche_avant = damier_affiche;
+        const TDamier affiche_avant = affichage.damier_affiche;
         Form1->get<PageControl>("Onglet").user_selects(PAGE_PROBLEME);
         Form1->get<Control>("vider1").click();
         Form1->get<Control>("SpeedButton10").click();
         const Point2 o = origine_case_2d(40);
         Form1->clic(*Form1, MouseEvent{1, false, false, false, o.x + 20, o.y + 20});
-        intact = position.damier == avant && damier_affiche == affiche_avant;
+        intact = position.damier == avant && affichage.damier_affiche == affiche_avant;
         arret = arret_calcul;
     }
     bool fait = false;
@@ -325,7 +325,7 @@ class SaisiePendantReflexion : public Host {
 TEST_F(SaisiePosition, SetupDuringASearchWaitsForItAndNeverTouchesItsBoard) {
     poser_partie("W:W43-72:B1-30");
     form().menu_item("Rflexionsurtempsadverse1").set_checked(true);
-    sans_reflexion = 0;
+    fenetre.sans_reflexion = 0;
     SaisiePendantReflexion hote;
     set_host(&hote);
     bool pondere = false;
@@ -335,10 +335,10 @@ TEST_F(SaisiePosition, SetupDuringASearchWaitsForItAndNeverTouchesItsBoard) {
     EXPECT_TRUE(hote.intact);
     EXPECT_EQ(hote.arret, 1) << "the search was asked to stop";
     EXPECT_FALSE(recherche_en_cours);
-    EXPECT_EQ(saisie_position, 1);
+    EXPECT_EQ(fenetre.saisie_position, 1);
     for (int s = 1; s <= NB_CASES; ++s)
-        EXPECT_EQ(damier_affiche[s], s == 40 ? PION_BLANC : VIDE) << s;
-    EXPECT_EQ(position.damier, damier_affiche);
+        EXPECT_EQ(affichage.damier_affiche[s], s == 40 ? PION_BLANC : VIDE) << s;
+    EXPECT_EQ(position.damier, affichage.damier_affiche);
 }
 
 }  // namespace

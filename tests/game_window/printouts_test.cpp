@@ -8,6 +8,7 @@
 #include "engine/game_settings.h"
 #include "game_window/analysis.h"
 #include "game_window/small_forms.h"
+#include "game_window/window_state.h"
 #include "game_window_fixture.h"
 #include "tests/platform/command_output.h"
 
@@ -91,7 +92,7 @@ TEST_F(Impressions, TheAnalysisOneLineToARowAsManyAsFitAPage) {
     lignes.clear();
     for (int i = 0; i < 250; ++i) lignes.add(std::string("ligne").append(std::to_string(i)));
     lignes.add("légende");
-    debut_analyse = 250;
+    fenetre.debut_analyse = 250;
     coup_courant = 0;
     const std::string pdf = imprimer(&TForm1::Button3aClick);
     ASSERT_EQ(pages(pdf), 3);

@@ -67,14 +67,14 @@ TEST_F(Demarrage, TheLastGameIsResumedWithItsMovesAndTableSize) {
     reprendre_derniere_partie(form());
     EXPECT_EQ(coup_courant, 1);
     EXPECT_EQ(dernier_coup, 1);
-    EXPECT_EQ(damier_affiche[37], PION_BLANC);
-    EXPECT_EQ(damier_affiche[43], VIDE);
+    EXPECT_EQ(affichage.damier_affiche[37], PION_BLANC);
+    EXPECT_EQ(affichage.damier_affiche[43], VIDE);
     EXPECT_EQ(form().liste("ListBox1").line(0), " 1.43-37");
     EXPECT_EQ(taille_hash, 350);
     EXPECT_TRUE(form().coche("N5Mo1"));
     EXPECT_FALSE(form().coche("N15Mo1"));
     EXPECT_TRUE(form().coche("Niveau05"));
-    EXPECT_EQ(sans_reflexion, 1);
+    EXPECT_EQ(fenetre.sans_reflexion, 1);
     taille_hash = 100;
 }
 
@@ -84,7 +84,7 @@ TEST_F(Demarrage, WithoutALastGameTheResumeKeepsTheStartPosition) {
     reprendre_derniere_partie(form());
     EXPECT_EQ(boites(), avant);
     EXPECT_EQ(coup_courant, 0);
-    EXPECT_EQ(damier_affiche[43], PION_BLANC);
+    EXPECT_EQ(affichage.damier_affiche[43], PION_BLANC);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ class HoteChoix : public WindowHost {
 
 class PartiesTexte : public FenetreJeu {
   protected:
-    void TearDown() override { resultat_partie = 3; }
+    void TearDown() override { fenetre.resultat_partie = 3; }
     std::string chemin(const std::string& nom) const { return (dossier_.chemin() / nom).string(); }
     void importer(const std::string& nom) {
         script_->choose_file(chemin(nom));
@@ -52,14 +52,14 @@ TEST_F(PartiesTexte, AnExportedGameImportsAsTheSameGame) {
     EXPECT_EQ(form().label("N3D").caption().rfind("Beta", 0), 0u);
     EXPECT_EQ(form().liste("ListBox1").lines(),
               (Lignes{" 1.44-38 26-33", " 2.45-39 33x44", " 3.49x38 "}));
-    EXPECT_EQ(damier_affiche[38], PION_BLANC);
-    EXPECT_EQ(damier_affiche[44], VIDE);
+    EXPECT_EQ(affichage.damier_affiche[38], PION_BLANC);
+    EXPECT_EQ(affichage.damier_affiche[44], VIDE);
     const auto record = historique;
 
     // Only the complete moves are written, four list lines to a text line.
     form().label("N3D").set_caption("Beta");
     form().label("Nom_noir").set_caption("Beta");
-    resultat_partie = 3;
+    fenetre.resultat_partie = 3;
     exporter("export");
     EXPECT_EQ(dossier_.lire("export.txt"),
               (Lignes{"Alpha-Beta ", "Quorel101", " 1.44-38 26-33   2.45-39 33x44  "}));
@@ -92,7 +92,7 @@ TEST_F(PartiesTexte, TheResultLineAndTheMoveLinesOfLongerGames) {
     };
     for (const auto& c : cas) {
         coup_courant = c.coup;
-        resultat_partie = c.resultat;
+        fenetre.resultat_partie = c.resultat;
         exporter("lignes.txt");
         EXPECT_EQ(dossier_.lire("lignes.txt"), c.attendu) << c.coup;
     }

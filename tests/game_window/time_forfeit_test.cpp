@@ -22,7 +22,7 @@ TEST_F(TempsDepasse, LimitFromHalfMove100OnGrowsWithoutWrapping) {
         poser_partie("B:W43:B5");
         form().panel("fin_de_parties").set_visible(false);
         etat_match = 1;
-        classement_blanc = 2000;
+        fenetre.classement_blanc = 2000;
         temps_limite = cas.limite;
         coup_courant = cas.coup;
         horloges.temps_blanc = 100;

@@ -41,7 +41,7 @@ TEST_F(AspectFenetre, PieceCountsWhileTheComputerThinksAreThoseOfTheShownPositio
     // White must take 32 and the lines of the search are full of exchanges.
     poser_partie("W:W37-72:B1-25,27-30,32");
     form().menu_item("Rflexionsurtempsadverse1").set_checked(true);
-    sans_reflexion = 0;
+    fenetre.sans_reflexion = 0;
     analyse_en_cours = 0;
     RetournerPendantLaReflexion hote;
     set_host(&hote);
@@ -54,7 +54,7 @@ TEST_F(AspectFenetre, PieceCountsWhileTheComputerThinksAreThoseOfTheShownPositio
         EXPECT_EQ(blancs, " 36");
         EXPECT_EQ(noirs, " 30");
     }
-    if (damier_inverse) form().Inverser(form());
+    if (affichage.damier_inverse) form().Inverser(form());
 }
 
 // The minutes end at the colon and the seconds start right after it, on both boards, however
@@ -235,7 +235,7 @@ TEST_F(AspectFenetre, EveryPictureBoxShowsItsPictureAndEachSideItsColour) {
         EXPECT_EQ(form().get<Control>(bouton).hint(), bulle);
     EXPECT_EQ(application().icon(), image_donnees(ICONE_FENETRE.fichier));
     EXPECT_EQ(form().get<Image>("Piontemoin").picture(),
-              image_donnees(dossier_jeu(1) + "/" + pieces_48[piece_a_placer]))
+              image_donnees(dossier_jeu(1) + "/" + pieces_48[fenetre.piece_a_placer]))
         << "the position setup's piece to place";
 }
 

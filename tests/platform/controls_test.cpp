@@ -39,12 +39,12 @@ class TestForm : public Form {
   private:
     static constexpr MenuRow<TestForm> MENU[] = {
         {"Fichier1", "", "Fichier"},
-        {"Nouveau2", "Fichier1", "Nouveau", "Ctrl+N", &TestForm::note},
+        {"Nouveau2", "Fichier1", "Nouveau", "Ctrl+N", &TestForm::note, 3},
     };
     static constexpr ControlRow<TestForm> CONTROLS[] = {
         {"Panel6", ControlKind::panel, "", {200, 8, 180, 80}, "", &TestForm::note},
         {"minnoir", ControlKind::label, "Panel6", {10, 10, 30, 20}, "3"},
-        {"Zut", ControlKind::button, "Panel6", {60, 40, 100, 25}, "Zut", &TestForm::note},
+        {"Zut", ControlKind::button, "Panel6", {60, 40, 100, 25}, "Zut", &TestForm::note, 7},
         {"Onglet", ControlKind::page_control, "", {200, 96, 180, 150}, "", &TestForm::note},
         {"Liste", ControlKind::tab_sheet, "Onglet", {}, "Coups joués"},
         {"ListBox1", ControlKind::list_box, "Liste", {0, 0, 120, 100}, "", &TestForm::note},
@@ -79,6 +79,10 @@ TEST_F(Controls, LayoutPlacesControlsInsideTheirParentsBelowTheMenu) {
     const Fl_Widget* page = form.get<TabSheet>("Liste").widget();
     EXPECT_EQ(list->x(), page->x());
     EXPECT_GT(page->y(), top + 96);  // below the tabs
+    // A row's number reaches its control or item, for a handler shared by a family.
+    EXPECT_EQ(form.get<Control>("Zut").tag, 7);
+    EXPECT_EQ(form.menu_item("Nouveau2").tag, 3);
+    EXPECT_EQ(form.get<Control>("Panel6").tag, 0);
     EXPECT_THROW(form.get<ListBox>("Zut"), std::invalid_argument);
     EXPECT_THROW(form.add(ControlKind::label, "Zut", "", {}), std::invalid_argument);
     EXPECT_THROW(form.add(ControlKind::label, "X", "minnoir", {}), std::invalid_argument);

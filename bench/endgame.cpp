@@ -20,6 +20,7 @@
 #include "bench/engine_setup.h"
 #include "engine/game_settings.h"
 #include "engine/host.h"
+#include "engine/position.h"
 #include "engine/search_data.h"
 #include "engine/search_driver.h"
 #include "engine/search_state.h"
@@ -69,8 +70,8 @@ class HoteEcheance : public Host {
 void retourner() {
     constexpr std::array<uint8_t, DAME_NOIRE + 1> autre{VIDE, PION_NOIR, DAME_NOIRE, PION_BLANC,
                                                         DAME_BLANCHE};
-    TDamier d = damier;
-    for (int s = 1; s <= NB_CASES; ++s) d[miroir(s)] = autre[damier[s]];
+    TDamier d = position.damier;
+    for (int s = 1; s <= NB_CASES; ++s) d[miroir(s)] = autre[position.damier[s]];
     poser_damier(d, trait == BLANC ? NOIR : BLANC);
 }
 
@@ -100,7 +101,7 @@ std::string jouer(const TFinale& f, bool retournee) {
     const TJoueur joueur{BUDGET_PROFONDEUR_6, TBlocParametres::du_moteur()};
     std::vector<std::pair<TDamier, uint8_t>> positions;
     const TIssuePartie issue =
-        jouer_partie(joueur, joueur, {}, [&] { positions.emplace_back(damier, trait); });
+        jouer_partie(joueur, joueur, {}, [&] { positions.emplace_back(position.damier, trait); });
     const double pour_gagnant = gagnant == BLANC ? issue.points_blanc : 1 - issue.points_blanc;
     const bool converti = pour_gagnant == 1 && issue.demi_coups <= DEMI_COUPS_BUT;
     char ligne[160];
@@ -126,7 +127,7 @@ std::string prouver(const TFinale& f, int secondes) {
     char ligne[160];
     std::snprintf(ligne, sizeof ligne, " %-44s %-30s score %6d at depth %d\n",
                   std::string(f.genre).c_str(), std::string(f.position).c_str(), dernier_score,
-                  profondeur_iteration);
+                  calcul.profondeur_iteration);
     return ligne;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/move_lists.h"
 #include "engine/perft.h"
+#include "engine/position.h"
 #include "engine/position_notation.h"
 
 namespace {
@@ -36,14 +37,14 @@ int main(int argc, char** argv) {
     if (arg != argc) return usage();
 
     uint8_t side = BLANC;
-    if (const std::string error = parse_position(text, damier, side); !error.empty()) {
+    if (const std::string error = parse_position(text, position.damier, side); !error.empty()) {
         std::fprintf(stderr, "perft: %s in position '%s'\n", error.c_str(),
                      std::string(text).c_str());
         return 2;
     }
     init_listes();
     for (int d = 1; d <= depth; ++d) {
-        profondeur_noeud = 1;
+        listes.profondeur_noeud = 1;
         const auto start = std::chrono::steady_clock::now();
         const uint64_t leaves = perft(d, side, unique);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;

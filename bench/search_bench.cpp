@@ -9,6 +9,7 @@
 #include "engine/board.h"
 #include "engine/game_settings.h"
 #include "engine/host.h"
+#include "engine/position.h"
 #include "engine/position_notation.h"
 #include "engine/search_driver.h"
 #include "engine/search_state.h"
@@ -21,12 +22,12 @@ constexpr std::string_view MILIEU_DE_PARTIE =
 constexpr std::string_view FINALE = "B:W44,50,51,57,K12:B8,14,21,22,K61";
 
 // Empty tables and the position on damier; returns the side to move.
-uint8_t preparer(std::string_view position, int32_t budget) {
+uint8_t preparer(std::string_view texte, int32_t budget) {
     static const bool demarre = (demarrer_moteur(dossier_donnees()), true);
     (void)demarre;
     reinitialiser_moteur();
     uint8_t side = BLANC;
-    parse_position(position, damier, side);
+    parse_position(texte, position.damier, side);
     trait = side;
     coup_courant = 0;
     horloges = {};
@@ -53,7 +54,7 @@ void recherche(benchmark::State& state, std::string_view position) {
         const uint8_t side = preparer(position, profondeur - 1);
         state.ResumeTiming();
         benchmark::DoNotOptimize(reflechir(side));
-        noeuds += nb_noeuds;
+        noeuds += calcul.nb_noeuds;
     }
     set_host(nullptr);
     compter(state, noeuds);
@@ -69,8 +70,8 @@ void recherche_budget(benchmark::State& state, std::string_view position) {
         temps_limite = 178;
         state.ResumeTiming();
         benchmark::DoNotOptimize(reflechir(side));
-        noeuds += nb_noeuds;
-        profondeur = profondeur_iteration;
+        noeuds += calcul.nb_noeuds;
+        profondeur = calcul.profondeur_iteration;
     }
     compter(state, noeuds);
     state.counters["depth"] = profondeur;

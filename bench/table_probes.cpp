@@ -8,6 +8,7 @@
 #include "engine/board.h"
 #include "engine/endgame_databases.h"
 #include "engine/game_settings.h"
+#include "engine/position.h"
 #include "engine/position_keys.h"
 #include "engine/search_state.h"
 #include "engine/transposition_table.h"
@@ -17,16 +18,16 @@ namespace {
 void store_and_probe(benchmark::State& state) {
     taille_hash = static_cast<int16_t>(state.range(0));
     redimensionner_hash();
-    nb_pieces = {0, 10, 2, 10, 2};
+    position.nb_pieces = {0, 10, 2, 10, 2};
     coup_courant = 20;
-    profondeur_iteration = 8;
+    calcul.profondeur_iteration = 8;
     std::mt19937 aleatoire(1);
     const auto cle = [&] { return static_cast<uint32_t>(aleatoire()); };
     int64_t trouves = 0;
     for (auto _ : state) {
-        cles_position = {cle(), cle()};
+        position.cles_position = {cle(), cle()};
         stocker_hash(100, 6, DRAPEAU_EXACT_MAX, 43, 37);
-        cles_position[0] = cle();
+        position.cles_position[0] = cle();
         trouves += sonder_hash(6) != nullptr;
     }
     benchmark::DoNotOptimize(trouves);
@@ -34,11 +35,11 @@ void store_and_probe(benchmark::State& state) {
 }
 
 void endgame_index(benchmark::State& state) {
-    damier.fill(VIDE);
-    damier[0] = BORD;
-    damier[13] = PION_NOIR;
-    damier[40] = DAME_BLANCHE;
-    damier[66] = DAME_BLANCHE;
+    position.damier.fill(VIDE);
+    position.damier[0] = BORD;
+    position.damier[13] = PION_NOIR;
+    position.damier[40] = DAME_BLANCHE;
+    position.damier[66] = DAME_BLANCHE;
     for (auto _ : state) benchmark::DoNotOptimize(position_finale(NOIR));
 }
 

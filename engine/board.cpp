@@ -3,9 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-TDamier damier{BORD};
-std::array<uint8_t, 5> nb_pieces{};
-
 namespace {
 constexpr std::array<std::array<char, 3>, TAILLE_DAMIER> calculer_noms() {
     std::array<std::array<char, 3>, TAILLE_DAMIER> noms{};
@@ -17,12 +14,6 @@ constexpr std::array<std::array<char, 3>, TAILLE_DAMIER> calculer_noms() {
 }  // namespace
 
 const std::array<std::array<char, 3>, TAILLE_DAMIER> noms_cases = calculer_noms();
-
-void compter_pieces() {
-    nb_pieces.fill(0);
-    for (int s = 1; s <= NB_CASES; ++s)
-        if (damier[s] >= PION_BLANC && damier[s] <= DAME_NOIRE) ++nb_pieces[damier[s]];
-}
 
 void erreur_fatale(std::string_view message) {
     std::fwrite(message.data(), 1, message.size(), stdout);

@@ -24,13 +24,6 @@ constexpr int NB_LIGNES = 12;
 
 using TDamier = std::array<uint8_t, TAILLE_DAMIER>;
 
-// The board the engine searches and the game window hands over to it.
-extern TDamier damier;
-// Pieces on damier by content code (entries 1 to 4); entry 0 has no meaning.
-extern std::array<uint8_t, 5> nb_pieces;
-// nb_pieces counted again from damier, for a board that was set rather than played to.
-void compter_pieces();
-
 // Square geometry. Row r (0 at the top) holds squares 6r+1 to 6r+6 from left to right, in
 // columns 1, 3, ..., 11 on even rows and 0, 2, ..., 10 on odd rows.
 constexpr int ligne_case(int s) {

@@ -1,29 +1,29 @@
 #include "engine/board_masks.h"
 
+#include "engine/position.h"
+
 #include <cassert>
 
-TMasquesDamier masques_damier{PLATEAU};
-
 void calculer_masques() {
-    masques_damier.fill({});
+    position.masques_damier.fill({});
     for (int s = 1; s <= NB_CASES; ++s) {
-        assert(damier[s] <= DAME_NOIRE);
-        masques_damier[damier[s]] |= masque_case[s];
+        assert(position.damier[s] <= DAME_NOIRE);
+        position.masques_damier[position.damier[s]] |= masque_case[s];
     }
 }
 
 bool masques_a_jour() {
-    const TMasquesDamier suivis = masques_damier;
+    const TMasquesDamier suivis = position.masques_damier;
     calculer_masques();
-    const bool a_jour = suivis == masques_damier;
-    masques_damier = suivis;
+    const bool a_jour = suivis == position.masques_damier;
+    position.masques_damier = suivis;
     return a_jour;
 }
 
 bool damier_coherent() {
-    if (damier[0] != BORD || !masques_a_jour()) return false;
+    if (position.damier[0] != BORD || !masques_a_jour()) return false;
     for (uint8_t code = PION_BLANC; code <= DAME_NOIRE; ++code)
-        if (nb_cases(masques_damier[code]) != nb_pieces[code]) return false;
+        if (nb_cases(position.masques_damier[code]) != position.nb_pieces[code]) return false;
     return true;
 }
 

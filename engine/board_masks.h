@@ -65,9 +65,8 @@ inline constexpr TMasque PLATEAU = [] {
     return m;
 }();
 
-// masques_damier[c]: the squares of damier that hold content code c, VIDE included.
+// One mask per content code, VIDE included.
 using TMasquesDamier = std::array<TMasque, 5>;
-extern TMasquesDamier masques_damier;
 
 // The squares one step, and two steps, from those of m in direction D (the directions of
 // voisins). The result may hold bits of no square: combine it with a mask of squares. Two steps
@@ -81,12 +80,6 @@ constexpr TMasque pas(TMasque m) {
 template <int D>
 constexpr TMasque saut(TMasque m) {
     return pas<D>(pas<D>(m));
-}
-
-// Puts a piece of content code `code` on the empty square s, or takes it away (both ways).
-inline void basculer_masques(uint8_t code, int s) {
-    masques_damier[VIDE] ^= masque_case[s];
-    masques_damier[code] ^= masque_case[s];
 }
 
 // The masks of damier from scratch, for a board written square by square.

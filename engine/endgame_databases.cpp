@@ -4,6 +4,7 @@
 
 #include "engine/board.h"
 #include "engine/error_box.h"
+#include "engine/position.h"
 #include "engine/scores.h"
 
 uint8_t finales_chargees = 0;
@@ -147,9 +148,9 @@ std::optional<TPositionFinale> position_finale(uint8_t cote_trait) {
     std::array<int, NB_GENRES> n{};
     int total = 0;
     for (int s = 1; s <= NB_CASES; ++s) {
-        if (damier[s] == VIDE) continue;
+        if (position.damier[s] == VIDE) continue;
         if (++total > 3) return std::nullopt;
-        const int g = genre_code[damier[s]];
+        const int g = genre_code[position.damier[s]];
         cases[g][n[g]++] = s;
     }
 
@@ -201,16 +202,18 @@ int16_t score_finale(int8_t v, int ply) {
     return static_cast<int16_t>(-SCORE_GAIN + distance + ply);
 }
 
-std::optional<int16_t> sonder_finale(uint8_t cote_racine, int8_t ply) {
+std::optional<int16_t> sonder_finale(uint8_t side, int8_t ply) {
     constexpr int PIECES_MAX_CHARGEMENT = 4;
-    if (nb_pieces[1] + nb_pieces[2] + nb_pieces[3] + nb_pieces[4] > PIECES_MAX_CHARGEMENT)
+    if (position.nb_pieces[1] + position.nb_pieces[2] + position.nb_pieces[3] +
+            position.nb_pieces[4] >
+        PIECES_MAX_CHARGEMENT)
         return std::nullopt;
     if (finales_chargees == 0) {
         finales_chargees = 1;
         charger_finales();
     }
     const bool racine_au_trait = ply % 2 == 1;
-    const auto v = valeur_finale(racine_au_trait ? cote_racine : 1 - cote_racine);
+    const auto v = valeur_finale(racine_au_trait ? side : 1 - side);
     if (!v) return std::nullopt;
     const int16_t score = score_finale(*v, ply);
     return racine_au_trait ? score : static_cast<int16_t>(-score);

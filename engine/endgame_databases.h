@@ -86,7 +86,7 @@ int16_t score_finale(int8_t v, int ply);
 // The nodes' probe, below the root with at most four pieces on the board: reads the tables when
 // finales_chargees is 0, then answers the score from the root side's view when a loaded table
 // holds the material (the root side moves at odd plies). nullopt: search on.
-std::optional<int16_t> sonder_finale(uint8_t cote_racine, int8_t ply);
+std::optional<int16_t> sonder_finale(uint8_t side, int8_t ply);
 
 // Back to the state at program start: tables zero, nothing read, nothing reported.
 void reinitialiser_finales();

@@ -9,6 +9,7 @@
 #include "engine/move_lists.h"
 #include "engine/pattern_formations.h"
 #include "engine/pattern_structures.h"
+#include "engine/position.h"
 #include "engine/scores.h"
 
 namespace {
@@ -21,8 +22,8 @@ constexpr int PLY_STATIQUE = 2;
 constexpr int PIECES_FINALE = 5;
 
 struct TComptes {
-    int pb = nb_pieces[PION_BLANC], db = nb_pieces[DAME_BLANCHE];
-    int pn = nb_pieces[PION_NOIR], dn = nb_pieces[DAME_NOIRE];
+    int pb = position.nb_pieces[PION_BLANC], db = position.nb_pieces[DAME_BLANCHE];
+    int pn = position.nb_pieces[PION_NOIR], dn = position.nb_pieces[DAME_NOIRE];
     int pieces() const { return pb + db + pn + dn; }
     int pions() const { return pb + pn; }
 };
@@ -55,7 +56,7 @@ int piece_jouee(int ply) {
     const int q = derniere_arrivee;
     for (int d = 0; d < NB_DIRECTIONS; ++d) {
         const int a = voisins[d][q], o = voisins[3 - d][q];
-        if (damier[a] == VIDE && std::abs(damier[q] - damier[o]) == 2)
+        if (position.damier[a] == VIDE && std::abs(position.damier[q] - position.damier[o]) == 2)
             return ply % 2 != 0 ? -100 : 100;
     }
     return 0;
@@ -124,8 +125,8 @@ int16_t evaluer_termes(const TTermesCourants& t, int ply, uint8_t side, int16_t 
 }
 
 int16_t evaluer(uint8_t side, int16_t alpha, int16_t beta) {
-    return evaluer_termes(termes_courants, static_cast<int8_t>(profondeur_noeud), side, alpha,
-                          beta);
+    return evaluer_termes(position.termes_courants, static_cast<int8_t>(listes.profondeur_noeud),
+                          side, alpha, beta);
 }
 
 int16_t eval_statique(int side) {

@@ -1,6 +1,7 @@
 #include "engine/game_phase.h"
 
 #include "engine/board.h"
+#include "engine/position.h"
 
 uint8_t phase_jeu = 0;
 uint8_t drapeau_structure_a = 0, drapeau_structure_b = 0;
@@ -14,7 +15,7 @@ constexpr int SEUIL_STRUCTURE = 8;
 // The list bytes come from a file or the parameter dialog unchecked: a byte that is no square
 // number never counts as met.
 bool tient(int8_t case_liste, uint8_t code) {
-    return case_liste >= 1 && case_liste <= NB_CASES && damier[case_liste] == code;
+    return case_liste >= 1 && case_liste <= NB_CASES && position.damier[case_liste] == code;
 }
 
 int compter_structure(int premiere) {
@@ -40,8 +41,8 @@ int indice_table_phase(int phase) {
 }
 
 void choisir_table_pions() {
-    phase_jeu =
-        static_cast<uint8_t>(phase_par_nombre(nb_pieces[PION_BLANC] + nb_pieces[PION_NOIR]));
+    phase_jeu = static_cast<uint8_t>(
+        phase_par_nombre(position.nb_pieces[PION_BLANC] + position.nb_pieces[PION_NOIR]));
     if (phase_jeu <= 1) {
         drapeau_structure_a = compter_structure(0) > SEUIL_STRUCTURE;
         drapeau_structure_b =

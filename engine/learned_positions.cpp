@@ -5,6 +5,7 @@
 
 #include "engine/error_box.h"
 #include "engine/file_writing.h"
+#include "engine/position.h"
 #include "engine/position_keys.h"
 
 static_assert(std::endian::native == std::endian::little, "records are stored as they lie");
@@ -16,8 +17,8 @@ uint32_t case_lecon(uint32_t moitie1) {
 }
 
 const TLecon* sonder_lecons() {
-    const TLecon& l = table_lecons[case_lecon(cles_position[0])];
-    return l.cle_verif == cles_position[1] ? &l : nullptr;
+    const TLecon& l = table_lecons[case_lecon(position.cles_position[0])];
+    return l.cle_verif == position.cles_position[1] ? &l : nullptr;
 }
 
 void vider_table_lecons() {
@@ -40,9 +41,9 @@ void charger_lecons_depart() {
 }
 
 void sauver_lecon(const std::string& chemin, int16_t score) {
-    TLecon& l = table_lecons[case_lecon(cles_position[0])];
+    TLecon& l = table_lecons[case_lecon(position.cles_position[0])];
     if (l.score > -SCORE_LECON_DECIDE && l.score < SCORE_LECON_DECIDE) {
-        l.cle_verif = cles_position[1];
+        l.cle_verif = position.cles_position[1];
         l.score = score;
     }
     if (!ecrire_fichier_entier(chemin, table_lecons.data(), sizeof(table_lecons)))

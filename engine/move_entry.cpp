@@ -4,6 +4,7 @@
 
 #include "engine/move_lists.h"
 #include "engine/piece_moves.h"
+#include "engine/position.h"
 
 std::vector<TChemin> chemins_prises(1);
 std::vector<TChemin> chemins_arrivees(1);
@@ -19,8 +20,8 @@ void garder_ligne(uint32_t m) {
 
 void copier_chemin(uint32_t m) {
     garder_ligne(m);
-    std::copy_n(&chemin_prise[1], prises_max, &chemins_prises[m][1]);
-    std::copy_n(&chemin_arrivee[1], prises_max, &chemins_arrivees[m][1]);
+    std::copy_n(&chemin_prise[1], position.prises_max, &chemins_prises[m][1]);
+    std::copy_n(&chemin_arrivee[1], position.prises_max, &chemins_arrivees[m][1]);
 }
 
 struct EnregistreurCibles {
@@ -46,7 +47,7 @@ bool est_pion(uint8_t code) {
 // Runs the capture recursion for the one piece on s, the longest of its own captures winning.
 template <class Enregistreur>
 void chercher_chemins(uint8_t s, uint8_t code) {
-    prises_max = 0;
+    position.prises_max = 0;
     chemin_prise[1] = 0;
     case_origine = s;
     fixer_adversaires(code);
@@ -59,7 +60,7 @@ void ajouter_cible(uint8_t depart, uint8_t arrivee) {
     TCoup& coup = place_coup(1, nb_cibles++);
     coup.depart = depart;
     coup.arrivee = arrivee;
-    coup.nb_prises = prises_max;
+    coup.nb_prises = position.prises_max;
     std::copy_n(&chemin_prise[1], MAX_PRISES, coup.prises.begin());
     coup.score = 0;
 }
@@ -69,10 +70,10 @@ uint32_t cibles_piece(uint8_t square, uint8_t side) {
     nb_chemins = 0;
     nb_cibles = 0;
     chemin_prise.fill(0);
-    const uint8_t code = damier[square];
+    const uint8_t code = position.damier[square];
     chercher_chemins<EnregistreurCibles>(square, code);
-    damier[square] = code;
-    if (prises_max != 0) return nb_cibles;
+    position.damier[square] = code;
+    if (position.prises_max != 0) return nb_cibles;
 
     const bool du_cote = side == NOIR ? code == PION_NOIR || code == DAME_NOIRE
                                       : code == PION_BLANC || code == DAME_BLANCHE;
@@ -87,13 +88,13 @@ uint32_t cibles_piece(uint8_t square, uint8_t side) {
 
 uint8_t decomposer_prise(uint8_t depart, uint8_t, std::array<uint8_t, MAX_PRISES> prises) {
     nb_chemins = 0;
-    chercher_chemins<EnregistreurChemins>(depart, damier[depart]);
+    chercher_chemins<EnregistreurChemins>(depart, position.damier[depart]);
     if (nb_chemins == 0) return 1;  // not a capture: row 0 keeps what it held
     uint32_t m = 0;
     while (m < nb_chemins &&
-           !std::equal(prises.begin(), prises.begin() + prises_max, &chemins_prises[m][1]))
+           !std::equal(prises.begin(), prises.begin() + position.prises_max, &chemins_prises[m][1]))
         ++m;
     if (m == nb_chemins) m = nb_chemins - 1;
-    std::copy_n(&chemins_arrivees[m][1], prises_max, &chemins_arrivees[0][1]);
+    std::copy_n(&chemins_arrivees[m][1], position.prises_max, &chemins_arrivees[0][1]);
     return 1;
 }

@@ -10,11 +10,14 @@
 #include "engine/move_lists.h"
 #include "engine/move_ordering.h"
 #include "engine/piece_moves.h"
+#include "engine/position.h"
 
 namespace {
 struct EnregistreurListe {
-    static void vider() { nb_coups[profondeur_noeud] = 0; }
-    static void ajouter(uint8_t arrivee) { ajouter_prise(case_origine, arrivee, profondeur_noeud); }
+    static void vider() { listes.nb_coups[listes.profondeur_noeud] = 0; }
+    static void ajouter(uint8_t arrivee) {
+        ajouter_prise(case_origine, arrivee, listes.profondeur_noeud);
+    }
 };
 using Recherche = RecherchePrises<EnregistreurListe>;
 
@@ -34,9 +37,9 @@ struct EnregistreurCompte {
         routes.clear();
     }
     static void ajouter(uint8_t arrivee) {
-        if (unique && prises_max >= 2) {
+        if (unique && position.prises_max >= 2) {
             TMasque prises;
-            for (int k = 1; k <= prises_max; ++k) prises |= masque_case[chemin_prise[k]];
+            for (int k = 1; k <= position.prises_max; ++k) prises |= masque_case[chemin_prise[k]];
             for (const TRoute& r : routes)
                 if (r.depart == case_origine && r.arrivee == arrivee && r.prises == prises) return;
             routes.push_back({case_origine, arrivee, prises});
@@ -53,13 +56,13 @@ constexpr int MAX_COUPS_SIMPLES_PIECE = 21;
 // One piece's captures; the recursions may leave its square empty.
 template <class Enregistreur>
 [[gnu::noinline]] void chercher_prises(uint8_t s) {
-    const uint8_t code = damier[s];
+    const uint8_t code = position.damier[s];
     case_origine = s;
     if (code == PION_BLANC || code == PION_NOIR)
         RecherchePrises<Enregistreur>::pion(s, 1);
     else
         RecherchePrises<Enregistreur>::dame(s, SANS_DIRECTION, 1);
-    damier[s] = code;
+    position.damier[s] = code;
 }
 
 // What the generator needs of the masks for one side. The side's pieces are visited in scan
@@ -113,7 +116,7 @@ struct Cote {
     }
 
     static TSauts sauts() {
-        const TMasquesDamier& m = masques_damier;
+        const TMasquesDamier& m = position.masques_damier;
         const TMasque a = m[NOIR ? PION_BLANC : PION_NOIR] | m[NOIR ? DAME_BLANCHE : DAME_NOIRE];
         const TMasque vides = m[VIDE];
         TSauts r;
@@ -141,18 +144,19 @@ struct Cote {
 
     // The men whose step to the left, and to the right, is free.
     static TMasque vers_gauche() {
-        return masques_damier[PION] & pas<3 - AVANT_GAUCHE>(masques_damier[VIDE]);
+        return position.masques_damier[PION] & pas<3 - AVANT_GAUCHE>(position.masques_damier[VIDE]);
     }
     static TMasque vers_droite() {
-        return masques_damier[PION] & pas<3 - AVANT_DROITE>(masques_damier[VIDE]);
+        return position.masques_damier[PION] & pas<3 - AVANT_DROITE>(position.masques_damier[VIDE]);
     }
 
     // Simple moves in the order of coups_simples_piece, piece after piece in scan order.
     static uint32_t lister_coups_simples(uint8_t p) {
-        const TMasque dames = masques_damier[DAME];
+        const TMasque dames = position.masques_damier[DAME];
         const TMasque gauche = vers_gauche(), droite = vers_droite();
-        const uint32_t nb_pieces_cote = nb_cases(masques_damier[PION] | dames);
-        if (uint64_t{debut_liste[p]} + nb_pieces_cote * MAX_COUPS_SIMPLES_PIECE > CAPACITE_BLOC)
+        const uint32_t nb_pieces_cote = nb_cases(position.masques_damier[PION] | dames);
+        if (uint64_t{listes.debut_liste[p]} + nb_pieces_cote * MAX_COUPS_SIMPLES_PIECE >
+            CAPACITE_BLOC)
             erreur_fatale("Allocation mémoire");
         TCoup* const liste = liste_coups[p];
         uint32_t n = 0;
@@ -177,13 +181,13 @@ struct Cote {
 
     static uint32_t generer(uint8_t p) {
         chercher_toutes_prises<EnregistreurListe>(sauts().pieces());
-        if (nb_coups[p] > 0) {
+        if (listes.nb_coups[p] > 0) {
             ordonner_prises_generees(p);
-            return nb_coups[p];
+            return listes.nb_coups[p];
         }
-        nb_coups[p] = lister_coups_simples(p);
+        listes.nb_coups[p] = lister_coups_simples(p);
         ordonner_coups_simples(p);
-        return nb_coups[p];
+        return listes.nb_coups[p];
     }
 
     // Single jumps by men, the most common captures, are counted from the masks alone.
@@ -192,7 +196,7 @@ struct Cote {
         const TMasque pieces = r.pieces();
         if (!pieces) return nb_cases(vers_gauche(), vers_droite()) + r.cases_dames;
         if (r.sauts_simples()) {
-            prises_max = 1;
+            position.prises_max = 1;
             return nb_cases(r.pions[0], r.pions[1], r.pions[2], r.pions[3]);
         }
         EnregistreurCompte::unique = unique;
@@ -203,17 +207,17 @@ struct Cote {
 };
 
 void commencer(uint8_t side) {
-    prises_max = 0;
+    position.prises_max = 0;
     chemin_prise[1] = 0;
     fixer_adversaires(side == NOIR ? PION_NOIR : PION_BLANC);
 }
 }  // namespace
 
 void ajouter_prise(uint8_t depart, uint8_t arrivee, uint8_t pli) {
-    TCoup& coup = place_coup(pli, nb_coups[pli]++);
+    TCoup& coup = place_coup(pli, listes.nb_coups[pli]++);
     coup.depart = depart;
     coup.arrivee = arrivee;
-    coup.nb_prises = prises_max;
+    coup.nb_prises = position.prises_max;
     std::memcpy(coup.prises.data(), &chemin_prise[1], MAX_PRISES);
     coup.score = 0;
 }
@@ -227,7 +231,7 @@ void prises_dame(uint8_t s, uint8_t direction, uint8_t k) {
 
 uint32_t generer_coups_noeud(uint8_t side) {
     assert(masques_a_jour());
-    const uint8_t p = profondeur_noeud;
+    const uint8_t p = listes.profondeur_noeud;
     ouvrir_liste(p);
     commencer(side);
     return side == NOIR ? Cote<true>::generer(p) : Cote<false>::generer(p);
@@ -245,7 +249,7 @@ AVEC_POPCOUNT uint32_t compter_coups(uint8_t side, bool unique) {
 }
 
 uint32_t coups_legaux(int side) {
-    profondeur_noeud = 1;
+    listes.profondeur_noeud = 1;
     init_listes();
     init_tueurs();
     init_refutations();

@@ -5,18 +5,15 @@
 #include "engine/piece_moves.h"
 
 TCoup* bloc_coups = nullptr;
-std::array<uint32_t, NB_PLIS> debut_liste{};
-std::array<uint32_t, NB_PLIS> nb_coups{};
-uint8_t profondeur_noeud = 1;
-uint8_t prises_max = 0;
+TListes listes;
 
 namespace {
 constexpr size_t TAILLE_BLOC = size_t{CAPACITE_BLOC} * sizeof(TCoup);
 }
 
 void init_listes() {
-    nb_coups.fill(0);
-    debut_liste.fill(0);
+    listes.nb_coups.fill(0);
+    listes.debut_liste.fill(0);
     chemin_prise.fill(0);
     if (bloc_coups != nullptr) return;
     void* bloc = mmap(nullptr, TAILLE_BLOC, PROT_READ | PROT_WRITE,

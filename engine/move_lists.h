@@ -27,24 +27,26 @@ constexpr uint8_t AUCUN_COUP = 100;
 
 // The block that holds the lists, allocated by the first init_listes.
 extern TCoup* bloc_coups;
-// Offset in bloc_coups of the list of each ply; a ply's list starts where its parent's ends.
-extern std::array<uint32_t, NB_PLIS> debut_liste;
-// Number of moves in the list of each ply.
-extern std::array<uint32_t, NB_PLIS> nb_coups;
+
+// The counters of the lists; the message pump saves them whole.
+struct TListes {
+    // Offset in bloc_coups of the list of each ply; a ply's list starts where its parent's ends.
+    std::array<uint32_t, NB_PLIS> debut_liste{};
+    // Number of moves in the list of each ply.
+    std::array<uint32_t, NB_PLIS> nb_coups{};
+    // The ply whose list generer_coups fills (the root is ply 1).
+    uint8_t profondeur_noeud = 1;
+};
+extern TListes listes;
 
 // liste_coups[p][i]: move i of ply p. liste_coups[1] is the root list the game window reads.
 struct TListesCoups {
     TCoup* operator[](int p) const {
         assert(p >= 1 && p < NB_PLIS);
-        return bloc_coups + debut_liste[p];
+        return bloc_coups + listes.debut_liste[p];
     }
 };
 inline constexpr TListesCoups liste_coups{};
-
-// The ply whose list generer_coups fills (the root is ply 1).
-extern uint8_t profondeur_noeud;
-// Pieces taken by every move of the last generated list; 0 for simple moves.
-extern uint8_t prises_max;
 
 // Clears the counters; the first call also reserves the block ("Allocation mémoire" on failure).
 void init_listes();
@@ -54,14 +56,14 @@ void liberer_listes();
 // Starts an empty list for ply p right after the list of ply p - 1.
 inline void ouvrir_liste(int p) {
     assert(p >= 1 && p < NB_PLIS);
-    debut_liste[p] = p > 1 ? debut_liste[p - 1] + nb_coups[p - 1] : 0;
-    nb_coups[p] = 0;
+    listes.debut_liste[p] = p > 1 ? listes.debut_liste[p - 1] + listes.nb_coups[p - 1] : 0;
+    listes.nb_coups[p] = 0;
 }
 
 // Record i of ply p's list, ending the process if it would lie beyond the block.
 inline TCoup& place_coup(int p, uint32_t i) {
     assert(p >= 1 && p < NB_PLIS);
-    const uint64_t k = uint64_t{debut_liste[p]} + i;
+    const uint64_t k = uint64_t{listes.debut_liste[p]} + i;
     if (k >= CAPACITE_BLOC) [[unlikely]]
         erreur_fatale("Allocation mémoire");
     return bloc_coups[k];

@@ -41,15 +41,15 @@ bool meme_prise(const TCoup& coup, const TCoup& attendu) {
 
 // The search writes one root entry per move of the root list.
 void garder_racine(uint8_t p, uint32_t n) {
-    if (p != 1 || racine_depart.size() >= n) return;
-    racine_depart.resize(n);
-    racine_arrivee.resize(n);
-    racine_scores.resize(n);
+    if (p != 1 || calcul.racine_depart.size() >= n) return;
+    calcul.racine_depart.resize(n);
+    calcul.racine_arrivee.resize(n);
+    calcul.racine_scores.resize(n);
 }
 
 // Before the last two plies of the nominal depth (signed comparison).
 bool loin_horizon(uint8_t p) {
-    return int32_t{p} < profondeur_iteration - 2;
+    return int32_t{p} < calcul.profondeur_iteration - 2;
 }
 }  // namespace
 
@@ -58,12 +58,12 @@ int comparer_scores(const TCoup& a, const TCoup& b) {
 }
 
 void trier_coups(uint32_t count) {
-    trier_liste(liste_coups[profondeur_noeud], count);
+    trier_liste(liste_coups[listes.profondeur_noeud], count);
 }
 
 void ordonner_coups(uint8_t p) {
     TCoup* liste = liste_coups[p];
-    const uint32_t n = nb_coups[p];
+    const uint32_t n = listes.nb_coups[p];
     const bool prises = liste[0].nb_prises != 0;
     bool tueur_trouve = false;
     bool derniere_passe = false;
@@ -100,9 +100,9 @@ void ordonner_coups(uint8_t p) {
 
 void ordonner_prises_generees(uint8_t p) {
     TCoup* liste = liste_coups[p];
-    const uint32_t n = nb_coups[p];
+    const uint32_t n = listes.nb_coups[p];
     garder_racine(p, n);
-    if (suivi_variante && n >= 2) {
+    if (calcul.suivi_variante && n >= 2) {
         const TCoup& attendu = variante[1][p];
         for (uint32_t i = 0; i < n; ++i)
             liste[i].score =
@@ -115,11 +115,12 @@ void ordonner_prises_generees(uint8_t p) {
 
 void ordonner_coups_simples(uint8_t p) {
     TCoup* liste = liste_coups[p];
-    const uint32_t n = nb_coups[p];
+    const uint32_t n = listes.nb_coups[p];
     garder_racine(p, n);
-    if (coup_hash_depart != 0 && loin_horizon(p))
+    if (calcul.coup_hash_depart != 0 && loin_horizon(p))
         for (uint32_t i = 0; i < n; ++i)
-            if (liste[i].depart == coup_hash_depart && liste[i].arrivee == coup_hash_arrivee)
+            if (liste[i].depart == calcul.coup_hash_depart &&
+                liste[i].arrivee == calcul.coup_hash_arrivee)
                 liste[i].score = SCORE_HASH;
     if (p > 1 && n >= 2 && loin_horizon(p)) {
         ordonner_coups(p);
@@ -127,8 +128,9 @@ void ordonner_coups_simples(uint8_t p) {
         // The root takes the scores the previous iteration gave its moves.
         for (uint32_t i = 0; i < n; ++i)
             for (uint32_t j = 0; j < n; ++j)
-                if (liste[i].depart == racine_depart[j] && liste[i].arrivee == racine_arrivee[j])
-                    liste[i].score = score_rang(racine_scores[j], i);
+                if (liste[i].depart == calcul.racine_depart[j] &&
+                    liste[i].arrivee == calcul.racine_arrivee[j])
+                    liste[i].score = score_rang(calcul.racine_scores[j], i);
         trier_coups(n);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/pattern_formations.h"
 #include "engine/pattern_view.h"
+#include "engine/position.h"
 
 namespace {
 constexpr int LIMITE_PERCEES = 115;
@@ -11,10 +12,10 @@ constexpr int LIMITE_PERCEES = 115;
 // The kings that can stop a breakthrough are Black's for both colours' patterns: the image of
 // these patterns keeps the test as it is in White's.
 bool noirs_sans_dames() {
-    return nb_pieces[DAME_NOIRE] == 0;
+    return position.nb_pieces[DAME_NOIRE] == 0;
 }
 bool adverse_sans_pions(const TVue& v) {
-    return nb_pieces[v.image_noire ? PION_BLANC : PION_NOIR] == 0;
+    return position.nb_pieces[v.image_noire ? PION_BLANC : PION_NOIR] == 0;
 }
 
 // A man on row 2 (P2 to P6): L and R the crowning squares in front of it, BL and BR behind it,

@@ -6,6 +6,7 @@
 
 #include "engine/board_masks.h"
 #include "engine/game_phase.h"
+#include "engine/position.h"
 
 namespace {
 constexpr int LIMITE_FORMATIONS = 70;
@@ -60,9 +61,9 @@ template <bool NOIRE>
         cases_vues<NOIRE>([](int s) { return s >= 13 && cases_interieures[s]; });
     static constexpr TMasque APRES_18 = cases_vues<NOIRE>([](int s) { return s > 18; });
     static constexpr TMasque AVANT_54 = cases_vues<NOIRE>([](int s) { return s < 54; });
-    const TMasque e = masques_damier[VIDE], occupees = PLATEAU & ~e;
-    const TMasque n = masques_damier[NOIRE ? PION_BLANC : PION_NOIR];
-    const TMasque w = masques_damier[NOIRE ? PION_NOIR : PION_BLANC];
+    const TMasque e = position.masques_damier[VIDE], occupees = PLATEAU & ~e;
+    const TMasque n = position.masques_damier[NOIRE ? PION_BLANC : PION_NOIR];
+    const TMasque w = position.masques_damier[NOIRE ? PION_NOIR : PION_BLANC];
     const TMasque m = w & EXAMINEES;
     const TMasque vide_hg = m & voisin_dans<NOIRE, 0>(e);
     const TMasque vide_hd = m & voisin_dans<NOIRE, 1>(e);

@@ -11,6 +11,7 @@
 #include "engine/board.h"
 #include "engine/game_phase.h"
 #include "engine/pattern_view.h"
+#include "engine/position.h"
 #include "engine/structure_catalogue.h"
 
 namespace {
@@ -198,13 +199,13 @@ std::vector<TTerme> lire_catalogue() {
 }
 
 bool trait_permis(const TTerme& t, bool blanc_trait) {
-    return !t.case_trait || blanc_trait == t.trait_blanc || damier[t.case_trait] == VIDE;
+    return !t.case_trait || blanc_trait == t.trait_blanc || position.damier[t.case_trait] == VIDE;
 }
 
 bool tient(const TTerme& t, bool blanc_trait) {
     if (!(t.phases & (1u << phase_jeu))) return false;
     for (const TEssai& e : std::span(t.essais).first(t.nb_essais))
-        if ((damier[e.case_] == e.code) == e.exclu) return false;
+        if ((position.damier[e.case_] == e.code) == e.exclu) return false;
     return trait_permis(t, blanc_trait);
 }
 
@@ -268,7 +269,7 @@ int16_t eval_structures(uint8_t side, int ply) {
     const TEnsemble& hors_phase = catalogue.hors_phase[phase_jeu];
     uint64_t e0 = hors_phase[0], e1 = hors_phase[1], e2 = hors_phase[2];
     for (int s = 1; s <= NB_CASES; ++s) {
-        const TEnsemble& e = catalogue.echecs[s][damier[s]];
+        const TEnsemble& e = catalogue.echecs[s][position.damier[s]];
         e0 |= e[0];
         e1 |= e[1];
         e2 |= e[2];

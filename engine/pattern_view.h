@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "engine/board.h"
+#include "engine/position.h"
 
 struct TVue {
     bool image_noire = false;  // reading Black's image of the patterns
@@ -17,7 +18,7 @@ struct TVue {
     int sauf_image(int s, int image) const { return image_noire ? miroir(image) : s; }
 
     // Tests in the pattern's words: a white man is the reading side's man.
-    uint8_t contenu(int s) const { return damier[reelle(s)]; }
+    uint8_t contenu(int s) const { return position.damier[reelle(s)]; }
     bool vide(int s) const { return contenu(s) == VIDE; }
     bool occupe(int s) const { return !vide(s); }
     bool blanc(int s) const { return contenu(s) == (image_noire ? PION_NOIR : PION_BLANC); }

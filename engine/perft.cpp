@@ -6,6 +6,7 @@
 #include "engine/board_masks.h"
 #include "engine/move_generation.h"
 #include "engine/move_lists.h"
+#include "engine/position.h"
 
 namespace {
 std::bitset<TAILLE_DAMIER> captured_set(const TCoup& coup) {
@@ -28,18 +29,18 @@ bool repeats_earlier(const TCoup* list, uint32_t i) {
 // The moves of the last ply are counted, not played.
 uint64_t perft_masks(int depth, uint8_t side, bool unique) {
     if (depth == 1) return compter_coups(side, unique);
-    const uint8_t p = profondeur_noeud;
+    const uint8_t p = listes.profondeur_noeud;
     const uint32_t n = generer_coups_noeud(side);
-    const TDamier board = damier;
-    const TMasquesDamier masques = masques_damier;
+    const TDamier board = position.damier;
+    const TMasquesDamier masques = position.masques_damier;
     uint64_t leaves = 0;
     for (uint32_t i = 0; i < n; ++i) {
         const TCoup* list = liste_coups[p];
         if (unique && repeats_earlier(list, i)) continue;
         appliquer_coup(list[i]);
-        profondeur_noeud = p + 1;
+        listes.profondeur_noeud = p + 1;
         leaves += perft_masks(depth - 1, side == NOIR ? BLANC : NOIR, unique);
-        profondeur_noeud = p;
+        listes.profondeur_noeud = p;
         reprendre_coup(list[i], board, masques);
     }
     return leaves;

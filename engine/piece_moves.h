@@ -11,6 +11,7 @@
 
 #include "engine/board.h"
 #include "engine/move_lists.h"
+#include "engine/position.h"
 
 // Jump k (1 to MAX_PRISES) of the path being built: the piece it takes. During a king's
 // recursion the entry after the last jump holds the square the king stands on, hence the slack.
@@ -42,7 +43,8 @@ inline bool adverse(uint8_t code) {
 // Whether the man on s has a first jump; most men have none, which this settles cheaply.
 inline bool pion_peut_prendre(uint8_t s) {
     for (int d = 0; d < NB_DIRECTIONS; ++d)
-        if (adverse(damier[voisins[d][s]]) && damier[sauts[d][s]] == VIDE) return true;
+        if (adverse(position.damier[voisins[d][s]]) && position.damier[sauts[d][s]] == VIDE)
+            return true;
     return false;
 }
 
@@ -60,11 +62,11 @@ void coups_simples_piece(uint8_t s, uint8_t code, Ajouter ajouter) {
     if (code == PION_BLANC || code == PION_NOIR) {
         const int d0 = code == PION_BLANC ? 0 : 2;  // White men go up, Black men down
         for (int d = d0; d < d0 + 2; ++d)
-            if (damier[voisins[d][s]] == VIDE) ajouter(voisins[d][s]);
+            if (position.damier[voisins[d][s]] == VIDE) ajouter(voisins[d][s]);
         return;
     }
     for (int d = 0; d < NB_DIRECTIONS; ++d)
-        for (uint8_t t = voisins[d][s]; damier[t] == VIDE; t = voisins[d][t]) ajouter(t);
+        for (uint8_t t = voisins[d][s]; position.damier[t] == VIDE; t = voisins[d][t]) ajouter(t);
 }
 
 // A direction value above 3: the king has not jumped yet.
@@ -74,9 +76,9 @@ template <class Enregistreur>
 struct RecherchePrises {
     // A path of n jumps ends on arrivee; only the longest paths are kept.
     static void noter(uint8_t n, uint8_t arrivee) {
-        if (n > prises_max) {
+        if (n > position.prises_max) {
             Enregistreur::vider();
-            prises_max = n;
+            position.prises_max = n;
         }
         Enregistreur::ajouter(arrivee);
     }
@@ -87,18 +89,19 @@ struct RecherchePrises {
         if (k > MAX_PRISES) return;  // the caller records the path as it stands
         for (int d = 0; d < NB_DIRECTIONS; ++d) {
             const uint8_t n = voisins[d][s];
-            const uint8_t c = damier[n];
+            const uint8_t c = position.damier[n];
             if (!adverse(c)) continue;
             const uint8_t l = sauts[d][s];
-            if (damier[l] != VIDE) continue;
-            damier[n] = PRIS;  // stays on the board, so it can be neither retaken nor crossed
-            damier[s] = VIDE;  // the first jump lifts the man off its square
+            if (position.damier[l] != VIDE) continue;
+            position.damier[n] =
+                PRIS;  // stays on the board, so it can be neither retaken nor crossed
+            position.damier[s] = VIDE;  // the first jump lifts the man off its square
             chemin_prise[k] = n;
             chemin_arrivee[k] = l;
             pion(l, k + 1);
-            damier[n] = c;
+            position.damier[n] = c;
             // A continuation from l was recorded deeper and raised prises_max above k.
-            if (k >= prises_max) noter(k, l);
+            if (k >= position.prises_max) noter(k, l);
         }
     }
 
@@ -106,30 +109,30 @@ struct RecherchePrises {
     // caller has put s into chemin_prise[k]; the slot is emptied once s has been recorded.
     static void dame(uint8_t s, uint8_t e, uint8_t k) {
         if (k > MAX_PRISES) {
-            if (k > prises_max) noter(k - 1, s);
+            if (k > position.prises_max) noter(k - 1, s);
             return;
         }
         chemin_prise[k + 1] = 0;
         for (int d = 0; d < NB_DIRECTIONS; ++d) {
             if (d == 3 - e) continue;  // never straight back
-            damier[s] = VIDE;
+            position.damier[s] = VIDE;
             uint8_t n = voisins[d][s];
             // Along the line of the last jump the farther squares are the caller's other
             // landing choices, so only the adjacent square is looked at.
             if (d != e)
-                while (damier[n] == VIDE) n = voisins[d][n];
-            const uint8_t c = damier[n];
-            if (adverse(c) && damier[voisins[d][n]] == VIDE) {
-                damier[n] = PRIS;
+                while (position.damier[n] == VIDE) n = voisins[d][n];
+            const uint8_t c = position.damier[n];
+            if (adverse(c) && position.damier[voisins[d][n]] == VIDE) {
+                position.damier[n] = PRIS;
                 chemin_prise[k] = n;
-                for (uint8_t l = voisins[d][n]; damier[l] == VIDE; l = voisins[d][l]) {
+                for (uint8_t l = voisins[d][n]; position.damier[l] == VIDE; l = voisins[d][l]) {
                     chemin_prise[k + 1] = l;
                     chemin_arrivee[k] = l;
                     dame(l, d, k + 1);
                 }
-                damier[n] = c;
+                position.damier[n] = c;
             }
-            if (k > prises_max && chemin_prise[k] != 0) {
+            if (k > position.prises_max && chemin_prise[k] != 0) {
                 noter(k - 1, chemin_prise[k]);
                 chemin_prise[k] = 0;
             }

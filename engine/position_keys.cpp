@@ -1,17 +1,19 @@
 #include "engine/position_keys.h"
 
+#include "engine/position.h"
+
 #include <cstdio>
 #include <string>
 
 std::array<TTableCles, 2> tables_cles{};
-TClePosition cles_position{};
 
 void calculer_cle() {
-    cles_position = {0, 0};
+    position.cles_position = {0, 0};
     for (int s = 1; s <= NB_CASES; ++s)
-        if (damier[s] != VIDE)
+        if (position.damier[s] != VIDE)
             for (int moitie = 0; moitie < 2; ++moitie)
-                cles_position[moitie] ^= tables_cles[moitie][indice_cle(damier[s], s)];
+                position.cles_position[moitie] ^=
+                    tables_cles[moitie][indice_cle(position.damier[s], s)];
 }
 
 std::string lire_fichier_cles(const char* chemin) {

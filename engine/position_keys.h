@@ -23,8 +23,6 @@ using TClePosition = std::array<uint32_t, 2>;
 
 // tables_cles[0] feeds half 1, tables_cles[1] half 2.
 extern std::array<TTableCles, 2> tables_cles;
-// The key of damier; during a search it always equals what calculer_cle would give.
-extern TClePosition cles_position;
 
 constexpr int indice_cle(uint8_t code, int s) {
     return PAS_CLES * code + s;

@@ -1,8 +1,8 @@
 #include "engine/running_terms.h"
 
 #include "engine/game_phase.h"
+#include "engine/position.h"
 
-TTermesCourants termes_courants;
 TTableCases table_dames{};
 uint8_t derniere_arrivee = 0;
 uint8_t piece_racine = 0;
@@ -94,8 +94,8 @@ void couronner(TTermesCourants& t, uint8_t side, uint8_t code_pion, int q,
 }
 
 void construire_table_dames(uint8_t side, TTableCases& dames) {
-    const int pb = nb_pieces[PION_BLANC], db = nb_pieces[DAME_BLANCHE];
-    const int pn = nb_pieces[PION_NOIR], dn = nb_pieces[DAME_NOIRE];
+    const int pb = position.nb_pieces[PION_BLANC], db = position.nb_pieces[DAME_BLANCHE];
+    const int pn = position.nb_pieces[PION_NOIR], dn = position.nb_pieces[DAME_NOIRE];
     const int dames_cote = side == BLANC ? db : dn;
     const int dames_autre = side == BLANC ? dn : db;
     if (dames_cote == 1 && dames_autre > 2 && pb < 5 && pn < 5) {
@@ -115,7 +115,7 @@ void construire_table_dames(uint8_t side, TTableCases& dames) {
 TTermesCourants calculer_termes(uint8_t side, const TTableCases& dames) {
     TTermesCourants t;
     for (int q = 1; q <= NB_CASES; ++q) {
-        const uint8_t code = damier[q];
+        const uint8_t code = position.damier[q];
         if (code == PION_BLANC || code == PION_NOIR) compter_pion(t, side, 1, code, q);
         if (code == DAME_BLANCHE || code == DAME_NOIRE) compter_dame(t, side, 1, code, q, dames);
     }
@@ -133,8 +133,8 @@ int32_t calculer_tempo(uint8_t side) {
 
 void compter_zones(uint8_t side) {
     const TTermesCourants t = calculer_termes(side, table_dames);
-    termes_courants.zones_cote = t.zones_cote;
-    termes_courants.zones_adverse = t.zones_adverse;
-    termes_courants.centre_cote = t.centre_cote;
-    termes_courants.centre_adverse = t.centre_adverse;
+    position.termes_courants.zones_cote = t.zones_cote;
+    position.termes_courants.zones_adverse = t.zones_adverse;
+    position.termes_courants.centre_cote = t.centre_cote;
+    position.termes_courants.centre_adverse = t.centre_adverse;
 }

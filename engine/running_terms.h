@@ -23,8 +23,6 @@ struct TTermesCourants {
     int32_t bilan_materiel = 0;  // material won since the root: man 1, king 3
 };
 
-// The terms of the running search.
-extern TTermesCourants termes_courants;
 // Kings table of the running search, rebuilt by somme_tables; both colours read it at q.
 extern TTableCases table_dames;
 // Destination square of the last move made in the search (0 before any).

@@ -14,6 +14,7 @@
 #include "engine/move_generation.h"
 #include "engine/move_lists.h"
 #include "engine/opening_book.h"
+#include "engine/position.h"
 #include "engine/position_keys.h"
 #include "engine/principal_variation.h"
 #include "engine/random.h"
@@ -45,8 +46,8 @@ std::vector<uint32_t> indices_bibliotheque;
 
 bool bibliotheque_ouverte() {
     if (!bibliotheques_actives) return false;
-    const bool depart_complet =
-        nb_pieces[PION_BLANC] == PIONS_DEPART && nb_pieces[PION_NOIR] == PIONS_DEPART;
+    const bool depart_complet = position.nb_pieces[PION_BLANC] == PIONS_DEPART &&
+                                position.nb_pieces[PION_NOIR] == PIONS_DEPART;
     return (coup_courant < 3 && depart_complet) ||
            (coup_courant > 2 && coup_courant < COUP_FIN_BIBLIOTHEQUE);
 }
@@ -56,7 +57,7 @@ bool bibliotheque_ouverte() {
 bool coup_bibliotheque(uint32_t& indice) {
     chercher_coups_bibliotheque();
     indices_bibliotheque.clear();
-    for (uint32_t i = 0; i < nb_coups[1]; ++i)
+    for (uint32_t i = 0; i < listes.nb_coups[1]; ++i)
         for (int j = 0; j < coups_bibliotheque.nombre; ++j)
             if (liste_coups[1][i].depart == coups_bibliotheque.depart[j] &&
                 liste_coups[1][i].arrivee == coups_bibliotheque.arrivee[j])
@@ -68,12 +69,12 @@ bool coup_bibliotheque(uint32_t& indice) {
 
 void fixer_cotes(uint8_t side) {
     const bool blanc = side == BLANC;
-    cote_racine = side;
-    cote_adverse = blanc ? NOIR : BLANC;
-    code_pion_racine = blanc ? PION_BLANC : PION_NOIR;
-    code_dame_racine = blanc ? DAME_BLANCHE : DAME_NOIRE;
-    code_pion_adverse = blanc ? PION_NOIR : PION_BLANC;
-    code_dame_adverse = blanc ? DAME_NOIRE : DAME_BLANCHE;
+    calcul.cote_racine = side;
+    calcul.cote_adverse = blanc ? NOIR : BLANC;
+    calcul.code_pion_racine = blanc ? PION_BLANC : PION_NOIR;
+    calcul.code_dame_racine = blanc ? DAME_BLANCHE : DAME_NOIRE;
+    calcul.code_pion_adverse = blanc ? PION_NOIR : PION_BLANC;
+    calcul.code_dame_adverse = blanc ? DAME_NOIRE : DAME_BLANCHE;
 }
 
 // The aspiration window of the iterations.
@@ -84,12 +85,12 @@ struct TFenetre {
     // Returns true when the same depth must run again with the widened window.
     bool ajuster(int v) {
         if (recherche && (v <= alpha || v >= beta)) {
-            echecs_fenetre = 1;
+            calcul.echecs_fenetre = 1;
             *this = TFenetre{};
             return false;
         }
         if (alpha < v && v < beta) {
-            echecs_fenetre = 0;
+            calcul.echecs_fenetre = 0;
             recherche = false;
             if (v > -LIMITE_DECIDE) alpha = static_cast<int16_t>(v - DEMI_FENETRE);
             if (v < LIMITE_DECIDE) beta = static_cast<int16_t>(v + DEMI_FENETRE);
@@ -97,7 +98,7 @@ struct TFenetre {
         }
         const bool bas = v <= alpha;
         const bool decide = bas ? v <= -SCORE_DECIDE : v >= SCORE_DECIDE;
-        echecs_fenetre = decide ? 0 : echecs_fenetre + 1;
+        calcul.echecs_fenetre = decide ? 0 : calcul.echecs_fenetre + 1;
         recherche = true;
         alpha = bas ? -SCORE_GAIN : static_cast<int16_t>(v - DEMI_FENETRE);
         beta = bas ? static_cast<int16_t>(v + DEMI_FENETRE) : SCORE_GAIN;
@@ -105,77 +106,62 @@ struct TFenetre {
     }
 };
 
-// What every iteration starts from.
-struct TEtatRacine {
-    TDamier damier;
-    TMasquesDamier masques;
-    std::array<uint8_t, 5> nb_pieces;
-    TTermesCourants termes;
-    TClePosition cles;
-    uint8_t prises_max, coups_calmes;
-
-    void restaurer() const {
-        ::damier = damier;
-        masques_damier = masques;
-        ::nb_pieces = nb_pieces;
-        termes_courants = termes;
-        cles_position = cles;
-        ::prises_max = prises_max;
-        ::coups_calmes = coups_calmes;
-        assert(damier_coherent());
-    }
-};
-
 TChoixCoup coup(uint32_t i) {
     return {TIssueReflexion::coup, i};
 }
 
-TChoixCoup iterer(const TEtatRacine& racine) {
+TChoixCoup iterer(const TPositionRecherche& racine) {
     TFenetre fenetre;
     int limite_tueurs = LIMITE_TUEURS;
-    for (profondeur_iteration = 1; profondeur_iteration <= PROFONDEUR_MAX; ++profondeur_iteration) {
-        racine.restaurer();
-        ajustement_racine = 0;
-        compteur_controle = 0;
-        indice_meilleur_iteration = 0;
+    for (calcul.profondeur_iteration = 1; calcul.profondeur_iteration <= PROFONDEUR_MAX;
+         ++calcul.profondeur_iteration) {
+        calcul.compteur_controle = 0;
+        calcul.indice_meilleur_iteration = 0;
 
         int v = cherche_max(fenetre.alpha, fenetre.beta, 1);
 
-        suivi_variante = 1;
-        racine.restaurer();
-        if (fenetre.ajuster(v)) --profondeur_iteration;
+        calcul.suivi_variante = 1;
+        // A root move that wins at once returns before its node puts the position back; the
+        // next iteration starts from the promotion flag that move left.
+        const int16_t promotion = position.extension_promotion;
+        remettre_position(racine);
+        position.extension_promotion = promotion;
+        if (fenetre.ajuster(v)) --calcul.profondeur_iteration;
         if (arret_calcul) {
-            indice_meilleur = indice_meilleur_iteration;
+            calcul.indice_meilleur = calcul.indice_meilleur_iteration;
             v = calcul_abandonne ? 0 : dernier_score;
         }
         dernier_score = static_cast<int16_t>(v);
         if (reflexion_adverse) afficher_reflexion(dernier_score);
-        limite_tueurs =
-            limite_tueurs - 4 >= profondeur_iteration ? limite_tueurs - 4 : profondeur_iteration;
+        limite_tueurs = limite_tueurs - 4 >= calcul.profondeur_iteration
+                            ? limite_tueurs - 4
+                            : calcul.profondeur_iteration;
         semer_tueurs(static_cast<int16_t>(v), static_cast<uint8_t>(limite_tueurs));
         pomper_messages_recherche(1);
 
-        const bool fenetre_sure = echecs_fenetre != 1;
+        const bool fenetre_sure = calcul.echecs_fenetre != 1;
         if (!reflexion_adverse && temps_ecoule - temps_avant_coup > temps_cible && fenetre_sure &&
-            profondeur_iteration > PROFONDEUR_FIXE_MAX)
-            return coup(indice_meilleur);
+            calcul.profondeur_iteration > PROFONDEUR_FIXE_MAX)
+            return coup(calcul.indice_meilleur);
         if (arret_calcul && calcul_abandonne) {
             // Abandoned after a completed iteration too: the same result as inside one.
             dernier_score = 0;
             return {TIssueReflexion::abandon, 0};
         }
-        if (arret_calcul) return coup(indice_meilleur);
+        if (arret_calcul) return coup(calcul.indice_meilleur);
         if (!reflexion_adverse && temps_calcul >= 1 && temps_calcul <= PROFONDEUR_FIXE_MAX &&
-            profondeur_iteration == temps_calcul + 1)
-            return coup(indice_meilleur);
-        if (!reflexion_adverse && v > SCORE_DECIDE && fenetre_sure) return coup(indice_meilleur);
-        if (analyse_en_cours && v < -SCORE_DECIDE && fenetre_sure) return coup(indice_meilleur);
+            calcul.profondeur_iteration == temps_calcul + 1)
+            return coup(calcul.indice_meilleur);
+        if (!reflexion_adverse && v > SCORE_DECIDE && fenetre_sure)
+            return coup(calcul.indice_meilleur);
+        if (analyse_en_cours && v < -SCORE_DECIDE && fenetre_sure)
+            return coup(calcul.indice_meilleur);
     }
-    return coup(indice_meilleur);
+    return coup(calcul.indice_meilleur);
 }
 
 TChoixCoup chercher(uint8_t side) {
-    damier[0] = BORD;
+    position.damier[0] = BORD;
     init_listes();
     if (!reflexion_adverse) {
         const int32_t u = side == NOIR ? horloges.temps_noir : horloges.temps_blanc;
@@ -187,28 +173,29 @@ TChoixCoup chercher(uint8_t side) {
     init_tueurs();
     init_refutations();
     fixer_budget_temps();
-    indice_meilleur = indice_meilleur_iteration = 0;
+    calcul.indice_meilleur = calcul.indice_meilleur_iteration = 0;
     for (auto& ligne : variante)
         for (TCoup& c : ligne) c.depart = c.arrivee = 0;
-    nb_noeuds = 0;
+    calcul.nb_noeuds = 0;
     compter_pieces();
     choisir_table_pions();
-    if (nb_pieces[PION_BLANC] + nb_pieces[DAME_BLANCHE] == 0 ||
-        nb_pieces[PION_NOIR] + nb_pieces[DAME_NOIRE] == 0)
+    if (position.nb_pieces[PION_BLANC] + position.nb_pieces[DAME_BLANCHE] == 0 ||
+        position.nb_pieces[PION_NOIR] + position.nb_pieces[DAME_NOIRE] == 0)
         return {TIssueReflexion::aucun_coup, 0};
 
-    extensions_prises.fill(0);
+    calcul.extensions_prises.fill(0);
     fixer_cotes(side);
     arret_calcul = 0;
-    profondeur_noeud = 1;
-    coups_calmes = 0;
-    echecs_fenetre = 0;
+    listes.profondeur_noeud = 1;
+    position.coups_calmes = 0;
+    position.ajustement_racine = 0;
+    calcul.echecs_fenetre = 0;
 
-    termes_courants.score_tables = somme_tables(side);
-    termes_courants.score_tempo = calculer_tempo(side);
+    position.termes_courants.score_tables = somme_tables(side);
+    position.termes_courants.score_tempo = calculer_tempo(side);
     compter_zones(side);
-    termes_courants.bilan_materiel = 0;
-    eval_racine = evaluer(side, -SCORE_GAIN, SCORE_GAIN);
+    position.termes_courants.bilan_materiel = 0;
+    calcul.eval_racine = evaluer(side, -SCORE_GAIN, SCORE_GAIN);
 
     const uint32_t n = generer_coups(side);
     if (n == 0) return {TIssueReflexion::aucun_coup, 0};
@@ -219,10 +206,9 @@ TChoixCoup chercher(uint8_t side) {
     uint32_t indice;
     if (bibliotheque_ouverte() && coup_bibliotheque(indice)) return coup(indice);
 
-    const TEtatRacine racine{damier,        masques_damier, nb_pieces,   termes_courants,
-                             cles_position, prises_max,     coups_calmes};
+    const TPositionRecherche racine = position;
     host().clear_root_lines();
-    score_coup_joue = static_cast<int16_t>(-dernier_score);
+    calcul.score_coup_joue = static_cast<int16_t>(-dernier_score);
     return iterer(racine);
 }
 
@@ -262,18 +248,12 @@ void reinitialiser_moteur() {
     init_tueurs();
     init_refutations();
     for (auto& ligne : variante) ligne.fill(TCoup{});
-    racine_depart.clear();
-    racine_arrivee.clear();
-    racine_scores.clear();
+    calcul = {};
     dernier_score = 0;
-    nb_noeuds = 0;
-    profondeur_iteration = 0;
-    extension_promotion = 0;
-    pion_avance_max = pion_avance_min = 0;
+    position.extension_promotion = 0;
     piece_racine = 0;
     derniere_arrivee = 0;
     drapeau_structure_a = drapeau_structure_b = 0;
-    suivi_variante = 0;
     arret_calcul = calcul_abandonne = 0;
     commandes_differees.clear();
 }

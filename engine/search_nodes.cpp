@@ -1,7 +1,6 @@
 #include "engine/search_nodes.h"
 
 #include <cassert>
-#include <cstdio>
 
 #include "engine/board.h"
 #include "engine/endgame_databases.h"
@@ -14,20 +13,33 @@
 #include "engine/make_move.h"
 #include "engine/move_generation.h"
 #include "engine/move_lists.h"
+#include "engine/position.h"
 #include "engine/position_keys.h"
 #include "engine/principal_variation.h"
 #include "engine/search_clock.h"
 #include "engine/search_data.h"
-#include "engine/search_frame.h"
 #include "engine/search_pump.h"
-#include "engine/search_readout.h"
+#include "engine/search_root.h"
 #include "engine/search_state.h"
 #include "engine/transposition_table.h"
 
 namespace {
 
 constexpr int POLL_NOEUDS = 5000;  // the poll runs at the 5001st max node
-constexpr int ECART_RACINE = 500;
+// Below the root, positions of at most this many pieces are looked up in the endgame tables.
+constexpr int PIECES_FINALES = 4;
+
+// Selective pruning of quiet lines near the horizon, in men of material (a king counts 3) that
+// the side to move is behind by, and in plies left before the nominal depth.
+constexpr int ELAGAGE_PIECES_MIN = 13;  // with fewer pieces on the board every line is searched
+constexpr int ELAGAGE_CALMES_MIN = 2;   // capture-free plies on the path before any pruning
+constexpr int ELAGAGE_PLIS = 4;         // plies before the horizon where pruning starts
+constexpr int RETARD_NOEUD = 4;         // within them, a deficit that ends the node
+constexpr int RETARD_COUP = 3;          // within them, a deficit that gives a move up
+constexpr int RETARD_COUP_PROCHE = 2;   // the same within PLIS_PROCHE plies
+constexpr int PLIS_PROCHE = 2;
+// Any deficit gives a move up on the last ply, or after a quiet stretch longer than half the
+// depth in which neither side advanced a man.
 
 // Transposition-table flags of one node kind; the stored flag adds the root side.
 struct TDrapeaux {
@@ -46,23 +58,29 @@ struct Genre {
     static constexpr int sens = MAX ? 1 : -1;  // +1 where the root side moves
     static constexpr int pire = -sens * SCORE_GAIN;
     static bool meilleur(int a, int b) { return MAX ? a > b : a < b; }
-    static uint8_t cote() { return MAX ? cote_racine : cote_adverse; }
+    static uint8_t cote() { return MAX ? calcul.cote_racine : calcul.cote_adverse; }
+    // The plies whose nodes read and write the transposition table: from the first one whose
+    // ordering does not come from the previous iteration, up to a band past decalage_hash.
+    static constexpr int premier_pli_hash = MAX ? 4 : 3;
+    static constexpr int fin_bande_hash = MAX ? 14 : 13;
     static bool bande_hash(int ply) {
-        return MAX ? ply > 3 && ply - decalage_hash < 14 : ply > 2 && ply - decalage_hash < 13;
+        return ply >= premier_pli_hash && ply - decalage_hash < fin_bande_hash;
     }
-    static bool bande_coupure(int ply) { return ply > 3 && ply - decalage_hash < (MAX ? 14 : 13); }
+    // A cutoff is stored from ply 4 at both node kinds.
+    static bool bande_coupure(int ply) { return ply >= 4 && ply - decalage_hash < fin_bande_hash; }
     static int16_t fils(int16_t alpha, int16_t beta, uint8_t ply) {
         return MAX ? cherche_min(alpha, beta, ply) : cherche_max(alpha, beta, ply);
     }
-    static int32_t& pion_avance() { return MAX ? pion_avance_max : pion_avance_min; }
+    static int32_t& pion_avance() { return MAX ? calcul.pion_avance_max : calcul.pion_avance_min; }
 };
 
 int16_t evaluation(int16_t alpha, int16_t beta) {
-    return evaluer(cote_racine, alpha, beta);
+    return evaluer(calcul.cote_racine, alpha, beta);
 }
 
 int nb_pieces_total() {
-    return nb_pieces[1] + nb_pieces[2] + nb_pieces[3] + nb_pieces[4];
+    return position.nb_pieces[1] + position.nb_pieces[2] + position.nb_pieces[3] +
+           position.nb_pieces[4];
 }
 
 void poll(uint8_t ply) {
@@ -89,15 +107,15 @@ bool lire_hash(const TEntreeHash& e, int16_t& alpha, int16_t& beta, int16_t& ret
     const int f = e.drapeau, s = e.score;
     auto borne_inf = [&](int b) {
         if (b >= beta) return retour = static_cast<int16_t>(b), true;
-        coup_hash_depart = e.depart;
-        coup_hash_arrivee = e.arrivee;
+        calcul.coup_hash_depart = e.depart;
+        calcul.coup_hash_arrivee = e.arrivee;
         alpha = static_cast<int16_t>(b);
         return false;
     };
     auto borne_sup = [&](int b) {
         if (b <= alpha) return retour = static_cast<int16_t>(b), true;
-        coup_hash_depart = e.depart;
-        coup_hash_arrivee = e.arrivee;
+        calcul.coup_hash_depart = e.depart;
+        calcul.coup_hash_arrivee = e.arrivee;
         beta = static_cast<int16_t>(b);
         return false;
     };
@@ -123,30 +141,146 @@ bool pion_avance(uint8_t code, int arrivee) {
     return false;
 }
 
-void ligne_racine(uint32_t i, const TCoup& coup, int score, bool attente) {
-    char texte[48];
-    std::snprintf(texte, sizeof texte, attente ? "%s%s%s : %5d ?<---" : "%s%s%s : %5d",
-                  noms_cases[coup.depart].data(), coup.nb_prises ? "x" : "-",
-                  noms_cases[coup.arrivee].data(), score / 2);
-    host().replace_root_line(static_cast<int>(i), texte);
+// Counts the node; every POLL_NOEUDS max nodes, looks at the clock and lets the window run.
+template <bool MAX>
+void compter_noeud(uint8_t ply) {
+    ++calcul.nb_noeuds;
+    if constexpr (MAX) {
+        if (++calcul.compteur_controle > POLL_NOEUDS) {
+            calcul.compteur_controle = 0;
+            poll(ply);
+        }
+    }
 }
 
-// The move of the last five half-moves' cycle, played again, is scored as a draw.
-bool repete_cycle(const TCoup& coup) {
-    const int c = coup_courant;
-    return c > 5 && demi_coup(c - 3) == TDemiCoup{coup.depart, coup.arrivee} &&
-           demi_coup(c) == demi_coup(c - 4) && demi_coup(c - 1) == demi_coup(c - 5);
+// Below the root: the endgame tables, the transposition table (which may instead narrow the
+// window and suggest a move) and the learned positions. True with `retour` set when one of
+// them decides the node.
+template <bool MAX>
+bool sonder(int16_t& alpha, int16_t& beta, uint8_t ply, int16_t& retour) {
+    using G = Genre<MAX>;
+    const bool racine = MAX && ply == 1;
+    if (!racine && nb_pieces_total() <= PIECES_FINALES) {
+        if (const auto score = sonder_finale(trait, static_cast<int8_t>(ply))) {
+            retour = *score;
+            return true;
+        }
+    }
+    if (G::bande_hash(ply)) {
+        calcul.coup_hash_depart = calcul.coup_hash_arrivee = 0;
+        if (const TEntreeHash* e = sonder_hash(ply)) {
+            if (lire_hash<MAX>(*e, alpha, beta, retour)) return true;
+        }
+    }
+    if (!racine) {
+        // The learned-position slot tells White to move by one more on key half 1.
+        const bool blanc_au_trait = G::cote() == BLANC;
+        if (blanc_au_trait) position.cles_position[0] += 1;
+        const TLecon* lecon = sonder_lecons();
+        if (blanc_au_trait) position.cles_position[0] -= 1;
+        if (lecon && lecon->score != 0) {
+            retour = static_cast<int16_t>(G::sens * lecon->score);
+            return true;
+        }
+    }
+    return false;
 }
 
-void ajuster_racine(const TCoup& coup, int best) {
-    const int s = coup.score;
-    if (s <= -SCORE_GAIN || s >= SCORE_GAIN || best <= -SCORE_GAIN - 1 || best >= SCORE_GAIN + 1)
+// The move just made, searched: the first of the list with the node's window, the others with
+// a null window first and again with a wider one when they beat it by a score not yet decided.
+template <bool MAX>
+int chercher_coup(int16_t alpha, int16_t beta, uint8_t ply, bool premier) {
+    using G = Genre<MAX>;
+    if (premier) return G::fils(alpha, beta, ply + 1);
+    int v = MAX ? G::fils(alpha, alpha + 1, ply + 1) : G::fils(beta - 1, beta, ply + 1);
+    if (alpha < v && v < beta && -LIMITE_DECIDE < v && v < LIMITE_DECIDE)
+        v = MAX ? G::fils(v - 1, beta, ply + 1) : G::fils(alpha, v + 1, ply + 1);
+    return v;
+}
+
+// Makes move i of the node's list: quiet plies counted, the promotion extension handed one ply
+// on, the advanced-man flag of this node kind set. Returns that flag.
+template <bool MAX>
+int jouer_coup_noeud(uint32_t i, const TCoup& coup, uint8_t prises) {
+    using G = Genre<MAX>;
+    position.coups_calmes = prises ? 0 : position.coups_calmes + 1;
+    position.extension_promotion = position.extension_promotion == 2 ? 1 : 0;
+    const int avance = pion_avance(position.damier[coup.depart], coup.arrivee) ? 1 : 0;
+    G::pion_avance() = avance;
+    jouer_coup(i);
+    return avance;
+}
+
+// Whether the side that just moved took the other side's last piece.
+template <bool MAX>
+bool adversaire_sans_piece() {
+    const uint8_t pion_autre = MAX ? calcul.code_pion_adverse : calcul.code_pion_racine;
+    const uint8_t dame_autre = MAX ? calcul.code_dame_adverse : calcul.code_dame_racine;
+    return position.nb_pieces[pion_autre] == 0 && position.nb_pieces[dame_autre] == 0;
+}
+
+// How the selective pruning treats the move just made.
+enum class TElagage : uint8_t { aucun, coup, noeud };
+
+// A quiet line in which the side to move is behind in material, near the horizon, is judged on
+// its evaluation instead of being searched on; `avance` is the advanced-man flag of the move.
+template <bool MAX>
+TElagage elagage(uint8_t ply, int avance) {
+    using G = Genre<MAX>;
+    if (nb_pieces_total() < ELAGAGE_PIECES_MIN || position.coups_calmes < ELAGAGE_CALMES_MIN)
+        return TElagage::aucun;
+    // Material from the view of the side that moves at this node.
+    const int retard = -G::sens * position.termes_courants.bilan_materiel;
+    const int d = calcul.profondeur_iteration;
+    if (retard > 0 && calcul.pion_avance_max == 0 && calcul.pion_avance_min == 0 &&
+        position.coups_calmes > d / 2)
+        return TElagage::coup;
+    const int e = ply - calcul.extensions_prises[ply] - position.ajustement_racine - avance -
+                  position.extension_promotion;
+    const int avant_horizon = d - e;
+    if (avant_horizon >= ELAGAGE_PLIS) return TElagage::aucun;
+    if (retard >= RETARD_NOEUD) return TElagage::noeud;
+    const bool abandon = retard >= RETARD_COUP ||
+                         (retard >= RETARD_COUP_PROCHE && avant_horizon < PLIS_PROCHE) ||
+                         (retard > 0 && avant_horizon < 1);
+    return abandon ? TElagage::coup : TElagage::aucun;
+}
+
+// The cutoff's entry: a decisive score, or the bound the cutoff proves.
+template <bool MAX>
+void stocker_coupure(int v, uint8_t ply, uint8_t depart, uint8_t arrivee) {
+    using G = Genre<MAX>;
+    if (!G::bande_coupure(ply)) return;
+    const bool decisif = MAX ? v > SCORE_DECIDE : v < -SCORE_DECIDE;
+    const uint8_t borne = MAX ? G::drapeaux.borne_inf : G::drapeaux.borne_sup;
+    stocker(v, ply, decisif ? G::drapeaux.decisif : borne, depart, arrivee);
+}
+
+// The entry of a node that searched all its moves: exact, or the bound of a node that failed
+// (low at a max node, high at a min node); a decisive score is stored as decisive. Nodes
+// extended beyond the nominal depth, and a stopped search, store nothing.
+template <bool MAX>
+void stocker_resultat(int best, uint8_t ply, int16_t alpha0, int16_t beta0, uint8_t depart,
+                      uint8_t arrivee) {
+    using G = Genre<MAX>;
+    if (!G::bande_hash(ply) || arret_calcul ||
+        ply >= calcul.extensions_prises[ply - 1] + calcul.profondeur_iteration +
+                   position.ajustement_racine)
         return;
-    ajustement_racine = s < best - 200 ? -1 : 0;
-    if (best > eval_racine + 150 && best > dernier_score + 150 && best > 200)
-        ajustement_racine = -2;
+    const bool ameliore = MAX ? best > alpha0 : best < beta0;
+    const bool gagne = MAX ? best > SCORE_DECIDE : best < -SCORE_DECIDE;
+    const bool perdu = MAX ? best < -SCORE_DECIDE : best > SCORE_DECIDE;
+    // A lost node that failed offers only its decisive entry: the bound the game used to offer
+    // after it could never go in, since the replacement rules let no bound of the same depth
+    // and ply replace a decisive entry, the one just stored or one that refused it.
+    const bool decisif = ameliore ? gagne : perdu;
+    const uint8_t borne = ameliore ? G::drapeaux.exact
+                          : MAX    ? G::drapeaux.borne_sup
+                                   : G::drapeaux.borne_inf;
+    stocker(best, ply, decisif ? G::drapeaux.decisif : borne, depart, arrivee);
 }
 
+// A node of either kind: the steps below, in the order the search depends on.
 template <bool MAX>
 int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
     using G = Genre<MAX>;
@@ -156,57 +290,33 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
     assert(ply >= 1 && ply <= PLY_FEUILLE + 1);
     assert(alpha < beta);
 
-    ++nb_noeuds;
-    if constexpr (MAX) {
-        if (++compteur_controle > POLL_NOEUDS) {
-            compteur_controle = 0;
-            poll(ply);
-        }
-    }
+    // 1. Count the node; now and then look at the clock and let the window run.
+    compter_noeud<MAX>(ply);
+    // 2. Below the root, what is known of the position may end the node without a search.
+    if (int16_t retour; sonder<MAX>(alpha, beta, ply, retour)) return retour;
 
-    if ((!MAX || ply > 1) && nb_pieces_total() < 5) {
-        if (const auto score = sonder_finale(trait, static_cast<int8_t>(ply))) return *score;
-    }
-
-    if (G::bande_hash(ply)) {
-        coup_hash_depart = coup_hash_arrivee = 0;
-        if (const TEntreeHash* e = sonder_hash(ply)) {
-            int16_t retour;
-            if (lire_hash<MAX>(*e, alpha, beta, retour)) return retour;
-        }
-    }
-
-    if (!MAX || ply > 1) {
-        // The learned-position slot tells White to move by one more on key half 1.
-        const bool blanc_au_trait = G::cote() == BLANC;
-        if (blanc_au_trait) cles_position[0] += 1;
-        const TLecon* lecon = sonder_lecons();
-        if (blanc_au_trait) cles_position[0] -= 1;
-        if (lecon && lecon->score != 0) return static_cast<int16_t>(G::sens * lecon->score);
-    }
-
+    // 3. The per-ply tables end here: a deeper node is a leaf.
     if (ply > PLY_FEUILLE) return evaluation(alpha, beta);
 
-    profondeur_noeud = ply;
+    // 4. The moves, and at the root the ordering scores that the next iteration starts from.
+    listes.profondeur_noeud = ply;
     const uint32_t n = generer_coups_noeud(G::cote());
-    const uint8_t prises = prises_max;
-    if (racine) {
-        const int32_t depart_score = alpha > -SCORE_DECIDE ? alpha - ECART_RACINE : -SCORE_GAIN;
-        for (uint32_t i = 0; i < n; ++i) {
-            racine_depart[i] = liste_coups[1][i].depart;
-            racine_arrivee[i] = liste_coups[1][i].arrivee;
-            racine_scores[i] = depart_score;
-        }
-    }
-    if (prises == 0 && ply - extensions_prises[ply - 1] - ajustement_racine - extension_promotion >
-                           profondeur_iteration)
+    const uint8_t prises = position.prises_max;
+    if (racine) preparer_racine(alpha, n);
+
+    // 5. A quiet position past the nominal depth is a leaf; captures are always searched on.
+    if (prises == 0 && ply - calcul.extensions_prises[ply - 1] - position.ajustement_racine -
+                               position.extension_promotion >
+                           calcul.profondeur_iteration)
         return evaluation(alpha, beta);
+    // 6. The side to move has no move: it has lost, later the deeper the loss.
     if (n == 0) return static_cast<int16_t>(-G::sens * (SCORE_GAIN - ply));
 
-    nb_prises_coup = prises;
-    extensions_prises[ply] = static_cast<uint8_t>(extensions_prises[ply - 1] + (prises ? 1 : 0));
-    TSauvegardeNoeud sauvegarde;
-    sauvegarde.sauver();
+    // 7. The position every move is taken back to.
+    position.nb_prises_coup = prises;
+    calcul.extensions_prises[ply] =
+        static_cast<uint8_t>(calcul.extensions_prises[ply - 1] + (prises ? 1 : 0));
+    const TPositionRecherche sauvegarde = position;
 
     const int16_t alpha0 = alpha, beta0 = beta;
     int best = G::pire;
@@ -215,111 +325,65 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
 
     for (uint32_t i = 0; i < n; ++i) {
         const TCoup& coup = liste_coups[ply][i];
-        if (racine && !arret_calcul) {
-            ligne_racine(i, coup, v_precedent, true);
-            ajuster_racine(coup, best);
-        }
-        profondeur_noeud = ply;
+        // 8. A stopped search leaves at once, before the move is shown or made.
+        if (racine && !arret_calcul) annoncer_coup_racine(i, coup, v_precedent, best);
+        listes.profondeur_noeud = ply;
         if (arret_calcul) return calcul_abandonne ? 0 : evaluation(alpha, beta);
-        if (racine) piece_racine = damier[coup.depart];
-        coups_calmes = prises ? 0 : coups_calmes + 1;
-        extension_promotion = extension_promotion == 2 ? 1 : 0;
-        const int avance = pion_avance(damier[coup.depart], coup.arrivee) ? 1 : 0;
-        G::pion_avance() = avance;
 
-        jouer_coup(i);
+        // 9. Make the move with the path state that the deeper nodes read.
+        if (racine) piece_racine = position.damier[coup.depart];
+        const int avance = jouer_coup_noeud<MAX>(i, coup, prises);
 
-        // Selective pruning of quiet lines in which the side to move is behind in material.
-        if (nb_pieces_total() >= 13 && coups_calmes >= 2) {
-            // Material from the view of the side that moves at this node.
-            const int b = G::sens * termes_courants.bilan_materiel;
-            const int d = profondeur_iteration;
-            bool elaguer = false;
-            if (b < 0 && pion_avance_max == 0 && pion_avance_min == 0 && coups_calmes > d / 2) {
-                elaguer = true;
-            } else {
-                const int e =
-                    ply - extensions_prises[ply] - ajustement_racine - avance - extension_promotion;
-                if (e > d - 4) {
-                    if (b <= -4) return evaluation(alpha, beta);
-                    elaguer = b == -3 || (b == -2 && e > d - 2) || (e > d - 1 && b < 0);
-                }
-            }
-            if (elaguer) {
-                const int v = evaluation(alpha, beta);
-                if (G::meilleur(v, best)) best = v;
-                if (i == n - 1) return static_cast<int16_t>(best);
-                sauvegarde.restaurer();
-                nb_prises_coup = prises;
-                continue;
-            }
+        // 10. Selective pruning: a move given up counts with its evaluation.
+        const TElagage elague = elagage<MAX>(ply, avance);
+        if (elague == TElagage::noeud) return evaluation(alpha, beta);
+        if (elague == TElagage::coup) {
+            const int v = evaluation(alpha, beta);
+            if (G::meilleur(v, best)) best = v;
+            if (i == n - 1) return static_cast<int16_t>(best);
+            remettre_position(sauvegarde);
+            continue;
         }
 
-        const uint8_t pion_autre = MAX ? code_pion_adverse : code_pion_racine;
-        const uint8_t dame_autre = MAX ? code_dame_adverse : code_dame_racine;
-        if (nb_pieces[pion_autre] == 0 && nb_pieces[dame_autre] == 0) {
+        // 11. A move that takes the opponent's last piece wins outright.
+        if (adversaire_sans_piece<MAX>()) {
             if (racine) maj_variante(&coup, 1);
             return static_cast<int16_t>(G::sens * (SCORE_GAIN - ply));
         }
 
-        int v;
-        if (racine && analyse_en_cours && coup_courant < limite_analyse &&
-            demi_coup(coup_courant + 1) == TDemiCoup{coup.depart, coup.arrivee}) {
-            v = score_coup_joue;
-        } else if (i == 0) {
-            v = G::fils(alpha, beta, ply + 1);
-        } else {
-            v = MAX ? G::fils(alpha, alpha + 1, ply + 1) : G::fils(beta - 1, beta, ply + 1);
-            if (alpha < v && v < beta && -LIMITE_DECIDE < v && v < LIMITE_DECIDE)
-                v = MAX ? G::fils(v - 1, beta, ply + 1) : G::fils(alpha, v + 1, ply + 1);
-        }
-        suivi_variante = 0;
+        // 12. Search the move; in an analysis, the move the game went on with keeps its score.
+        int v = racine && coup_de_la_partie(coup) ? calcul.score_coup_joue
+                                                  : chercher_coup<MAX>(alpha, beta, ply, i == 0);
+        calcul.suivi_variante = 0;
+        if (racine) v = noter_coup_racine(i, coup, v, best);
 
-        if (racine) {
-            if (v > -SCORE_DECIDE && v < SCORE_DECIDE && repete_cycle(coup)) v = 0;
-            racine_scores[i] = v > best   ? v + 2 * static_cast<int>(i) + 200
-                               : v < best ? v - 300
-                                          : v - 200;
-        }
+        // 13. Take the move back.
+        remettre_position(sauvegarde);
 
-        sauvegarde.restaurer();
-        nb_prises_coup = prises;
-
+        // 14. A better move: remember it and its variation. A stopped search's scores are not
+        //     trusted at a max node.
         if (G::meilleur(v, best) && (!MAX || !arret_calcul)) {
             best = v;
             best_depart = coup.depart;
             best_arrivee = coup.arrivee;
             maj_variante(&coup, ply);
-            if (racine) indice_meilleur = indice_meilleur_iteration = i;
+            if (racine) calcul.indice_meilleur = calcul.indice_meilleur_iteration = i;
         }
-
         if (racine && !arret_calcul) {
-            const bool derniere = i + 1 == n;
-            if (derniere) ++profondeur_iteration;
-            if (!reflexion_adverse) afficher_reflexion(best);
-            if (derniere) --profondeur_iteration;
-            ligne_racine(i, coup, v, false);
+            afficher_coup_racine(i, coup, v, best, i + 1 == n);
             v_precedent = v;
         }
 
-        // Bounds: alpha rises at a max node, beta falls at a min node.
+        // 15. Bounds: alpha rises at a max node, beta falls at a min node; beyond the other
+        //     bound the node is cut off, its move kept as a killer and in the table.
         const bool ameliore = MAX ? v > alpha : v < beta;
         if (ameliore) {
-            if (racine) indice_meilleur = i;
+            if (racine) calcul.indice_meilleur = i;
             const bool coupure =
                 MAX ? v >= beta && v > -SCORE_DECIDE : v <= alpha && v < SCORE_DECIDE;
             if (coupure && !arret_calcul) {
                 if (n > 1 && !prises) maj_tueurs(&coup, static_cast<int16_t>(v), ply);
-                if (racine) {
-                    prises_max = prises;
-                } else if (G::bande_coupure(ply)) {
-                    const bool decisif = MAX ? v > SCORE_DECIDE : v < -SCORE_DECIDE;
-                    stocker(v, ply,
-                            decisif ? G::drapeaux.decisif
-                            : MAX   ? G::drapeaux.borne_inf
-                                    : G::drapeaux.borne_sup,
-                            best_depart, best_arrivee);
-                }
+                if (!racine) stocker_coupure<MAX>(v, ply, best_depart, best_arrivee);
                 return static_cast<int16_t>(v);
             }
             (MAX ? alpha : beta) = static_cast<int16_t>(v);
@@ -328,25 +392,10 @@ int16_t chercher(int16_t alpha, int16_t beta, uint8_t ply) {
         variante[ply + 1][ply + 1].depart = 0;
     }
 
-    if (racine) prises_max = prises;
-    // Nodes extended beyond the nominal depth are not stored.
-    if (G::bande_hash(ply) && !arret_calcul &&
-        ply < extensions_prises[ply - 1] + profondeur_iteration + ajustement_racine) {
-        const bool ameliore = MAX ? best > alpha0 : best < beta0;
-        const bool gagne = MAX ? best > SCORE_DECIDE : best < -SCORE_DECIDE;
-        const bool perdu = MAX ? best < -SCORE_DECIDE : best > SCORE_DECIDE;
-        if (ameliore) {
-            stocker(best, ply, gagne ? G::drapeaux.decisif : G::drapeaux.exact, best_depart,
-                    best_arrivee);
-        } else {
-            if (perdu) stocker(best, ply, G::drapeaux.decisif, best_depart, best_arrivee);
-            stocker(best, ply, MAX ? G::drapeaux.borne_sup : G::drapeaux.borne_inf, best_depart,
-                    best_arrivee);
-        }
-    }
+    // 16. Every move searched: the result goes to the table.
+    stocker_resultat<MAX>(best, ply, alpha0, beta0, best_depart, best_arrivee);
     return static_cast<int16_t>(best);
 }
-
 }  // namespace
 
 int16_t cherche_max(int16_t alpha, int16_t beta, uint8_t ply) {

@@ -40,14 +40,16 @@ void afficher_reflexion(int score) {
         host().show_clock(temps_ecoule);
     }
     host().clear_search_lines();
-    ajouter_ligne_calcul(formater("Profondeur : %5d", static_cast<int>(profondeur_iteration)));
-    ajouter_ligne_calcul(formater("Noeuds : %8llu", static_cast<unsigned long long>(nb_noeuds)));
+    ajouter_ligne_calcul(
+        formater("Profondeur : %5d", static_cast<int>(calcul.profondeur_iteration)));
+    ajouter_ligne_calcul(
+        formater("Noeuds : %8llu", static_cast<unsigned long long>(calcul.nb_noeuds)));
     if (!sur_temps_adverse) {
         const int32_t t = temps_ecoule - temps_avant_coup;
         ajouter_ligne_calcul(formater("Temps : %6d s", static_cast<int>(t)));
         ajouter_ligne_calcul(
             t == 0 ? std::string("Noeuds/s : //")
-                   : formater("Noeuds/s : %8lld", static_cast<long long>(nb_noeuds) / t));
+                   : formater("Noeuds/s : %8lld", static_cast<long long>(calcul.nb_noeuds) / t));
     }
     ajouter_ligne_calcul(formater("Score : %5d", score / 2));
     ajouter_ligne_calcul(formater("Coups : %3d", static_cast<int>((coup_courant + 2) / 2)));

@@ -7,6 +7,7 @@
 #include "engine/board.h"
 #include "engine/game_settings.h"
 #include "engine/learned_positions.h"
+#include "engine/position.h"
 #include "engine/position_keys.h"
 #include "engine/search_state.h"
 
@@ -40,7 +41,7 @@ void reserver(int64_t octets) {
 
 TEntreeHash* entree_courante() {
     const uint32_t n = nb_entrees_hash();
-    return n == 0 ? nullptr : &table_hash[cles_position[0] % n];
+    return n == 0 ? nullptr : &table_hash[position.cles_position[0] % n];
 }
 
 bool decisif(uint8_t f) {
@@ -69,7 +70,8 @@ bool remplacable(const TEntreeHash& e, uint8_t f, int p, int d) {
 }
 
 int pieces_sur_damier() {
-    return nb_pieces[1] + nb_pieces[2] + nb_pieces[3] + nb_pieces[4];
+    return position.nb_pieces[1] + position.nb_pieces[2] + position.nb_pieces[3] +
+           position.nb_pieces[4];
 }
 }  // namespace
 
@@ -118,10 +120,10 @@ void stocker_hash(int16_t score, uint8_t ply, uint8_t drapeau, uint8_t depart, u
     TEntreeHash* e = entree_courante();
     if (!e) return;
     const int p = ply + coup_courant;
-    const int d = profondeur_iteration + coup_courant;
+    const int d = calcul.profondeur_iteration + coup_courant;
     if (!remplacable(*e, drapeau, p, d)) return;
     if (d > PROFONDEUR_ABSOLUE_MAX || pieces_sur_damier() < PIECES_MIN_STOCKAGE) return;
-    e->cle_verif = cles_position[1];
+    e->cle_verif = position.cles_position[1];
     e->score = score;
     e->depart = depart;
     e->arrivee = arrivee;
@@ -132,8 +134,8 @@ void stocker_hash(int16_t score, uint8_t ply, uint8_t drapeau, uint8_t depart, u
 
 const TEntreeHash* sonder_hash(uint8_t ply) {
     const TEntreeHash* e = entree_courante();
-    if (!e || e->drapeau == 0 || e->cle_verif != cles_position[1]) return nullptr;
+    if (!e || e->drapeau == 0 || e->cle_verif != position.cles_position[1]) return nullptr;
     if (e->noeud_absolu != ply + coup_courant) return nullptr;
-    if (e->iteration_absolue < profondeur_iteration + coup_courant) return nullptr;
+    if (e->iteration_absolue < calcul.profondeur_iteration + coup_courant) return nullptr;
     return e;
 }

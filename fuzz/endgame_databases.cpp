@@ -9,6 +9,7 @@
 #include "engine/board.h"
 #include "engine/endgame_databases.h"
 #include "engine/game_settings.h"
+#include "engine/position.h"
 #include "engine/search_driver.h"
 #include "fuzz/fuzz_support.h"
 
@@ -28,11 +29,12 @@ const std::filesystem::path& tables_folder() {
 
 // Up to three pieces from the input's first bytes: a square and a piece code for each.
 void place_pieces(const uint8_t* data, size_t size) {
-    damier.fill(VIDE);
-    damier[0] = BORD;
+    position.damier.fill(VIDE);
+    position.damier[0] = BORD;
     for (size_t k = 0; k + 1 < size && k < 6; k += 2) {
         const int square = data[k] % NB_CASES + 1;
-        if (damier[square] == VIDE) damier[square] = static_cast<uint8_t>(data[k + 1] % 4 + 1);
+        if (position.damier[square] == VIDE)
+            position.damier[square] = static_cast<uint8_t>(data[k + 1] % 4 + 1);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "bench/engine_setup.h"
 #include "engine/board.h"
+#include "engine/position.h"
 #include "engine/position_keys.h"
 #include "engine/position_notation.h"
 
@@ -48,9 +49,9 @@ void bring_up_engine() {
     demarrer_moteur(scratch_folder());
 }
 
-void search_position(std::string_view position, int depth) {
+void search_position(std::string_view texte, int depth) {
     uint8_t side = BLANC;
-    if (!parse_position(position, damier, side).empty()) std::abort();
+    if (!parse_position(texte, position.damier, side).empty()) std::abort();
     trait = side;
     coup_courant = 0;
     horloges = {};

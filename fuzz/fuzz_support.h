@@ -23,7 +23,7 @@ std::string write_file(const std::filesystem::path& file, std::span<const uint8_
 void bring_up_engine();
 
 // A short search of the position (compact notation) for its side to move, at a fixed depth.
-void search_position(std::string_view position, int depth);
+void search_position(std::string_view texte, int depth);
 
 // Positions that reach the evaluation terms: the start, a middle game with structures, an
 // ending of kings.

@@ -14,6 +14,7 @@
 #include "engine/game_settings.h"
 #include "engine/move_generation.h"
 #include "engine/move_lists.h"
+#include "engine/position.h"
 #include "engine/position_notation.h"
 #include "fuzz/fuzz_support.h"
 
@@ -29,7 +30,7 @@ void write(const fs::path& file, const std::string& bytes) {
 // A game of the first legal move at every turn, with the settings of a level.
 void write_game(const fs::path& file, int half_moves, int32_t budget, int32_t limit) {
     uint8_t side = BLANC;
-    parse_position(POSITION_DEPART, damier, side);
+    parse_position(POSITION_DEPART, position.damier, side);
     historique = {};
     trait = side;
     horloges = {};

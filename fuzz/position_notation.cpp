@@ -6,6 +6,7 @@
 #include "engine/move_generation.h"
 #include "engine/move_lists.h"
 #include "engine/perft.h"
+#include "engine/position.h"
 #include "engine/position_notation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -13,14 +14,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)lists;
     uint8_t side = BLANC;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    if (!parse_position(text, damier, side).empty()) return 0;
-    if (damier[0] != BORD || side > NOIR) std::abort();
+    if (!parse_position(text, position.damier, side).empty()) return 0;
+    if (position.damier[0] != BORD || side > NOIR) std::abort();
     for (int s = 1; s <= NB_CASES; ++s)
-        if (damier[s] > DAME_NOIRE) std::abort();
-    const TDamier before = damier;
-    profondeur_noeud = 1;
+        if (position.damier[s] > DAME_NOIRE) std::abort();
+    const TDamier before = position.damier;
+    listes.profondeur_noeud = 1;
     // Two plies while the tree stays small.
     if (perft(1, side, false) <= 100) perft(2, side, false);
-    if (damier != before) std::abort();
+    if (position.damier != before) std::abort();
     return 0;
 }

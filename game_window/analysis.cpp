@@ -5,6 +5,7 @@
 
 #include "board_view/display_state.h"
 #include "engine/move_lists.h"
+#include "engine/position.h"
 #include "engine/principal_variation.h"
 #include "engine/search_driver.h"
 #include "game_window/clocks.h"
@@ -37,7 +38,7 @@ uint8_t autre(uint8_t camp) {
 }
 
 bool camp_sans_piece() {
-    const TComptePieces n = pieces_sur(damier);
+    const TComptePieces n = pieces_sur(position.damier);
     return n.du_camp(BLANC) == 0 || n.du_camp(NOIR) == 0;
 }
 
@@ -45,8 +46,8 @@ bool camp_sans_piece() {
 // moved next, or, at the end of the game, the side after the last half-move.
 uint8_t camp_au_trait(int32_t p) {
     const TDemiCoupJoue suivant = demi_coup_joue(p);
-    if (suivant.depart != 0) return damier[suivant.depart] >= PION_NOIR ? NOIR : BLANC;
-    return damier[historique[p].arrivee] > DAME_BLANCHE ? BLANC : NOIR;
+    if (suivant.depart != 0) return position.damier[suivant.depart] >= PION_NOIR ? NOIR : BLANC;
+    return position.damier[historique[p].arrivee] > DAME_BLANCHE ? BLANC : NOIR;
 }
 
 void etat_des_menus(TForm1& form, bool en_cours) {
@@ -56,7 +57,7 @@ void etat_des_menus(TForm1& form, bool en_cours) {
 }
 
 void montrer_position(TForm1& form) {
-    affichage.damier_affiche = damier;
+    affichage.damier_affiche = position.damier;
     form.placer_pions();
 }
 
@@ -113,7 +114,7 @@ void analyser_partie(TForm1& form) {
     form.ui.ListBox6.clear();
     Form4->ListBox1().clear();
 
-    damier = affichage.damier_affiche;
+    position.damier = affichage.damier_affiche;
     if (camp_sans_piece()) {
         trait = autre(trait);
         form.placer_pions();
@@ -164,7 +165,7 @@ TDemiCoupJoue demi_coup_joue(int32_t p) {
 
 void damier_de_la_fiche(int32_t h) {
     const auto& cases = historique[h].cases;
-    std::copy(cases.begin(), cases.end(), damier.begin() + 1);
+    std::copy(cases.begin(), cases.end(), position.damier.begin() + 1);
 }
 
 bool ligne_marquee(int32_t meilleur, int32_t s) {
@@ -221,7 +222,7 @@ void TForm1::fin_analyse(Component&) {
     ui.Rflexionsurtempsadverse1.set_checked(fenetre.reflexion_avant_analyse != 0);
     etat_des_menus(*this, false);
     arret_calcul = 1;
-    const uint8_t q = damier[demi_coup_joue(coup_courant).depart];
+    const uint8_t q = position.damier[demi_coup_joue(coup_courant).depart];
     const uint8_t camp = q < PION_NOIR ? NOIR : BLANC;
     trait = camp;
     ordinateur_noir = camp;

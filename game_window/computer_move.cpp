@@ -7,6 +7,7 @@
 #include "engine/move_entry.h"
 #include "engine/move_generation.h"
 #include "engine/move_lists.h"
+#include "engine/position.h"
 #include "engine/search_clock.h"
 #include "engine/search_driver.h"
 #include "game_window/capture_display.h"
@@ -71,7 +72,7 @@ bool montrer_coup(TForm1& form, const TCoup& coup, uint8_t piece, bool decompose
 
 // Returns false when the move was abandoned while it was shown: nothing of it is kept.
 bool jouer_coup(TForm1& form, const TCoup& coup) {
-    const uint8_t piece = damier[coup.depart];
+    const uint8_t piece = position.damier[coup.depart];
     const bool decomposer = coup.nb_prises > 1 && form.ui.Dcomposerlesprises1.checked();
     TChemin atterrissages{};
     if (decomposer) {
@@ -80,12 +81,12 @@ bool jouer_coup(TForm1& form, const TCoup& coup) {
         atterrissages = chemins_arrivees[0];
     }
     // While the move is shown, the piece has left its square and not yet landed.
-    damier[coup.depart] = VIDE;
+    position.damier[coup.depart] = VIDE;
     if (!montrer_coup(form, coup, piece, decomposer, atterrissages)) return false;
-    damier[coup.depart] = piece;
+    position.damier[coup.depart] = piece;
     appliquer_coup(coup);
     for (int i = 0; i < coup.nb_prises; ++i) form.dessiner_case(coup.prises[i], VIDE);
-    form.dessiner_case(coup.arrivee, damier[coup.arrivee]);
+    form.dessiner_case(coup.arrivee, position.damier[coup.arrivee]);
     controle_temps(form);
     noter_coup_joue(form, coup);
     form.marquer_case(coup.arrivee, COULEUR_ARRIVEE_ORDINATEUR);
@@ -99,7 +100,7 @@ bool jouer_coup(TForm1& form, const TCoup& coup) {
 
 // The search's result is dropped: the position a command set up stays, the human is to move.
 void abandonner(TForm1& form) {
-    damier = affichage.damier_affiche;
+    position.damier = affichage.damier_affiche;
     calcul_en_cours = 0;
     executer_commandes_differees();
     form.placer_pions();
@@ -111,8 +112,8 @@ void jouer_ordinateur(TForm1& form) {
     calcul_abandonne = 0;
     if (fenetre.marque_depart && fenetre.marque_arrivee &&
         (!form.ui.Jeuenaveugle1.checked() || form.ui.Damier2D1.checked())) {
-        form.dessiner_case(fenetre.marque_depart, damier[fenetre.marque_depart]);
-        form.dessiner_case(fenetre.marque_arrivee, damier[fenetre.marque_arrivee]);
+        form.dessiner_case(fenetre.marque_depart, position.damier[fenetre.marque_depart]);
+        form.dessiner_case(fenetre.marque_arrivee, position.damier[fenetre.marque_arrivee]);
     }
     reflexion_adverse = 0;
     case_arrivee = 0;
@@ -132,7 +133,7 @@ void jouer_ordinateur(TForm1& form) {
     // Copied at once: nothing the window runs from here on may play from a regenerated list.
     TCoup coup{};
     if (choix.a_jouer()) coup = liste_coups[1][choix.indice];
-    const bool plusieurs = choix.issue == TIssueReflexion::coup && nb_coups[1] >= 2;
+    const bool plusieurs = choix.issue == TIssueReflexion::coup && listes.nb_coups[1] >= 2;
     const TCoup second = plusieurs ? liste_coups[1][1] : TCoup{};
     commandes_pendant_calcul(form, false);
 
@@ -154,9 +155,9 @@ void jouer_ordinateur(TForm1& form) {
     compter_pions(form);
     fenetre.sans_reflexion = 0;
     fenetre.nb_coups_legaux = coups_legaux(trait);
-    if (prises_max > 2) fenetre.sans_reflexion = 1;
+    if (position.prises_max > 2) fenetre.sans_reflexion = 1;
     // The game end judges the shown board, which is the game's once the move is made.
-    affichage.damier_affiche = damier;
+    affichage.damier_affiche = position.damier;
     if (fenetre.nb_coups_legaux == 0) fin_partie(form, FIN_SANS_COUP);
     calcul_en_cours = 0;
     fenetre.materiel_par_coup[coup_courant] = pieces_du_moteur().total();

@@ -5,6 +5,7 @@
 #include "board_view/display_state.h"
 #include "engine/game_settings.h"
 #include "engine/move_generation.h"
+#include "engine/position.h"
 #include "engine/search_driver.h"
 #include "engine/time_budget.h"
 #include "game_window/engine_commands.h"
@@ -25,14 +26,14 @@ void annoncer(TForm1& form, const std::string& texte, const char* son) {
 // The side without a legal move in the game position, White tested first. The shown board is
 // the game's even while a move is being shown, and the engine board is left as it was.
 int32_t etat_de_la_position() {
-    const TDamier sauve = damier;
-    damier = affichage.damier_affiche;
+    const TDamier sauve = position.damier;
+    position.damier = affichage.damier_affiche;
     int32_t etat = AUCUN_RESULTAT;
     if (coups_legaux(BLANC) == 0)
         etat = NOIRS_GAGNENT;
     else if (coups_legaux(NOIR) == 0)
         etat = BLANCS_GAGNENT;
-    damier = sauve;
+    position.damier = sauve;
     return etat;
 }
 

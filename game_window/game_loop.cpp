@@ -1,6 +1,7 @@
 // The game loop: every turn lets the computer move or think, or passes on a stored click.
 #include "board_view/display_state.h"
 #include "engine/game_settings.h"
+#include "engine/position.h"
 #include "engine/search_driver.h"
 #include "game_window/form1.h"
 #include "game_window/window_state.h"
@@ -51,11 +52,11 @@ void panneau_de_mode(TForm1& form) {
 void reflechir_sur_temps_adverse(TForm1& form, bool& pondere) {
     const bool humains = form.ui.Humaincontrehumain1.checked();
     reflexion_adverse = 1;
-    if (!humains) damier = affichage.damier_affiche;
+    if (!humains) position.damier = affichage.damier_affiche;
     affichage.damier_affiche[0] = BORD;
     reflechir(trait);
     // A command during the search may have replaced the position.
-    damier = affichage.damier_affiche;
+    position.damier = affichage.damier_affiche;
     pondere = true;
     executer_commandes_differees();
 }
@@ -97,13 +98,13 @@ void tour_de_boucle(TForm1& form, bool& pondere) {
     if (fenetre.saisie_position == 0) {
         if ((calcul_en_cours == 1 && !form.ui.Humaincontrehumain1.checked()) ||
             fenetre.forcer_ordinateur == 1) {
-            damier = affichage.damier_affiche;
+            position.damier = affichage.damier_affiche;
             reflexion_adverse = 0;
             jouer_ordinateur(form);
             pondere = false;
         } else {
             arret_calcul = 0;
-            if (form.ui.Humaincontrehumain1.checked()) affichage.damier_affiche = damier;
+            if (form.ui.Humaincontrehumain1.checked()) affichage.damier_affiche = position.damier;
             if (reflexion_permise(form, pondere)) reflechir_sur_temps_adverse(form, pondere);
         }
     }

@@ -6,6 +6,7 @@
 #include "engine/game_history.h"
 #include "engine/game_settings.h"
 #include "engine/learned_positions.h"
+#include "engine/position.h"
 #include "engine/position_keys.h"
 #include "game_window/analysis.h"
 #include "game_window/engine_commands.h"
@@ -33,7 +34,7 @@ void preparer_dialogue_lecons(FileDialog& dialogue) {
 // of each other, and both sides still on the board (a side with no piece left has no score of
 // its own in the analysis).
 bool position_a_apprendre() {
-    const TComptePieces n = pieces_sur(damier);
+    const TComptePieces n = pieces_sur(position.damier);
     const int blancs = 3 * n.par_code[PION_BLANC] + n.par_code[DAME_BLANCHE];
     const int noirs = 3 * n.par_code[PION_NOIR] + n.par_code[DAME_NOIRE];
     return std::abs(blancs - noirs) < ECART_MATERIEL_MAX && coup_courant > DEMI_COUPS_MIN &&
@@ -50,7 +51,7 @@ void TForm1::Apprendreposition1Click(Component&) {
         calculer_cle();
         // The engine probes the learned positions with White to move one further on.
         const uint8_t arrivee = historique[coup_courant].arrivee;
-        if (damier[arrivee] > DAME_BLANCHE) cles_position[0] += 1;
+        if (position.damier[arrivee] > DAME_BLANCHE) position.cles_position[0] += 1;
         if (position_a_apprendre()) {
             preparer_dialogue_lecons(SaveDialog1);
             if (SaveDialog1.execute())

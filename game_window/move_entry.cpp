@@ -15,6 +15,7 @@
 #include "engine/move_entry.h"
 #include "engine/move_generation.h"
 #include "engine/move_lists.h"
+#include "engine/position.h"
 #include "engine/search_clock.h"
 #include "game_window/capture_display.h"
 #include "game_window/form1.h"
@@ -32,7 +33,7 @@ uint8_t etape(uint32_t m, int k) {
 }
 
 uint8_t destination(uint32_t m) {
-    return prises_max ? etape(m, prises_max) : etape(m, 1);
+    return position.prises_max ? etape(m, position.prises_max) : etape(m, 1);
 }
 
 // The moves of the piece in hand whose first `n` landings are those entered.
@@ -53,12 +54,12 @@ void effacer_marques() {
 // Redraws the empty squares, which takes off their frames and any piece captured.
 void redessiner_cases_vides(TForm1& form) {
     for (int s = 1; s <= NB_CASES; ++s)
-        if (damier[s] == VIDE) form.dessiner_case(s, VIDE);
+        if (position.damier[s] == VIDE) form.dessiner_case(s, VIDE);
 }
 
 bool prendre_piece(TForm1& form) {
     fenetre.nb_coups_legaux = coups_legaux(trait);
-    if (prises_max != 0)
+    if (position.prises_max != 0)
         for (Label* notice : {&form.ui.Label29, &form.ui.Label30, &form.ui.Label31})
             notice->set_visible(true);
     case_depart = case_arrivee;
@@ -74,7 +75,7 @@ bool prendre_piece(TForm1& form) {
     fenetre.saisie_ambigue = 0;
     fenetre.saisie_etapes = 0;
     fenetre.saisie_chemin[0] = case_arrivee;
-    fenetre.piece_en_main = damier[case_arrivee];
+    fenetre.piece_en_main = position.damier[case_arrivee];
     return true;
 }
 
@@ -82,7 +83,7 @@ bool prendre_piece(TForm1& form) {
 void examiner_etapes(TForm1& form) {
     const std::vector<uint32_t> c = candidats(fenetre.saisie_etapes);
     fenetre.saisie_ambigue = 0;
-    for (int k = fenetre.saisie_etapes + 1; k <= prises_max && !c.empty(); ++k) {
+    for (int k = fenetre.saisie_etapes + 1; k <= position.prises_max && !c.empty(); ++k) {
         fenetre.saisie_marques[etape(c[0], k)] = MARQUE_SUIVANTE;
         for (size_t j = 1; j < c.size(); ++j)
             if (etape(c[j], k) != etape(c[j - 1], k)) {
@@ -106,7 +107,7 @@ void examiner_etapes(TForm1& form) {
         }
         ++fenetre.saisie_etapes;
         const uint8_t atterrissage = etape(c[0], k);
-        if (fenetre.saisie_etapes < prises_max) fenetre.saisie_marques[atterrissage] = 0;
+        if (fenetre.saisie_etapes < position.prises_max) fenetre.saisie_marques[atterrissage] = 0;
         fenetre.saisie_chemin[fenetre.saisie_etapes] = atterrissage;
         case_arrivee = atterrissage;
     }
@@ -117,28 +118,29 @@ bool completer_prise(TForm1& form) {
     if (fenetre.saisie_marques[case_arrivee] == MARQUE_DESTINATION) {
         for (uint32_t m : candidats(fenetre.saisie_etapes - 1))
             if (destination(m) == case_arrivee) {
-                for (int k = 1; k <= prises_max; ++k) fenetre.saisie_chemin[k] = etape(m, k);
+                for (int k = 1; k <= position.prises_max; ++k)
+                    fenetre.saisie_chemin[k] = etape(m, k);
                 break;
             }
-        fenetre.saisie_etapes = prises_max;
+        fenetre.saisie_etapes = position.prises_max;
     }
-    damier[fenetre.saisie_chemin[0]] = VIDE;
-    for (uint32_t m : candidats(prises_max)) {
-        for (int k = 1; k <= prises_max; ++k) damier[chemins_prises[m][k]] = VIDE;
+    position.damier[fenetre.saisie_chemin[0]] = VIDE;
+    for (uint32_t m : candidats(position.prises_max)) {
+        for (int k = 1; k <= position.prises_max; ++k) position.damier[chemins_prises[m][k]] = VIDE;
         break;
     }
-    if (prises_max > 1 && form.ui.Dcomposerlesprises1.checked()) {
+    if (position.prises_max > 1 && form.ui.Dcomposerlesprises1.checked()) {
         calcul_abandonne = 0;
         form.dessiner_case(fenetre.saisie_chemin[0], VIDE);
         return montrer_prise(form, static_cast<uint8_t>(fenetre.piece_en_main),
-                             fenetre.saisie_chemin.data(), prises_max, case_arrivee);
+                             fenetre.saisie_chemin.data(), position.prises_max, case_arrivee);
     }
     return true;
 }
 
 // The position a command set up while the capture was shown stays; the move is not played.
 void abandonner_saisie(TForm1& form) {
-    damier = affichage.damier_affiche;
+    position.damier = affichage.damier_affiche;
     fenetre.piece_en_main = 0;
     fenetre.saisie_etapes = 0;
     effacer_marques();
@@ -148,23 +150,23 @@ void abandonner_saisie(TForm1& form) {
 void jouer_coup_saisi(TForm1& form) {
     const uint8_t piece =
         piece_a_l_arrivee(static_cast<uint8_t>(fenetre.piece_en_main), case_arrivee);
-    if (prises_max == 0) damier[fenetre.saisie_chemin[0]] = VIDE;
-    damier[case_arrivee] = piece;
+    if (position.prises_max == 0) position.damier[fenetre.saisie_chemin[0]] = VIDE;
+    position.damier[case_arrivee] = piece;
     form.dessiner_case(case_arrivee, piece);
     redessiner_cases_vides(form);
     effacer_marques();
     fenetre.piece_en_main = 0;
     fenetre.saisie_etapes = 0;
-    affichage.damier_affiche = damier;
+    affichage.damier_affiche = position.damier;
     // The record keeps the mover's time as the clock counted it.
     if (trait == NOIR)
         horloges.temps_noir = fenetre.cumul_noir;
     else
         horloges.temps_blanc = fenetre.cumul_blanc;
-    noter_coup_joue(form, TCoup{case_depart, case_arrivee, prises_max, {}, 0});
+    noter_coup_joue(form, TCoup{case_depart, case_arrivee, position.prises_max, {}, 0});
     if (fenetre.adversaire_ordinateur == 1) {
         calcul_en_cours = 1;
-        affichage.damier_affiche = damier;
+        affichage.damier_affiche = position.damier;
         return;
     }
     if (trait == BLANC) {
@@ -201,7 +203,7 @@ void TForm1::clic1(int x, int y) {
     if (fenetre.piece_en_main == 0) compter_pions(*this);
     if (calcul_en_cours == 1 && fenetre.saisie_position == 0) return;
 
-    damier[0] = BORD;
+    position.damier[0] = BORD;
     const int colonne = x / PAS_2D;
     const int ligne = y / PAS_2D;
     case_arrivee = static_cast<uint8_t>(colonne / 2 + 6 * ligne + 1);
@@ -216,7 +218,7 @@ void TForm1::clic1(int x, int y) {
     }
     if (hors_damier) return;
 
-    if (!ui.Humaincontrehumain1.checked()) damier = affichage.damier_affiche;
+    if (!ui.Humaincontrehumain1.checked()) position.damier = affichage.damier_affiche;
     arret_calcul = 1;
     Timer& horloge = ui.Timer1;
     if (!horloge.running()) {
@@ -228,7 +230,7 @@ void TForm1::clic1(int x, int y) {
 
     if (fenetre.piece_en_main != 0 && fenetre.saisie_marques[case_arrivee] == 0 &&
         case_arrivee == fenetre.saisie_chemin[0]) {
-        dessiner_case(case_arrivee, damier[case_arrivee]);
+        dessiner_case(case_arrivee, position.damier[case_arrivee]);
         fenetre.piece_en_main = 0;
         fenetre.saisie_etapes = 0;
         redessiner_cases_vides(*this);
@@ -237,21 +239,21 @@ void TForm1::clic1(int x, int y) {
     }
     if (fenetre.piece_en_main == 0 && !prendre_piece(*this)) return;
 
-    if (prises_max != 0) {
-        if (fenetre.saisie_etapes > prises_max) return;
+    if (position.prises_max != 0) {
+        if (fenetre.saisie_etapes > position.prises_max) return;
         const uint8_t marque = fenetre.saisie_marques[case_arrivee];
         if (marque != 0) {
             ++fenetre.saisie_etapes;
-            if (fenetre.saisie_etapes < prises_max) {
+            if (fenetre.saisie_etapes < position.prises_max) {
                 if (marque == MARQUE_SUIVANTE) effacer_marques();
                 redessiner_cases_vides(*this);
             }
             fenetre.saisie_chemin[fenetre.saisie_etapes] = case_arrivee;
         }
         if (marque != MARQUE_DESTINATION) examiner_etapes(*this);
-        const bool complete =
-            (fenetre.saisie_etapes >= prises_max && fenetre.saisie_marques[case_arrivee] != 0) ||
-            fenetre.saisie_marques[case_arrivee] == MARQUE_DESTINATION;
+        const bool complete = (fenetre.saisie_etapes >= position.prises_max &&
+                               fenetre.saisie_marques[case_arrivee] != 0) ||
+                              fenetre.saisie_marques[case_arrivee] == MARQUE_DESTINATION;
         if (!complete) return;
         if (!completer_prise(*this)) {
             abandonner_saisie(*this);

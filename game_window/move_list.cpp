@@ -6,6 +6,7 @@
 #include "engine/game_history.h"
 #include "engine/game_settings.h"
 #include "engine/move_lists.h"
+#include "engine/position.h"
 #include "game_window/form1.h"
 #include "game_window/window_state.h"
 
@@ -32,7 +33,7 @@ std::string ligne(int numero, const std::string& blanc, const std::string* noir 
 void ecrire_coup(TForm1& form, uint8_t arrivee) {
     ListBox& liste = form.ui.ListBox1;
     if (dernier_coup <= 1) liste.clear();
-    const std::string celui_ci = demi_coup(case_depart, prises_max > 0, arrivee);
+    const std::string celui_ci = demi_coup(case_depart, position.prises_max > 0, arrivee);
     int k;
     std::string texte;
     if (coup_courant % 2 == 1) {
@@ -73,7 +74,7 @@ void noter_demi_coup(TForm1& form, const TCoup& coup) {
     dernier_coup = coup_courant;
     case_depart = coup.depart;
     case_arrivee = coup.arrivee;
-    prises_max = coup.nb_prises;
+    position.prises_max = coup.nb_prises;
     memoriser_position();
     ecrire_coup(form, coup.arrivee);
 }

@@ -6,6 +6,7 @@
 #include "board_view/display_state.h"
 #include "engine/game_history.h"
 #include "engine/game_settings.h"
+#include "engine/position.h"
 #include "engine/search_clock.h"
 #include "game_window/clocks.h"
 #include "game_window/engine_commands.h"
@@ -33,7 +34,7 @@ void porter_noms(TForm1& form) {
 // Steps 6 and 7.
 void montrer_fiche(TForm1& form) {
     restaurer_position();
-    affichage.damier_affiche = damier;
+    affichage.damier_affiche = position.damier;
     form.placer_pions();
 }
 

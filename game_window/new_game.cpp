@@ -4,6 +4,7 @@
 
 #include "board_view/display_state.h"
 #include "engine/game_settings.h"
+#include "engine/position.h"
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
 #include "game_window/player_names.h"
@@ -88,7 +89,7 @@ void TForm1::BitBtn15Click(Component&) {
             ordinateur_blanc(*this);
         }
         ordinateur_des_deux_cotes(*this);
-        damier = affichage.damier_affiche;
+        position.damier = affichage.damier_affiche;
     });
 }
 
@@ -187,6 +188,6 @@ void TForm1::inverser_joueurs1(Component&) {
     ordinateur_noir = 1 - ordinateur_noir;
     ui.Couleurordi.set_caption(
         texte_couleur_ordinateur(langue_du_texte(*this), ordinateur_noir == 1));
-    damier = affichage.damier_affiche;
+    position.damier = affichage.damier_affiche;
     passer_main_ordinateur();
 }

@@ -1,5 +1,7 @@
 #include "game_window/piece_counts.h"
 
+#include "engine/position.h"
+
 TComptePieces pieces_sur(const TDamier& plateau) {
     TComptePieces n;
     for (int s = 1; s <= NB_CASES; ++s)
@@ -9,6 +11,7 @@ TComptePieces pieces_sur(const TDamier& plateau) {
 
 TComptePieces pieces_du_moteur() {
     TComptePieces n;
-    for (int code = PION_BLANC; code <= DAME_NOIRE; ++code) n.par_code[code] = nb_pieces[code];
+    for (int code = PION_BLANC; code <= DAME_NOIRE; ++code)
+        n.par_code[code] = position.nb_pieces[code];
     return n;
 }

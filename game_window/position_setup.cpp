@@ -15,6 +15,7 @@
 #include "engine/evaluation.h"
 #include "engine/game_history.h"
 #include "engine/game_settings.h"
+#include "engine/position.h"
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
 #include "game_window/window_state.h"
@@ -75,8 +76,8 @@ void ecrire_evaluations(TForm1& form) {
 
 void placer_piece(TForm1& form, uint8_t square) {
     form.dessiner_case(square, fenetre.piece_a_placer);
-    damier[square] = static_cast<uint8_t>(fenetre.piece_a_placer);
-    affichage.damier_affiche = damier;
+    position.damier[square] = static_cast<uint8_t>(fenetre.piece_a_placer);
+    affichage.damier_affiche = position.damier;
     etat_match = 0;
     memoriser_position();
     compter_pions(form);
@@ -157,7 +158,7 @@ void TForm1::vider(Component&) {
     commande_moteur([this] {
         for (int s = 1; s <= NB_CASES; ++s) {
             dessiner_case(s, VIDE);
-            damier[s] = VIDE;
+            position.damier[s] = VIDE;
             affichage.damier_affiche[s] = VIDE;
         }
     });
@@ -191,7 +192,7 @@ void TForm1::Change_dir(Component&) {
         affichage.damier_inverse = affichage.damier_inverse ? 0 : 1;
         ui.Bas_Haut.set_caption(
             texte_orientation(langue_du_texte(*this), affichage.damier_inverse));
-        std::reverse(damier.begin() + 1, damier.end());
-        affichage.damier_affiche = damier;
+        std::reverse(position.damier.begin() + 1, position.damier.end());
+        affichage.damier_affiche = position.damier;
     });
 }

@@ -6,6 +6,7 @@
 #include "board_view/display_state.h"
 #include "engine/game_file.h"
 #include "engine/game_settings.h"
+#include "engine/position.h"
 #include "engine/transposition_table.h"
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
@@ -45,7 +46,7 @@ void montrer_partie_chargee(TForm1& form, int32_t longueur_max) {
     historique[0].longueur = BORD;
     historique[0].longueur_haute = 0;
     restaurer_position();
-    affichage.damier_affiche = damier;
+    affichage.damier_affiche = position.damier;
     form.placer_pions();
     reconstruire_liste(form);
     // Names are kept as Windows-1252 bytes.
@@ -84,7 +85,7 @@ bool lire_partie(TForm1& form, const std::string& chemin, bool taille_du_fichier
 }
 
 void preparer_sauvegarde(TForm1& form) {
-    damier = affichage.damier_affiche;
+    position.damier = affichage.damier_affiche;
     noter_longueur_partie();
     minutes_autre = lire_minutes(form.ui.Nbminutes.text());
     if (langue_cochee(form) >= 0) langue = static_cast<uint8_t>(langue_cochee(form));

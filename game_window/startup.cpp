@@ -14,6 +14,7 @@
 #include "engine/game_settings.h"
 #include "engine/learned_positions.h"
 #include "engine/move_lists.h"
+#include "engine/position.h"
 #include "engine/random.h"
 #include "engine/search_clock.h"
 #include "engine/transposition_table.h"
@@ -146,20 +147,20 @@ void TForm1::remplir_damier() {
     finales_chargees = 0;
     arret_calcul = 1;
     trait = BLANC;
-    damier[0] = BORD;
+    position.damier[0] = BORD;
     ui.Panel6.set_top(8);
     ui.Panel7.set_top(428);
     ui.Horlogenoir3d.set_top(56);
     ui.Horlogeblanc3d.set_top(448);
-    damier = position_depart();
-    affichage.damier_affiche = damier;
+    position.damier = position_depart();
+    affichage.damier_affiche = position.damier;
     placer_pions();
     case_depart = 0;
     case_arrivee = 0;
-    prises_max = 0;
+    position.prises_max = 0;
     calcul_en_cours = 0;
     etat_match = 0;
     fenetre.sans_reflexion = 1;
-    affichage.damier_affiche = damier;
+    affichage.damier_affiche = position.damier;
     memoriser_position();
 }

@@ -14,6 +14,7 @@
 #include "engine/game_settings.h"
 #include "engine/move_generation.h"
 #include "engine/move_lists.h"
+#include "engine/position.h"
 #include "engine/text_game_reader.h"
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
@@ -48,14 +49,14 @@ std::string ligne_resultat(const std::string& blanc, const std::string& noir) {
 // start position; a half-move that is not legal where it comes is passed over, and the same
 // side is still to move. The engine board is left as it was.
 std::vector<TCoup> coups_legaux_du_texte() {
-    const TDamier sauve = damier;
-    damier = position_depart();
+    const TDamier sauve = position.damier;
+    position.damier = position_depart();
     std::vector<TCoup> coups;
     uint8_t camp = BLANC;
     for (int i = 0; i < nb_coups_texte && coups.size() < DERNIERE_FICHE_PARTIE; ++i) {
         fenetre.nb_coups_legaux = coups_legaux(camp);
         const TCoup* debut = liste_coups[1];
-        const TCoup* fin = debut + nb_coups[1];
+        const TCoup* fin = debut + listes.nb_coups[1];
         const TCoup* c = std::find_if(debut, fin, [i](const TCoup& m) {
             return m.depart == coups_texte_depart[i] && m.arrivee == coups_texte_arrivee[i];
         });
@@ -64,7 +65,7 @@ std::vector<TCoup> coups_legaux_du_texte() {
         appliquer_coup(*c);
         camp = camp == BLANC ? NOIR : BLANC;
     }
-    damier = sauve;
+    position.damier = sauve;
     return coups;
 }
 
@@ -94,7 +95,7 @@ void rejouer(TForm1& form, const std::vector<TCoup>& coups) {
     trait = BLANC;
     coup_courant = 0;
     for (const TCoup& c : coups) {
-        const uint8_t piece = piece_a_l_arrivee(damier[c.depart], c.arrivee);
+        const uint8_t piece = piece_a_l_arrivee(position.damier[c.depart], c.arrivee);
         appliquer_coup(c);
         form.dessiner_case(c.arrivee, piece);
         form.dessiner_case(c.depart, VIDE);
@@ -102,7 +103,7 @@ void rejouer(TForm1& form, const std::vector<TCoup>& coups) {
         noter_demi_coup(form, c);
         trait = trait == BLANC ? NOIR : BLANC;
     }
-    affichage.damier_affiche = damier;
+    affichage.damier_affiche = position.damier;
     compter_pions(form);
 }
 

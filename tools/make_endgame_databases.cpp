@@ -19,6 +19,7 @@
 #include "engine/file_writing.h"
 #include "engine/move_generation.h"
 #include "engine/move_lists.h"
+#include "engine/position.h"
 
 namespace {
 
@@ -81,9 +82,9 @@ bool decoder(const Materiel& m, uint32_t n, uint8_t& cote, Pieces& p) {
 }
 
 void poser(const Materiel& m, const Pieces& p) {
-    damier.fill(VIDE);
-    damier[0] = BORD;
-    for (int i = 0; i < m.nb; ++i) damier[p[i].s] = p[i].code;
+    position.damier.fill(VIDE);
+    position.damier[0] = BORD;
+    for (int i = 0; i < m.nb; ++i) position.damier[p[i].s] = p[i].code;
 }
 
 bool blanche(uint8_t code) {
@@ -150,18 +151,18 @@ struct Successeur {
 };
 
 Successeur successeur(const Materiel& m, const Pieces& p, uint8_t cote, const TCoup& coup) {
-    const TDamier avant = damier;
+    const TDamier avant = position.damier;
     appliquer_coup(coup);
     Successeur r{};
     std::array<int, DAME_NOIRE + 1> effectifs{};
     int reste = 0;
     for (int k = 0; k < m.nb; ++k) {
         const uint8_t s = p[k].s == coup.depart ? coup.arrivee : p[k].s;
-        if (damier[s] == VIDE) continue;
-        r.p[reste++] = {s, damier[s]};
-        ++effectifs[damier[s]];
+        if (position.damier[s] == VIDE) continue;
+        r.p[reste++] = {s, position.damier[s]};
+        ++effectifs[position.damier[s]];
     }
-    damier = avant;
+    position.damier = avant;
     for (uint8_t c = PION_BLANC; c <= DAME_NOIRE; ++c)
         for (int k = 0; k < effectifs[c]; ++k) r.m.codes[r.m.nb++] = c;
     r.adverse_vide = cote == BLANC ? effectifs[PION_NOIR] + effectifs[DAME_NOIRE] == 0
@@ -185,7 +186,7 @@ Graphe explorer(const Materiel& m) {
         const uint8_t adverse = 1 - cote;
         const uint32_t nb = generer_coups(cote);
         for (uint32_t i = 0; i < nb; ++i) {
-            const Successeur s = successeur(m, p, cote, liste_coups[profondeur_noeud][i]);
+            const Successeur s = successeur(m, p, cote, liste_coups[listes.profondeur_noeud][i]);
             if (!s.adverse_vide && s.m.cle() == m.cle()) {
                 g.suivants.push_back(numero(m, adverse, s.p));
                 continue;
@@ -299,7 +300,7 @@ int main(int argc, char** argv) {
     const auto debut = std::chrono::steady_clock::now();
     // Below the root and with no iteration running, the generator leaves its lists unordered.
     init_listes();
-    profondeur_noeud = 2;
+    listes.profondeur_noeud = 2;
     for (const Materiel& m : materiels()) resoudre(m);
     for (const Materiel& m : materiels()) ranger(m);
     for (int i = 0; i < NB_FINALES; ++i) {

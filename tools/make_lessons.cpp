@@ -10,6 +10,7 @@
 #include "engine/game_history.h"
 #include "engine/game_settings.h"
 #include "engine/move_lists.h"
+#include "engine/position.h"
 #include "engine/position_notation.h"
 #include "platform/text_list_file.h"
 
@@ -50,12 +51,12 @@ void poser_nom(TNom& nom, const char* texte) {
 
 // The position as a game at its start; the settings are the engine's own at start (level 5).
 bool ecrire_partie(const Lecon& lecon, const std::string& chemin) {
-    if (!parse_position(lecon.position, damier, trait).empty()) return false;
+    if (!parse_position(lecon.position, position.damier, trait).empty()) return false;
     historique = {};
     coup_courant = 0;
     dernier_coup = 0;
     case_depart = case_arrivee = 0;
-    prises_max = 0;
+    position.prises_max = 0;
     horloges = {};
     ordinateur_noir = 1;
     poser_nom(nom_joueur_blanc, "Vous");

@@ -11,6 +11,7 @@
 #include "engine/host.h"
 #include "engine/move_generation.h"
 #include "engine/move_lists.h"
+#include "engine/position.h"
 #include "engine/position_notation.h"
 #include "engine/search_clock.h"
 #include "engine/search_driver.h"
@@ -35,9 +36,9 @@ void jouer_demi_coup(const TCoup& coup) {
 }  // namespace
 
 // Every game starts from a fresh engine, so that it plays the same whatever came before it.
-void poser_damier(const TDamier& position, uint8_t side) {
+void poser_damier(const TDamier& plateau, uint8_t side) {
     reinitialiser_moteur();
-    damier = position;
+    position.damier = plateau;
     trait = side;
     coup_courant = 0;
     horloges = {};

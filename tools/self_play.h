@@ -43,7 +43,7 @@ void poser_ouverture(uint32_t graine, int demi_coups_min, int demi_coups_max);
 // A position in the notation of position_notation.h; false when it cannot be read.
 bool poser_position(std::string_view position);
 // A position on a board.
-void poser_damier(const TDamier& position, uint8_t side);
+void poser_damier(const TDamier& plateau, uint8_t side);
 
 // Plays the game on from the position set up.
 TIssuePartie jouer_partie(const TJoueur& blanc, const TJoueur& noir, const TReglesPartie& regles,

@@ -7,6 +7,7 @@
 #include "engine/board_masks.h"
 #include "engine/evaluation.h"
 #include "engine/game_phase.h"
+#include "engine/position.h"
 #include "engine/search_data.h"
 
 namespace {
@@ -49,8 +50,8 @@ TAjustement::TAjustement(const TEchantillon& echantillon, const TBlocParametres&
         p.trait = e.trait;
         p.derniere_arrivee = e.derniere_arrivee;
         p.cible = e.resultat / 2.0;
-        damier = p.cases;
-        nb_pieces = p.nb;
+        position.damier = p.cases;
+        position.nb_pieces = p.nb;
         TTableCases dames;
         construire_table_dames(p.trait, dames);
         p.sans_pions = calculer_termes(p.trait, dames);
@@ -68,9 +69,9 @@ TAjustement::TAjustement(const TEchantillon& echantillon, const TBlocParametres&
 }
 
 int16_t TAjustement::evaluer(const TPosition& p, const TTableCases& table, int decalage) const {
-    damier = p.cases;
+    position.damier = p.cases;
     calculer_masques();  // the formations are read from the masks
-    nb_pieces = p.nb;
+    position.nb_pieces = p.nb;
     derniere_arrivee = p.derniere_arrivee;
     phase_jeu = p.phase;
     drapeau_structure_a = p.drapeau_a;
@@ -96,8 +97,8 @@ void TAjustement::noter(TPosition& p) const {
 }
 
 void TAjustement::classer(TPosition& p) const {
-    damier = p.cases;
-    nb_pieces = p.nb;
+    position.damier = p.cases;
+    position.nb_pieces = p.nb;
     choisir_table_pions();
     p.phase = phase_jeu;
     p.drapeau_a = phase_jeu <= 1 && drapeau_structure_a;

@@ -8,6 +8,7 @@
 #include "engine/game_settings.h"
 #include "engine/move_generation.h"
 #include "engine/move_lists.h"
+#include "engine/position.h"
 #include "tools/parallel_tasks.h"
 #include "tools/self_play.h"
 
@@ -35,7 +36,8 @@ std::string partie_echantillon(int g, const TReglesEchantillon& regles, const TJ
     TEchantillon positions;
     const auto observer = [&] {
         coups_legaux(trait);
-        if (prises_max == 0) positions.push_back({damier, trait, case_arrivee, NUL});
+        if (position.prises_max == 0)
+            positions.push_back({position.damier, trait, case_arrivee, NUL});
     };
     TReglesPartie regles_partie;
     regles_partie.arbitrer_par_finales = true;

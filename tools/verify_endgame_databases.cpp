@@ -9,6 +9,7 @@
 #include "engine/endgame_databases.h"
 #include "engine/move_generation.h"
 #include "engine/move_lists.h"
+#include "engine/position.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ int distance(int8_t v) {
 
 bool sans_pieces_noires() {
     for (int s = 1; s <= NB_CASES; ++s)
-        if (damier[s] == PION_NOIR || damier[s] == DAME_NOIRE) return false;
+        if (position.damier[s] == PION_NOIR || position.damier[s] == DAME_NOIRE) return false;
     return true;
 }
 
@@ -26,14 +27,14 @@ bool sans_pieces_noires() {
 std::optional<int8_t> attendu() {
     const uint32_t n = generer_coups(BLANC);
     if (n == 0) return FINALE_SANS_COUP;
-    const TDamier avant = damier;
+    const TDamier avant = position.damier;
     int gain = 0, perte = 0;
     bool nulle = false;
     for (uint32_t i = 0; i < n; ++i) {
-        appliquer_coup(liste_coups[profondeur_noeud][i]);
+        appliquer_coup(liste_coups[listes.profondeur_noeud][i]);
         const std::optional<int8_t> v =
             sans_pieces_noires() ? std::optional<int8_t>(FINALE_SANS_COUP) : valeur_finale(NOIR);
-        damier = avant;
+        position.damier = avant;
         if (!v) return std::nullopt;
         if (*v < 0 && (gain == 0 || distance(*v) + 1 < gain)) gain = distance(*v) + 1;
         if (*v == 0) nulle = true;
@@ -58,13 +59,13 @@ int verifier(IndiceFinale i, long& positions) {
         for (int b = 1; b <= NB_CASES; ++b)
             for (int c = 1; c <= dernier; ++c) {
                 const int cases[3] = {a, b, c};
-                damier.fill(VIDE);
-                damier[0] = BORD;
+                position.damier.fill(VIDE);
+                position.damier[0] = BORD;
                 bool valide = true;
                 for (int k = 0; k < d.nb_pieces && valide; ++k) {
-                    valide = damier[cases[k]] == VIDE &&
+                    valide = position.damier[cases[k]] == VIDE &&
                              !(k > 0 && code(k) == code(k - 1) && cases[k] < cases[k - 1]);
-                    damier[cases[k]] = code(k);
+                    position.damier[cases[k]] = code(k);
                 }
                 if (!valide) continue;
                 ++positions;
@@ -84,7 +85,7 @@ int verifier(IndiceFinale i, long& positions) {
 int main() {
     charger_finales();
     init_listes();
-    profondeur_noeud = 2;
+    listes.profondeur_noeud = 2;
     int erreurs = 0;
     long positions = 0;
     for (int i = 0; i < NB_FINALES; ++i) {

@@ -10,6 +10,7 @@
 #include "engine/evaluation_parameters.h"
 #include "engine/game_phase.h"
 #include "engine/move_lists.h"
+#include "engine/position.h"
 #include "engine/running_terms.h"
 
 // A position as lists of squares: white men, white kings, black men, black kings.
@@ -24,26 +25,26 @@ inline void compter_pieces_et_masques() {
 }
 
 inline void installer(const Position& p) {
-    damier.fill(VIDE);
-    damier[0] = BORD;
-    for (int s : p.pb) damier[s] = PION_BLANC;
-    for (int s : p.db) damier[s] = DAME_BLANCHE;
-    for (int s : p.pn) damier[s] = PION_NOIR;
-    for (int s : p.dn) damier[s] = DAME_NOIRE;
+    position.damier.fill(VIDE);
+    position.damier[0] = BORD;
+    for (int s : p.pb) position.damier[s] = PION_BLANC;
+    for (int s : p.db) position.damier[s] = DAME_BLANCHE;
+    for (int s : p.pn) position.damier[s] = PION_NOIR;
+    for (int s : p.dn) position.damier[s] = DAME_NOIRE;
     compter_pieces_et_masques();
 }
 
 inline void installer_depart() {
-    damier = position_depart();
+    position.damier = position_depart();
     compter_pieces_et_masques();
 }
 
 // The half-turn of the board with the colours exchanged.
 inline void retourner_damier() {
-    const TDamier avant = damier;
+    const TDamier avant = position.damier;
     for (int s = 1; s <= NB_CASES; ++s) {
         const uint8_t c = avant[s];
-        damier[miroir(s)] =
+        position.damier[miroir(s)] =
             c == VIDE ? VIDE : static_cast<uint8_t>(c <= DAME_BLANCHE ? c + 2 : c - 2);
     }
     compter_pieces_et_masques();
@@ -61,11 +62,11 @@ class EvaluationTest : public ::testing::Test {
         phase_jeu = 0;
         drapeau_structure_a = drapeau_structure_b = 0;
         table_pions_active.fill(0);
-        termes_courants = {};
+        position = {};
         table_dames.fill(0);
         derniere_arrivee = 0;
         piece_racine = 0;
-        profondeur_noeud = 0;
+        listes.profondeur_noeud = 0;
         installer({});
     }
 };

@@ -5,6 +5,7 @@
 
 #include "engine/pattern_formations.h"
 #include "engine/pattern_structures.h"
+#include "engine/position.h"
 #include "tests/engine/evaluation_fixture.h"
 
 namespace {
@@ -192,14 +193,14 @@ TEST_F(PatternTest, StartPositionScoresNothingInAnyPhase) {
 void remplir_au_hasard(std::mt19937& gen, bool avec_dames, std::initializer_list<int> vides) {
     constexpr uint8_t codes[] = {VIDE,       VIDE,       VIDE,      VIDE,      VIDE,
                                  PION_BLANC, PION_BLANC, PION_NOIR, PION_NOIR, DAME_BLANCHE};
-    damier.fill(VIDE);
-    damier[0] = BORD;
+    position.damier.fill(VIDE);
+    position.damier[0] = BORD;
     for (int s = 1; s <= NB_CASES; ++s) {
         uint8_t c = codes[gen() % std::size(codes)];
         if (c == DAME_BLANCHE) c = !avec_dames ? VIDE : gen() % 2 ? DAME_NOIRE : DAME_BLANCHE;
-        damier[s] = c;
+        position.damier[s] = c;
     }
-    for (int s : vides) damier[s] = damier[miroir(s)] = VIDE;
+    for (int s : vides) position.damier[s] = position.damier[miroir(s)] = VIDE;
     compter_pieces_et_masques();
 }
 

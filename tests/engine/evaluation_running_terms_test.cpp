@@ -5,6 +5,7 @@
 #include "engine/apply_move.h"
 #include "engine/move_generation.h"
 #include "engine/move_lists.h"
+#include "engine/position.h"
 #include "tests/engine/evaluation_fixture.h"
 
 namespace {
@@ -24,18 +25,18 @@ void compter(TTermesCourants& t, uint8_t side, int sens, uint8_t code, int q) {
 
 // Plays the move on damier and keeps the terms as the search does; true when a man is crowned.
 bool jouer(const TCoup& coup, uint8_t side, TTermesCourants& t) {
-    const uint8_t c = damier[coup.depart];
+    const uint8_t c = position.damier[coup.depart];
     compter(t, side, -1, c, coup.depart);
     for (int k = 0; k < coup.nb_prises; ++k) {
-        const uint8_t d = damier[coup.prises[k]];
+        const uint8_t d = position.damier[coup.prises[k]];
         compter(t, side, -1, d, coup.prises[k]);
-        --nb_pieces[d];
+        --position.nb_pieces[d];
     }
     compter(t, side, 1, c, coup.arrivee);
     appliquer_coup(coup);
-    if (damier[coup.arrivee] == c) return false;
-    --nb_pieces[c];
-    ++nb_pieces[damier[coup.arrivee]];
+    if (position.damier[coup.arrivee] == c) return false;
+    --position.nb_pieces[c];
+    ++position.nb_pieces[position.damier[coup.arrivee]];
     couronner(t, side, c, coup.arrivee, table_dames);
     return true;
 }
@@ -54,7 +55,7 @@ void attendre_egaux(const TTermesCourants& t, const TTermesCourants& attendu, bo
 TEST_F(RunningTermsTest, TermsKeptMoveByMoveInRandomGamesEqualTheTermsFromScratch) {
     std::mt19937 gen(42);
     init_listes();
-    profondeur_noeud = 1;
+    listes.profondeur_noeud = 1;
     int couronnes = 0, prises = 0;
     for (int partie = 0; partie < 60; ++partie) {
         for (int q = 1; q <= NB_CASES; ++q) table_pions_active[q] = static_cast<uint8_t>(gen());
@@ -95,7 +96,7 @@ TEST_F(RunningTermsTest, ACrownedManCountsAsAKingOnlyInTheTables) {
     coup.depart = 9;
     coup.arrivee = 3;
     EXPECT_TRUE(jouer(coup, NOIR, t));
-    EXPECT_EQ(damier[3], DAME_BLANCHE);
+    EXPECT_EQ(position.damier[3], DAME_BLANCHE);
 
     const TTermesCourants apres = calculer_termes(NOIR, table_dames);
     EXPECT_EQ(t.score_tables, apres.score_tables);

@@ -1,5 +1,7 @@
 // The static evaluation step by step, the running terms from scratch and the game phase.
 #include "engine/evaluation.h"
+#include "engine/move_lists.h"
+#include "engine/position.h"
 #include "tests/engine/evaluation_fixture.h"
 
 namespace {
@@ -38,10 +40,10 @@ TEST_F(TermsTest, TempoZonesAndCentreCountMenFromTheirOwnSide) {
     EXPECT_EQ(calculer_tempo(BLANC), (10 + 4) - (3 + 1));
     EXPECT_EQ(calculer_tempo(NOIR), (3 + 1) - (10 + 4));
     compter_zones(BLANC);
-    EXPECT_EQ(termes_courants.zones_cote, (TZones{1, 0, 0, 0, 1}));
-    EXPECT_EQ(termes_courants.zones_adverse, (TZones{1, 1, 0, 0, 0}));
-    EXPECT_EQ(termes_courants.centre_cote, 2);
-    EXPECT_EQ(termes_courants.centre_adverse, 2);
+    EXPECT_EQ(position.termes_courants.zones_cote, (TZones{1, 0, 0, 0, 1}));
+    EXPECT_EQ(position.termes_courants.zones_adverse, (TZones{1, 1, 0, 0, 0}));
+    EXPECT_EQ(position.termes_courants.centre_cote, 2);
+    EXPECT_EQ(position.termes_courants.centre_adverse, 2);
 }
 
 // The start position scores nothing in any pattern term, so these cases show the positional
@@ -264,30 +266,30 @@ TEST_F(TermsTest, StaticEvaluationOfTheStartPositionIsZero) {
 TEST_F(TermsTest, StaticEvaluationLeavesASuspendedSearchAsItWas) {
     installer({.pb = {39, 45, 50}, .db = {3}, .pn = {20, 21}, .dn = {60}});
     for (int q = 1; q <= NB_CASES; ++q) table_pions_active[q] = static_cast<uint8_t>(q);
-    profondeur_noeud = 7;
-    termes_courants = {.score_tables = 11,
-                       .score_tempo = -3,
-                       .zones_cote = {1, 2, 3, 4, 5},
-                       .centre_cote = 9,
-                       .bilan_materiel = 2};
+    listes.profondeur_noeud = 7;
+    position.termes_courants = {.score_tables = 11,
+                                .score_tempo = -3,
+                                .zones_cote = {1, 2, 3, 4, 5},
+                                .centre_cote = 9,
+                                .bilan_materiel = 2};
     table_dames.fill(5);
-    const TTermesCourants termes = termes_courants;
+    const TTermesCourants termes = position.termes_courants;
     const TTableCases dames = table_dames;
 
     const int16_t statique = eval_statique(NOIR);
 
-    EXPECT_EQ(profondeur_noeud, 7);
+    EXPECT_EQ(listes.profondeur_noeud, 7);
     EXPECT_EQ(table_dames, dames);
-    EXPECT_EQ(termes_courants.score_tables, termes.score_tables);
-    EXPECT_EQ(termes_courants.score_tempo, termes.score_tempo);
-    EXPECT_EQ(termes_courants.zones_cote, termes.zones_cote);
-    EXPECT_EQ(termes_courants.centre_cote, termes.centre_cote);
-    EXPECT_EQ(termes_courants.bilan_materiel, termes.bilan_materiel);
+    EXPECT_EQ(position.termes_courants.score_tables, termes.score_tables);
+    EXPECT_EQ(position.termes_courants.score_tempo, termes.score_tempo);
+    EXPECT_EQ(position.termes_courants.zones_cote, termes.zones_cote);
+    EXPECT_EQ(position.termes_courants.centre_cote, termes.centre_cote);
+    EXPECT_EQ(position.termes_courants.bilan_materiel, termes.bilan_materiel);
 
     // And it is what the search computes at its root for an even ply.
-    profondeur_noeud = 2;
-    termes_courants.score_tables = somme_tables(NOIR);
-    termes_courants.score_tempo = calculer_tempo(NOIR);
+    listes.profondeur_noeud = 2;
+    position.termes_courants.score_tables = somme_tables(NOIR);
+    position.termes_courants.score_tempo = calculer_tempo(NOIR);
     compter_zones(NOIR);
     EXPECT_EQ(evaluer(NOIR, -32000, 32000), statique);
 }

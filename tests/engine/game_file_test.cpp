@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/move_lists.h"
+#include "engine/position.h"
 #include "tests/engine/recording_host.h"
 
 namespace {
@@ -130,10 +131,10 @@ TEST_F(GameFile, ReadsAHandMadeFileWithSettings) {
     EXPECT_EQ(longueur_partie(), 1);
 
     ASSERT_TRUE(restaurer_position());
-    EXPECT_EQ(damier[0], BORD);
-    EXPECT_EQ(damier[43], VIDE);
-    EXPECT_EQ(damier[37], PION_BLANC);
-    EXPECT_EQ(damier[1], PION_NOIR);
+    EXPECT_EQ(position.damier[0], BORD);
+    EXPECT_EQ(position.damier[43], VIDE);
+    EXPECT_EQ(position.damier[37], PION_BLANC);
+    EXPECT_EQ(position.damier[1], PION_NOIR);
     EXPECT_EQ(horloges.temps_blanc, 125);
     EXPECT_EQ(horloges.minutes_blanc, 2);
     EXPECT_EQ(horloges.secondes_blanc, 5);
@@ -308,10 +309,10 @@ TEST_F(GameFile, RecordsAndRestoresAHalfMove) {
     TFichePartie& fiche_3 = historique[3];
     fiche_3.longueur = 77;  // bytes 0 and 125 to 127 belong to the game file
     fiche_3.longueur_haute = 78;
-    damier.fill(VIDE);
-    damier[0] = BORD;
-    damier[14] = DAME_BLANCHE;
-    prises_max = 2;
+    position.damier.fill(VIDE);
+    position.damier[0] = BORD;
+    position.damier[14] = DAME_BLANCHE;
+    position.prises_max = 2;
     case_depart = 36;
     case_arrivee = 14;
     horloges = {};
@@ -335,15 +336,15 @@ TEST_F(GameFile, RecordsAndRestoresAHalfMove) {
     EXPECT_EQ(octets[124], 0);
     EXPECT_EQ(octets[125], 78);
 
-    damier.fill(PION_NOIR);
-    damier[0] = BORD;
+    position.damier.fill(PION_NOIR);
+    position.damier[0] = BORD;
     horloges = {};
     ordinateur_noir = 1;
     copier_nom(nom_joueur_blanc, TNom{"X"});
     ASSERT_TRUE(restaurer_position());
-    EXPECT_EQ(damier[0], BORD);
-    EXPECT_EQ(damier[14], DAME_BLANCHE);
-    EXPECT_EQ(damier[15], VIDE);
+    EXPECT_EQ(position.damier[0], BORD);
+    EXPECT_EQ(position.damier[14], DAME_BLANCHE);
+    EXPECT_EQ(position.damier[15], VIDE);
     EXPECT_EQ(horloges.minutes_blanc, 2);
     EXPECT_EQ(horloges.secondes_blanc, 5);
     EXPECT_EQ(horloges.minutes_noir, 1);
@@ -353,7 +354,7 @@ TEST_F(GameFile, RecordsAndRestoresAHalfMove) {
 }
 
 TEST_F(GameFile, RecordingStopsAtTheLastGameRecord) {
-    damier[5] = DAME_NOIRE;
+    position.damier[5] = DAME_NOIRE;
     coup_courant = DERNIERE_FICHE_PARTIE;
     EXPECT_TRUE(memoriser_position());
     EXPECT_EQ(historique[DERNIERE_FICHE_PARTIE].cases[4], DAME_NOIRE);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/error_box.h"
+#include "engine/position.h"
 #include "engine/position_keys.h"
 #include "tables_test_support.h"
 
@@ -36,11 +37,11 @@ TEST_F(LearnedPositions, SlotWrapsWithTheWhiteToMoveIncrement) {
 }
 
 TEST_F(LearnedPositions, ProbeMatchesOnHalfTwo) {
-    cles_position = {64005, 77};
+    position.cles_position = {64005, 77};
     table_lecons[5] = {77, 150, {0, 0}};
     ASSERT_NE(sonder_lecons(), nullptr);
     EXPECT_EQ(sonder_lecons()->score, 150);
-    cles_position[1] = 78;
+    position.cles_position[1] = 78;
     EXPECT_EQ(sonder_lecons(), nullptr);
 }
 
@@ -50,7 +51,7 @@ TEST_F(LearnedPositions, DecidedRecordsAreNeverOverwritten) {
         bool remplace;
     } cas[] = {{30000, false}, {-30000, false}, {32000, false},
                {29999, true},  {-29999, true},  {0, true}};
-    cles_position = {4294967295u, 77};
+    position.cles_position = {4294967295u, 77};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.present);
         table_lecons[55295] = {12, c.present, {0, 0}};
@@ -68,7 +69,7 @@ TEST_F(LearnedPositions, DecidedRecordsAreNeverOverwritten) {
 
 TEST_F(LearnedPositions, SavedRecordLayoutKeepsTheSpareBytes) {
     table_lecons[3] = {0, 0, {0xAB, 0xCD}};
-    cles_position = {3, 0x01020304};
+    position.cles_position = {3, 0x01020304};
     sauver_lecon("lecons.dal", -2);
     const std::vector<char> f = lire("lecons.dal");
     const std::vector<unsigned char> enregistrement(f.begin() + 24, f.begin() + 32);
@@ -102,7 +103,7 @@ TEST_F(LearnedPositions, MissingFileIsReportedAndChangesNothing) {
 }
 
 TEST_F(LearnedPositions, FailedSaveIsReportedAndLeavesNoFile) {
-    cles_position = {3, 5};
+    position.cles_position = {3, 5};
     sauver_lecon("absent/lecons.dal", 10);
     EXPECT_EQ(table_lecons[3].score, 10);  // the slot in memory has already changed
     EXPECT_EQ(host_.errors, (std::vector<std::string>{TEXTE_OUVERTURE_IMPOSSIBLE}));

@@ -3,6 +3,7 @@
 #include "engine/move_entry.h"
 #include "engine/move_generation.h"
 #include "engine/move_lists.h"
+#include "engine/position.h"
 #include "position_fixture.h"
 
 namespace {
@@ -49,23 +50,23 @@ class Cibles : public testing::TestWithParam<CasCibles> {};
 TEST_P(Cibles, TargetsOfThePieceFillThePly1List) {
     const CasCibles& cas = GetParam();
     poser(cas.position);
-    const TDamier avant = damier;
+    const TDamier avant = position.damier;
     coups_legaux(cas.side);
     const uint32_t n = cibles_piece(cas.case_piece, cas.side);
     EXPECT_EQ(n, nb_cibles);
     EXPECT_EQ(texte_liste(liste_coups[1], n), cas.cibles);
-    EXPECT_EQ(damier, avant);
+    EXPECT_EQ(position.damier, avant);
     const uint8_t attendu_max = n ? liste_coups[1][0].nb_prises : 0;
-    EXPECT_EQ(prises_max, attendu_max);
+    EXPECT_EQ(position.prises_max, attendu_max);
     for (uint32_t i = 0; i < n; ++i) {
         const TCoup& c = liste_coups[1][i];
-        if (prises_max == 0) {
+        if (position.prises_max == 0) {
             EXPECT_EQ(chemins_arrivees[i][1], c.arrivee);
             continue;
         }
-        EXPECT_EQ(ligne(chemins_prises, i, prises_max),
-                  Cases(c.prises.begin(), c.prises.begin() + prises_max));
-        EXPECT_EQ(chemins_arrivees[i][prises_max], c.arrivee);
+        EXPECT_EQ(ligne(chemins_prises, i, position.prises_max),
+                  Cases(c.prises.begin(), c.prises.begin() + position.prises_max));
+        EXPECT_EQ(chemins_arrivees[i][position.prises_max], c.arrivee);
     }
 }
 
@@ -119,14 +120,14 @@ class Decomposition : public testing::TestWithParam<CasDecomposition> {};
 TEST_P(Decomposition, LandingSquaresOfTheChosenCapture) {
     const CasDecomposition& cas = GetParam();
     const uint8_t side = poser(cas.position);
-    const TDamier avant = damier;
+    const TDamier avant = position.damier;
     coups_legaux(side);
     EXPECT_EQ(decomposer_prise(cas.depart, cas.arrivee, prises_de(cas.prises)), 1);
-    EXPECT_EQ(prises_max, cas.prises.size());
-    EXPECT_EQ(ligne(chemins_arrivees, 0, prises_max), cas.arrivees);
+    EXPECT_EQ(position.prises_max, cas.prises.size());
+    EXPECT_EQ(ligne(chemins_arrivees, 0, position.prises_max), cas.arrivees);
     TDamier attendu = avant;
     attendu[cas.depart] = VIDE;  // the piece is left lifted, every jumped piece stands again
-    EXPECT_EQ(damier, attendu);
+    EXPECT_EQ(position.damier, attendu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Decomposition, testing::ValuesIn(cas_decomposition), NomDeCas());
@@ -137,7 +138,7 @@ TEST(DecomposerPrise, PieceWithoutCaptureLeavesRow0) {
     decomposer_prise(46, 22, prises_de({39, 27}));
     poser("W:W45");
     EXPECT_EQ(decomposer_prise(45, 39, prises_de({})), 1);
-    EXPECT_EQ(prises_max, 0);
+    EXPECT_EQ(position.prises_max, 0);
     EXPECT_EQ(ligne(chemins_arrivees, 0, 2), (Cases{33, 22}));
 }
 }  // namespace

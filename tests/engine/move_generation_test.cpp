@@ -3,6 +3,7 @@
 #include "engine/apply_move.h"
 #include "engine/move_generation.h"
 #include "engine/move_lists.h"
+#include "engine/position.h"
 #include "position_fixture.h"
 
 namespace {
@@ -72,13 +73,13 @@ class Regles : public testing::TestWithParam<CasRegle> {};
 TEST_P(Regles, ListsExactlyTheLegalMovesInGenerationOrder) {
     const CasRegle& cas = GetParam();
     const uint8_t side = poser(cas.position);
-    const TDamier avant = damier;
+    const TDamier avant = position.damier;
     const uint32_t n = coups_legaux(side);
     EXPECT_EQ(texte_liste(liste_coups[1], n), cas.attendu);
-    EXPECT_EQ(n, nb_coups[1]);
-    EXPECT_EQ(damier, avant) << "generation must leave the board as it found it";
+    EXPECT_EQ(n, listes.nb_coups[1]);
+    EXPECT_EQ(position.damier, avant) << "generation must leave the board as it found it";
     const uint8_t attendu_max = n ? liste_coups[1][0].nb_prises : 0;
-    EXPECT_EQ(prises_max, attendu_max);
+    EXPECT_EQ(position.prises_max, attendu_max);
     for (uint32_t i = 0; i < n; ++i) EXPECT_EQ(liste_coups[1][i].score, 0);
 }
 
@@ -88,20 +89,20 @@ TEST(AppliquerCoup, CrownsOnlyOnTheFinalSquare) {
     poser("W:W15:B9,8");
     coups_legaux(BLANC);
     appliquer_coup(liste_coups[1][0]);
-    EXPECT_EQ(damier[13], PION_BLANC);
-    EXPECT_EQ(damier[15], VIDE);
-    EXPECT_EQ(damier[9], VIDE);
-    EXPECT_EQ(damier[8], VIDE);
+    EXPECT_EQ(position.damier[13], PION_BLANC);
+    EXPECT_EQ(position.damier[15], VIDE);
+    EXPECT_EQ(position.damier[9], VIDE);
+    EXPECT_EQ(position.damier[8], VIDE);
 
     poser("W:W7");
     coups_legaux(BLANC);
     appliquer_coup(liste_coups[1][0]);
-    EXPECT_EQ(damier[1], DAME_BLANCHE);
+    EXPECT_EQ(position.damier[1], DAME_BLANCHE);
 
     poser("B:B62");
     coups_legaux(NOIR);
     appliquer_coup(liste_coups[1][0]);
-    EXPECT_EQ(damier[68], DAME_NOIRE);
+    EXPECT_EQ(position.damier[68], DAME_NOIRE);
 }
 
 TEST(AppliquerCoup, CaptureEndingOnItsStartSquareKeepsThePiece) {
@@ -111,18 +112,18 @@ TEST(AppliquerCoup, CaptureEndingOnItsStartSquareKeepsThePiece) {
     TDamier attendu{};
     attendu[0] = BORD;
     attendu[46] = PION_BLANC;
-    EXPECT_EQ(damier, attendu);
+    EXPECT_EQ(position.damier, attendu);
 }
 
 // A generation at a deeper ply must not disturb the list of its parent.
 TEST(ListesCoups, DeeperPlyIsStackedAfterItsParent) {
     poser("W:W45,60:B14");
     coups_legaux(BLANC);
-    const Liste racine = texte_liste(liste_coups[1], nb_coups[1]);
-    profondeur_noeud = 2;
+    const Liste racine = texte_liste(liste_coups[1], listes.nb_coups[1]);
+    listes.profondeur_noeud = 2;
     EXPECT_EQ(generer_coups(NOIR), 2u);
-    EXPECT_EQ(texte_liste(liste_coups[2], nb_coups[2]), (Liste{"14-20", "14-21"}));
-    EXPECT_EQ(texte_liste(liste_coups[1], nb_coups[1]), racine);
-    profondeur_noeud = 1;
+    EXPECT_EQ(texte_liste(liste_coups[2], listes.nb_coups[2]), (Liste{"14-20", "14-21"}));
+    EXPECT_EQ(texte_liste(liste_coups[1], listes.nb_coups[1]), racine);
+    listes.profondeur_noeud = 1;
 }
 }  // namespace

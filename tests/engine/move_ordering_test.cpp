@@ -27,29 +27,25 @@ class Ordonnancement : public testing::Test {
     void TearDown() override { remettre_a_zero(); }
 
     static void remettre_a_zero() {
-        profondeur_noeud = 1;
+        listes = {};
         init_listes();
         init_tueurs();
         init_refutations();
-        suivi_variante = 0;
-        coup_hash_depart = coup_hash_arrivee = 0;
-        profondeur_iteration = 0;
-        racine_depart.clear();
-        racine_arrivee.clear();
-        racine_scores.clear();
+        calcul = {};
         for (auto& ligne : variante)
             for (TCoup& c : ligne) c = TCoup{};
     }
 
     // A list of n synthetic moves at ply p.
     static void remplir(uint8_t p, int n) {
-        profondeur_noeud = p;
+        listes.profondeur_noeud = p;
         ouvrir_liste(p);
-        for (int m = 0; m < n; ++m) place_coup(p, nb_coups[p]++) = coup_synthetique(m);
+        for (int m = 0; m < n; ++m) place_coup(p, listes.nb_coups[p]++) = coup_synthetique(m);
     }
     static Ordre ordre(uint8_t p) {
         Ordre o;
-        for (uint32_t i = 0; i < nb_coups[p]; ++i) o.push_back(liste_coups[p][i].depart - 40);
+        for (uint32_t i = 0; i < listes.nb_coups[p]; ++i)
+            o.push_back(liste_coups[p][i].depart - 40);
         return o;
     }
     static void tueur(TCoup& slot, int m) {
@@ -110,10 +106,10 @@ TEST_F(Ordonnancement, CaptureListIgnoresKiller1ButNotKiller2) {
     tueurs[3].tueur1.arrivee = 50;
     tueurs[3].tueur2.depart = 6;
     tueurs[3].tueur2.arrivee = 61;
-    profondeur_iteration = 10;
-    profondeur_noeud = 3;
+    calcul.profondeur_iteration = 10;
+    listes.profondeur_noeud = 3;
     generer_coups(BLANC);
-    EXPECT_EQ(texte_liste(liste_coups[3], nb_coups[3]),
+    EXPECT_EQ(texte_liste(liste_coups[3], listes.nb_coups[3]),
               (Liste{"6x61(17,39)", "6x45(17,39)", "6x50(17,39)", "6x56(17,39)", "6x67(17,39)"}));
 }
 
@@ -187,16 +183,16 @@ class OrdreApresGeneration : public Ordonnancement {
   protected:
     static Liste generer(uint8_t p) {
         poser(POSITION_DEPART);
-        profondeur_noeud = p;
+        listes.profondeur_noeud = p;
         const uint32_t n = generer_coups(BLANC);
         return texte_liste(liste_coups[p], n);
     }
 };
 
 TEST_F(OrdreApresGeneration, HashMoveFirstBeforeTheLastTwoPlies) {
-    profondeur_iteration = 10;
-    coup_hash_depart = 45;
-    coup_hash_arrivee = 39;
+    calcul.profondeur_iteration = 10;
+    calcul.coup_hash_depart = 45;
+    calcul.coup_hash_arrivee = 39;
     EXPECT_EQ(generer(7), (Liste{"45-39", "48-41", "48-42", "47-40", "47-41", "46-39", "46-40",
                                  "45-38", "44-37", "44-38", "43-37"}));
     EXPECT_EQ(liste_coups[7][0].score, 0);
@@ -205,18 +201,18 @@ TEST_F(OrdreApresGeneration, HashMoveFirstBeforeTheLastTwoPlies) {
 }
 
 TEST_F(OrdreApresGeneration, RootTakesTheScoresOfThePreviousIteration) {
-    profondeur_iteration = 10;
-    coup_hash_depart = 48;
-    coup_hash_arrivee = 41;
-    racine_depart = {46, 48, 44};
-    racine_arrivee = {40, 41, 37};
-    racine_scores = {500, 100, 300};
+    calcul.profondeur_iteration = 10;
+    calcul.coup_hash_depart = 48;
+    calcul.coup_hash_arrivee = 41;
+    calcul.racine_depart = {46, 48, 44};
+    calcul.racine_arrivee = {40, 41, 37};
+    calcul.racine_scores = {500, 100, 300};
     const Liste attendu{"46-40", "44-37", "48-41", "48-42", "47-40", "47-41",
                         "46-39", "45-38", "45-39", "44-38", "43-37"};
     EXPECT_EQ(generer(1), attendu);
     EXPECT_EQ(liste_coups[1][0].score, 495);
     EXPECT_EQ(liste_coups[1][2].score, 100);  // the root score overrides the hash mark
-    EXPECT_GE(racine_depart.size(), 11u);
+    EXPECT_GE(calcul.racine_depart.size(), 11u);
 }
 
 TEST_F(OrdreApresGeneration, PrincipalVariationCaptureFirstByItsCapturedSquares) {
@@ -224,7 +220,7 @@ TEST_F(OrdreApresGeneration, PrincipalVariationCaptureFirstByItsCapturedSquares)
     poser("W:WK46:B39,27,28,40,13");
     coups_legaux(BLANC);
     variante[1][1] = liste_coups[1][6];  // 46x46(40,28,27,39)
-    suivi_variante = 1;
+    calcul.suivi_variante = 1;
     generer_coups(BLANC);
     EXPECT_EQ(texte_coup(liste_coups[1][0]), "46x46(40,28,27,39)");
     EXPECT_EQ(texte_coup(liste_coups[1][1]), "46x46(39,27,28,40)");

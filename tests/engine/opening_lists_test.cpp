@@ -13,6 +13,7 @@
 #include "engine/move_generation.h"
 #include "engine/move_lists.h"
 #include "engine/opening_book.h"
+#include "engine/position.h"
 #include "engine/position_notation.h"
 #include "search_test_support.h"
 
@@ -39,7 +40,7 @@ TEST_P(ShippedOpeningLists, EveryLineIsLegalPlayFromTheStart) {
     for (const std::string& ligne : lignes) {
         SCOPED_TRACE(ligne);
         uint8_t cote = BLANC;
-        ASSERT_EQ(parse_position(POSITION_DEPART, damier, cote), "");
+        ASSERT_EQ(parse_position(POSITION_DEPART, position.damier, cote), "");
         coup_courant = 0;
         for (int demi_coups = 0;; ++demi_coups) {
             trait = static_cast<uint8_t>(demi_coups % 2);

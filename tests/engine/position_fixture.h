@@ -10,12 +10,13 @@
 
 #include "engine/board.h"
 #include "engine/move_lists.h"
+#include "engine/position.h"
 #include "engine/position_notation.h"
 
 // Puts the position on damier and returns the side to move.
 inline uint8_t poser(std::string_view text) {
     uint8_t side = BLANC;
-    const std::string error = parse_position(text, damier, side);
+    const std::string error = parse_position(text, position.damier, side);
     EXPECT_EQ(error, "") << text;
     return side;
 }

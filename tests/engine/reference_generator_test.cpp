@@ -15,6 +15,7 @@
 #include "engine/move_lists.h"
 #include "engine/perft.h"
 #include "engine/piece_moves.h"
+#include "engine/position.h"
 #include "engine/search_state.h"
 #include "position_fixture.h"
 
@@ -116,15 +117,15 @@ std::vector<Coup> generated(uint32_t n) {
 
 // Random position: up to `most` pieces a side, a quarter of them kings, no man on its far row.
 void random_position(std::mt19937& rng, int most) {
-    damier.fill(VIDE);
-    damier[0] = BORD;
+    position.damier.fill(VIDE);
+    position.damier[0] = BORD;
     std::uniform_int_distribution<int> count(1, most), square(1, 72), percent(0, 99);
     for (const uint8_t man : {PION_BLANC, PION_NOIR}) {
         for (int k = count(rng); k > 0; --k) {
             const int s = square(rng);
             const bool far_row = man == PION_BLANC ? s <= 6 : s >= 67;
-            if (damier[s] != VIDE) continue;
-            damier[s] = percent(rng) < 25 || far_row ? man + 1 : man;
+            if (position.damier[s] != VIDE) continue;
+            position.damier[s] = percent(rng) < 25 || far_row ? man + 1 : man;
         }
     }
 }
@@ -134,34 +135,34 @@ void random_position(std::mt19937& rng, int most) {
 // capture, each piece's simple moves. The search's move ordering starts from this order.
 std::vector<std::string> scan_order(uint8_t side) {
     constexpr uint8_t p = 2;
-    profondeur_noeud = p;
+    listes.profondeur_noeud = p;
     ouvrir_liste(p);
-    prises_max = 0;
+    position.prises_max = 0;
     chemin_prise[1] = 0;
     const uint8_t man = side == NOIR ? PION_NOIR : PION_BLANC;
     fixer_adversaires(man);
     const auto square = [side](int k) { return static_cast<uint8_t>(side == NOIR ? k : 73 - k); };
     for (int k = 1; k <= 72; ++k) {
-        const uint8_t s = square(k), code = damier[s];
+        const uint8_t s = square(k), code = position.damier[s];
         if (code != man && code != man + 1) continue;
         case_origine = s;
         if (code == man)
             prises_pion(s, 0, 1);
         else
             prises_dame(s, SANS_DIRECTION, 1);
-        damier[s] = code;
+        position.damier[s] = code;
     }
-    for (int k = 1; k <= 72 && prises_max == 0; ++k) {
-        const uint8_t s = square(k), code = damier[s];
+    for (int k = 1; k <= 72 && position.prises_max == 0; ++k) {
+        const uint8_t s = square(k), code = position.damier[s];
         if (code != man && code != man + 1) continue;
         coups_simples_piece(s, code, [s](uint8_t t) {
-            TCoup& coup = place_coup(p, nb_coups[p]++);
+            TCoup& coup = place_coup(p, listes.nb_coups[p]++);
             coup = TCoup{};
             coup.depart = s;
             coup.arrivee = t;
         });
     }
-    return texte_liste(liste_coups[p], nb_coups[p]);
+    return texte_liste(liste_coups[p], listes.nb_coups[p]);
 }
 
 // Moves of the set that differ in from square, to square or the set of pieces taken.
@@ -173,26 +174,26 @@ size_t unique_results(const std::set<Coup>& moves) {
 }
 
 void compare_with_reference(uint8_t side, const std::string& where) {
-    const TDamier before = damier;
+    const TDamier before = position.damier;
     const uint32_t n = coups_legaux(side);
     const std::vector<Coup> got = generated(n);
     const std::set<Coup> got_set(got.begin(), got.end());
     const std::set<Coup> expected = reference_moves(before, side == BLANC);
     ASSERT_EQ(got_set.size(), got.size()) << "a route listed twice in " << where;
     ASSERT_EQ(got_set, expected) << where;
-    ASSERT_EQ(prises_max, expected.empty() ? 0 : expected.begin()->prises.size()) << where;
-    ASSERT_EQ(damier, before) << where;
+    ASSERT_EQ(position.prises_max, expected.empty() ? 0 : expected.begin()->prises.size()) << where;
+    ASSERT_EQ(position.damier, before) << where;
 
     // At ply 2 a fresh search state orders nothing: the list is the generator's own order.
-    profondeur_iteration = 0;
+    calcul.profondeur_iteration = 0;
     const std::vector<std::string> scanned = scan_order(side);
-    profondeur_noeud = 2;
+    listes.profondeur_noeud = 2;
     const uint32_t n2 = generer_coups(side);
     ASSERT_EQ(texte_liste(liste_coups[2], n2), scanned) << where;
     ASSERT_EQ(compter_coups(side, false), expected.size()) << where;
     ASSERT_EQ(compter_coups(side, true), unique_results(expected)) << where;
-    ASSERT_EQ(damier, before) << where;
-    profondeur_noeud = 1;
+    ASSERT_EQ(position.damier, before) << where;
+    listes.profondeur_noeud = 1;
 }
 
 TEST(Generateur, MatchesTheReferenceOnRandomPositions) {
@@ -201,11 +202,11 @@ TEST(Generateur, MatchesTheReferenceOnRandomPositions) {
         random_position(rng, i % 2 ? 30 : 12);
         std::string where = "position " + std::to_string(i) + ":";
         for (int s = 1; s <= 72; ++s)
-            if (damier[s]) {
+            if (position.damier[s]) {
                 where += ' ';
                 where += std::to_string(s);
                 where += '=';
-                where += std::to_string(damier[s]);
+                where += std::to_string(position.damier[s]);
             }
         compare_with_reference(BLANC, where + " White");
         compare_with_reference(NOIR, where + " Black");
@@ -244,13 +245,13 @@ TEST(Generateur, LongListsOfKings) {
     for (const auto& c : cas) {
         const uint8_t side = poser(c.position);
         compare_with_reference(side, c.position);
-        EXPECT_EQ(nb_coups[1], c.coups);
-        const std::vector<Coup> racine = generated(nb_coups[1]);
+        EXPECT_EQ(listes.nb_coups[1], c.coups);
+        const std::vector<Coup> racine = generated(listes.nb_coups[1]);
         appliquer_coup(liste_coups[1][0]);
-        profondeur_noeud = 2;
+        listes.profondeur_noeud = 2;
         generer_coups(NOIR);
-        profondeur_noeud = 1;
-        EXPECT_EQ(generated(nb_coups[1]), racine);
+        listes.profondeur_noeud = 1;
+        EXPECT_EQ(generated(listes.nb_coups[1]), racine);
     }
 }
 
@@ -259,15 +260,15 @@ TEST(Generateur, LongListsOfKings) {
 // result. No search for longer captures found one, so the tables of MAX_PRISES jumps hold every
 // capture met, and the recursions are stopped there should a position hold more.
 TEST(Generateur, TheLongestKingCaptureIsListedWhole) {
-    const char* position = "W:WK72:B8-13,21-26,34-39,47-52,60-65";
-    const uint8_t side = poser(position);
-    compare_with_reference(side, position);
-    EXPECT_EQ(prises_max, 28);
-    EXPECT_EQ(nb_coups[1], 7088u);
+    const char* texte = "W:WK72:B8-13,21-26,34-39,47-52,60-65";
+    const uint8_t side = poser(texte);
+    compare_with_reference(side, texte);
+    EXPECT_EQ(position.prises_max, 28);
+    EXPECT_EQ(listes.nb_coups[1], 7088u);
     appliquer_coup(liste_coups[1][0]);
     std::vector<int> restants;
     for (int s = 1; s <= 72; ++s)
-        if (damier[s] == PION_NOIR) restants.push_back(s);
+        if (position.damier[s] == PION_NOIR) restants.push_back(s);
     EXPECT_EQ(restants, (std::vector<int>{8, 13}));
 }
 
@@ -276,35 +277,35 @@ TEST(Generateur, TheLongestKingCaptureIsListedWhole) {
 // square 67 with five men on the long diagonal before it: three more jumps fill the tables,
 // the two men beyond stay, and the path recorded is as long as the move record holds.
 TEST(Generateur, CapturesStopAtTheLengthTheTablesHold) {
-    for (const char* position : {"W:W67:B61,50,39,28,17", "W:WK67:B61,50,39,28,17"}) {
-        poser(position);
+    for (const char* texte : {"W:W67:B61,50,39,28,17", "W:WK67:B61,50,39,28,17"}) {
+        poser(texte);
         init_listes();
-        profondeur_noeud = 1;
+        listes.profondeur_noeud = 1;
         ouvrir_liste(1);
-        prises_max = 0;
+        position.prises_max = 0;
         fixer_adversaires(PION_BLANC);
         case_origine = 67;
         constexpr uint8_t premier_saut = MAX_PRISES - 2;
-        if (damier[67] == PION_BLANC)
+        if (position.damier[67] == PION_BLANC)
             prises_pion(67, 0, premier_saut);
         else
             prises_dame(67, SANS_DIRECTION, premier_saut);
-        EXPECT_EQ(prises_max, MAX_PRISES) << position;
-        ASSERT_EQ(nb_coups[1], 1u) << position;
+        EXPECT_EQ(position.prises_max, MAX_PRISES) << texte;
+        ASSERT_EQ(listes.nb_coups[1], 1u) << texte;
         const TCoup& coup = liste_coups[1][0];
-        EXPECT_EQ(coup.arrivee, 34) << position;
-        EXPECT_EQ(coup.nb_prises, MAX_PRISES) << position;
+        EXPECT_EQ(coup.arrivee, 34) << texte;
+        EXPECT_EQ(coup.nb_prises, MAX_PRISES) << texte;
         EXPECT_EQ(std::vector<int>(coup.prises.end() - 3, coup.prises.end()),
                   (std::vector<int>{61, 50, 39}))
-            << position;
-        for (const int s : {28, 17}) EXPECT_EQ(damier[s], PION_NOIR) << position;
+            << texte;
+        for (const int s : {28, 17}) EXPECT_EQ(position.damier[s], PION_NOIR) << texte;
     }
 }
 
 uint64_t reference_perft(int depth, bool side_white) {
     if (depth == 0) return 1;
     uint64_t leaves = 0;
-    const TDamier before = damier;
+    const TDamier before = position.damier;
     for (const Coup& c : reference_moves(before, side_white)) {
         TCoup coup{};
         coup.depart = static_cast<uint8_t>(c.depart);
@@ -313,7 +314,7 @@ uint64_t reference_perft(int depth, bool side_white) {
         std::copy(c.prises.begin(), c.prises.end(), coup.prises.begin());
         appliquer_coup(coup);
         leaves += reference_perft(depth - 1, !side_white);
-        damier = before;
+        position.damier = before;
     }
     return leaves;
 }
@@ -325,7 +326,7 @@ TEST(Perft, StartPositionMatchesHandCountsAndTheReference) {
     for (int depth = 1; depth <= 4; ++depth) {
         poser(POSITION_DEPART);
         init_listes();
-        profondeur_noeud = 1;
+        listes.profondeur_noeud = 1;
         EXPECT_EQ(perft(depth, BLANC, false), attendu[depth]) << depth;
         EXPECT_EQ(perft(depth, BLANC, true), attendu[depth]) << depth;
         EXPECT_EQ(reference_perft(depth, true), attendu[depth]) << depth;
@@ -346,7 +347,7 @@ TEST(Perft, UniqueCountsRoutesToTheSameResultOnce) {
     for (const auto& c : cas) {
         const uint8_t side = poser(c.position);
         init_listes();
-        profondeur_noeud = 1;
+        listes.profondeur_noeud = 1;
         EXPECT_EQ(perft(1, side, false), c.routes) << c.position;
         EXPECT_EQ(perft(1, side, true), c.uniques) << c.position;
     }
@@ -377,13 +378,13 @@ TEST(Perft, CountsOfPositionsWithKingsAndLongCaptures) {
     init_listes();
     for (const auto& c : cas) {
         const uint8_t side = poser(c.position);
-        const TDamier before = damier;
+        const TDamier before = position.damier;
         for (int depth = 1; depth <= 6; ++depth) {
-            profondeur_noeud = 1;
+            listes.profondeur_noeud = 1;
             EXPECT_EQ(perft(depth, side, false), c.routes[depth - 1]) << c.position << " " << depth;
             EXPECT_EQ(perft(depth, side, true), c.uniques[depth - 1]) << c.position << " " << depth;
         }
-        EXPECT_EQ(damier, before) << c.position;
+        EXPECT_EQ(position.damier, before) << c.position;
     }
 }
 }  // namespace

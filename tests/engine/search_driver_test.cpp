@@ -11,6 +11,7 @@
 #include "engine/game_settings.h"
 #include "engine/move_generation.h"
 #include "engine/move_lists.h"
+#include "engine/position.h"
 #include "engine/principal_variation.h"
 #include "engine/search_state.h"
 #include "engine/transposition_table.h"
@@ -72,7 +73,7 @@ TEST_P(ResultsWithoutSearch, ReturnAtOnce) {
     EXPECT_EQ(choix.issue, cas.issue);
     EXPECT_EQ(choix.indice, 0u);
     EXPECT_EQ(dernier_score, cas.score);
-    EXPECT_EQ(nb_noeuds, 0u);
+    EXPECT_EQ(calcul.nb_noeuds, 0u);
     EXPECT_FALSE(recherche_en_cours);
     if (std::string(cas.position) == "W:B1,2,3,4,5") {
         EXPECT_EQ(arret_calcul, 1) << "a side without pieces leaves the stop flag alone";
@@ -96,7 +97,7 @@ TEST_F(SearchResults, FindsTheShotAtTheFirstFixedDepth) {
     const uint8_t side = placer("W:W38,39,46,52,71,72:B1,2,26,27");
     temps_calcul = 1;  // depth 2; the capture plies extend the line to the recapture
     EXPECT_EQ(coup_choisi(reflechir(side)), "39-33");
-    EXPECT_EQ(profondeur_iteration, 2);
+    EXPECT_EQ(calcul.profondeur_iteration, 2);
     EXPECT_GT(dernier_score, 200);
 }
 
@@ -116,12 +117,12 @@ TEST_F(SearchResults, SearchesEveryMoveOfALongRootList) {
     const uint8_t side = placer("W:WK13,K16,K25,K28,K37,K40,K49,K52,K61,K64:B1-5");
     temps_calcul = 1;
     const TChoixCoup choix = reflechir(side);
-    ASSERT_GT(nb_coups[1], 100u);
-    EXPECT_EQ(hote.lignes_racine.size(), nb_coups[1]);
+    ASSERT_GT(listes.nb_coups[1], 100u);
+    EXPECT_EQ(hote.lignes_racine.size(), listes.nb_coups[1]);
     for (const std::string& ligne : hote.lignes_racine)
         EXPECT_EQ(ligne.find('?'), std::string::npos) << ligne;
     EXPECT_EQ(choix.issue, TIssueReflexion::coup);
-    EXPECT_LT(choix.indice, nb_coups[1]);
+    EXPECT_LT(choix.indice, listes.nb_coups[1]);
 }
 
 TEST_F(SearchResults, FixedDepthLevelsStopAtTheirDepth) {
@@ -131,7 +132,7 @@ TEST_F(SearchResults, FixedDepthLevelsStopAtTheirDepth) {
         temps_calcul = k;
         const TChoixCoup choix = reflechir(side);
         EXPECT_EQ(choix.issue, TIssueReflexion::coup);
-        EXPECT_EQ(profondeur_iteration, k + 1) << "budget " << k;
+        EXPECT_EQ(calcul.profondeur_iteration, k + 1) << "budget " << k;
     }
 }
 
@@ -145,7 +146,7 @@ TEST_F(SearchResults, SamePositionAndSettingsGiveTheSameMove) {
         reinitialiser_moteur();
         semer_aleatoire(7);
         coups[fois] = coup_choisi(reflechir(placer(position)));
-        noeuds[fois] = nb_noeuds;
+        noeuds[fois] = calcul.nb_noeuds;
         scores[fois] = dernier_score;
     }
     EXPECT_EQ(coups[0], coups[1]);
@@ -158,7 +159,7 @@ class SearchStops : public SearchTest {
   protected:
     void arreter_apres(uint64_t noeuds, bool abandon) {
         hote.pendant_pompage = [=] {
-            if (nb_noeuds < noeuds) return;
+            if (calcul.nb_noeuds < noeuds) return;
             arret_calcul = 1;
             calcul_abandonne = abandon;
         };
@@ -179,7 +180,7 @@ TEST_F(SearchStops, StopRequestReturnsTheBestMoveSoFar) {
     arreter_apres(20000, false);
     const TChoixCoup choix = reflechir(placer(POSITION_DEPART));
     EXPECT_EQ(choix.issue, TIssueReflexion::coup);
-    EXPECT_LT(choix.indice, nb_coups[1]);
+    EXPECT_LT(choix.indice, listes.nb_coups[1]);
     EXPECT_EQ(arret_calcul, 1) << "the stop stays raised for the caller";
 }
 
@@ -207,7 +208,7 @@ TEST_F(SearchStops, HandlersCannotPullTheRootListFromUnderTheSearch) {
     ASSERT_TRUE(choix.a_jouer());
     EXPECT_GT(hote.pompages, 0);
     EXPECT_EQ(differees, 0);
-    EXPECT_EQ(damier[liste_coups[1][choix.indice].depart], PION_BLANC);
+    EXPECT_EQ(position.damier[liste_coups[1][choix.indice].depart], PION_BLANC);
     executer_commandes_differees();
     EXPECT_EQ(differees, hote.pompages);
 }
@@ -239,7 +240,7 @@ TEST_F(SearchStops, PonderingSearchesASingleMoveUntilStopped) {
     const TChoixCoup choix = reflechir(placer("W:W67:B1,2,3,4"));
     EXPECT_EQ(choix.issue, TIssueReflexion::coup);
     EXPECT_EQ(choix.indice, 0u);
-    EXPECT_GT(nb_noeuds, 0u);
+    EXPECT_GT(calcul.nb_noeuds, 0u);
     EXPECT_TRUE(hote.horloges_montrees.empty()) << "pondering leaves the clock alone";
 }
 

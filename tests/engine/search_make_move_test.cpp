@@ -12,6 +12,7 @@
 #include "engine/make_move.h"
 #include "engine/move_generation.h"
 #include "engine/move_lists.h"
+#include "engine/position.h"
 #include "engine/position_keys.h"
 #include "engine/running_terms.h"
 #include "engine/search_data.h"
@@ -27,41 +28,40 @@ class MakeMove : public SearchTest {
         // Distinct men-table entries, so that a term read from a wrong square shows.
         for (int q = 1; q <= NB_CASES; ++q)
             table_pions_active[q] = static_cast<uint8_t>(3 * q % 41);
-        profondeur_iteration = 99;
-        ajustement_racine = 0;
-        extensions_prises.fill(0);
+        calcul.profondeur_iteration = 99;
+        position.ajustement_racine = 0;
     }
 
     // Sets up the terms as the driver does at the root, for root side `racine`.
     void preparer(uint8_t racine) {
-        cote_racine = racine;
-        nb_pieces.fill(0);
-        for (int s = 1; s <= NB_CASES; ++s) ++nb_pieces[damier[s]];
-        termes_courants.score_tables = somme_tables(racine);
-        termes_courants.score_tempo = calculer_tempo(racine);
+        calcul.cote_racine = racine;
+        position.nb_pieces.fill(0);
+        for (int s = 1; s <= NB_CASES; ++s) ++position.nb_pieces[position.damier[s]];
+        position.termes_courants.score_tables = somme_tables(racine);
+        position.termes_courants.score_tempo = calculer_tempo(racine);
         compter_zones(racine);
-        termes_courants.bilan_materiel = 0;
+        position.termes_courants.bilan_materiel = 0;
         calculer_cle();
         materiel_depart = materiel();
     }
 
     // Men count 1, kings 3, the root side's plus.
     int materiel() const {
-        const int blanc = nb_pieces[PION_BLANC] + 3 * nb_pieces[DAME_BLANCHE];
-        const int noir = nb_pieces[PION_NOIR] + 3 * nb_pieces[DAME_NOIRE];
-        return cote_racine == BLANC ? blanc - noir : noir - blanc;
+        const int blanc = position.nb_pieces[PION_BLANC] + 3 * position.nb_pieces[DAME_BLANCHE];
+        const int noir = position.nb_pieces[PION_NOIR] + 3 * position.nb_pieces[DAME_NOIRE];
+        return calcul.cote_racine == BLANC ? blanc - noir : noir - blanc;
     }
 
     // Generates side's moves at ply 1 and plays move i of them.
     void jouer(uint8_t side, uint32_t i) {
-        profondeur_noeud = 1;
+        listes.profondeur_noeud = 1;
         ASSERT_LT(i, generer_coups(side));
-        nb_prises_coup = prises_max;
+        position.nb_prises_coup = position.prises_max;
         jouer_coup(i);
     }
 
     uint32_t indice(uint8_t side, int depart, int arrivee) {
-        profondeur_noeud = 1;
+        listes.profondeur_noeud = 1;
         const uint32_t n = generer_coups(side);
         for (uint32_t i = 0; i < n; ++i)
             if (liste_coups[1][i].depart == depart && liste_coups[1][i].arrivee == arrivee)
@@ -72,27 +72,27 @@ class MakeMove : public SearchTest {
 
     // The terms that survive a promotion unchanged: keys, pieces, square tables, material.
     void verifier_invariants() const {
-        const TClePosition cles = cles_position;
+        const TClePosition cles = position.cles_position;
         calculer_cle();
-        EXPECT_EQ(cles, cles_position);
+        EXPECT_EQ(cles, position.cles_position);
         std::array<uint8_t, 5> compte{};
-        for (int s = 1; s <= NB_CASES; ++s) ++compte[damier[s]];
-        for (int c = PION_BLANC; c <= DAME_NOIRE; ++c) EXPECT_EQ(nb_pieces[c], compte[c]);
-        const TTermesCourants zero = calculer_termes(cote_racine, table_dames);
-        EXPECT_EQ(termes_courants.score_tables, zero.score_tables);
-        EXPECT_EQ(termes_courants.bilan_materiel, materiel() - materiel_depart);
-        EXPECT_EQ(damier[0], BORD);
+        for (int s = 1; s <= NB_CASES; ++s) ++compte[position.damier[s]];
+        for (int c = PION_BLANC; c <= DAME_NOIRE; ++c) EXPECT_EQ(position.nb_pieces[c], compte[c]);
+        const TTermesCourants zero = calculer_termes(calcul.cote_racine, table_dames);
+        EXPECT_EQ(position.termes_courants.score_tables, zero.score_tables);
+        EXPECT_EQ(position.termes_courants.bilan_materiel, materiel() - materiel_depart);
+        EXPECT_EQ(position.damier[0], BORD);
         EXPECT_TRUE(masques_a_jour());
     }
 
     // The men-only terms, which a promotion leaves counting the crowned man.
     void verifier_termes_pions() const {
-        const TTermesCourants zero = calculer_termes(cote_racine, table_dames);
-        EXPECT_EQ(termes_courants.score_tempo, zero.score_tempo);
-        EXPECT_EQ(termes_courants.zones_cote, zero.zones_cote);
-        EXPECT_EQ(termes_courants.zones_adverse, zero.zones_adverse);
-        EXPECT_EQ(termes_courants.centre_cote, zero.centre_cote);
-        EXPECT_EQ(termes_courants.centre_adverse, zero.centre_adverse);
+        const TTermesCourants zero = calculer_termes(calcul.cote_racine, table_dames);
+        EXPECT_EQ(position.termes_courants.score_tempo, zero.score_tempo);
+        EXPECT_EQ(position.termes_courants.zones_cote, zero.zones_cote);
+        EXPECT_EQ(position.termes_courants.zones_adverse, zero.zones_adverse);
+        EXPECT_EQ(position.termes_courants.centre_cote, zero.centre_cote);
+        EXPECT_EQ(position.termes_courants.centre_adverse, zero.centre_adverse);
     }
 
     int materiel_depart = 0;
@@ -106,12 +106,13 @@ TEST_F(MakeMove, RunningTermsFollowTheBoardOverRandomGames) {
         bool couronne = false;
         uint8_t side = BLANC;
         for (int demi = 0; demi < 300 && !HasFailure(); ++demi) {
-            profondeur_noeud = 1;
+            listes.profondeur_noeud = 1;
             const uint32_t n = generer_coups(side);
             if (n == 0) break;
-            const int dames = nb_pieces[DAME_BLANCHE] + nb_pieces[DAME_NOIRE];
+            const int dames = position.nb_pieces[DAME_BLANCHE] + position.nb_pieces[DAME_NOIRE];
             jouer(side, hasard() % n);
-            couronne = couronne || nb_pieces[DAME_BLANCHE] + nb_pieces[DAME_NOIRE] > dames;
+            couronne = couronne ||
+                       position.nb_pieces[DAME_BLANCHE] + position.nb_pieces[DAME_NOIRE] > dames;
             verifier_invariants();
             if (!couronne) verifier_termes_pions();
             side = side == BLANC ? NOIR : BLANC;
@@ -137,8 +138,8 @@ TEST_P(Crowning, OnlyAManEndingOnItsFarRow) {
     const uint8_t side = placer(c.position);
     preparer(BLANC);
     jouer(side, indice(side, c.depart, c.arrivee));
-    EXPECT_EQ(damier[c.arrivee], c.code);
-    EXPECT_EQ(termes_courants.bilan_materiel, c.bilan_blanc);
+    EXPECT_EQ(position.damier[c.arrivee], c.code);
+    EXPECT_EQ(position.termes_courants.bilan_materiel, c.bilan_blanc);
     verifier_invariants();
 }
 
@@ -171,12 +172,13 @@ TEST_F(MakeMove, PromotionExtensionDependsOnTheColourOfTheMan) {
     for (const Cas& c : cas) {
         const uint8_t side = placer(c.position);
         preparer(c.racine);
-        termes_courants.bilan_materiel = c.bilan;
-        extension_promotion = 0;
-        profondeur_iteration = 2;  // ply 1 lies within two plies of the horizon
+        position.termes_courants.bilan_materiel = c.bilan;
+        position.extension_promotion = 0;
+        calcul.profondeur_iteration = 2;  // ply 1 lies within two plies of the horizon
         const bool blanc = side == BLANC;
         jouer(side, indice(side, blanc ? 9 : 62, blanc ? 3 : 68));
-        EXPECT_EQ(extension_promotion, c.extension) << c.position << " root " << int(c.racine);
+        EXPECT_EQ(position.extension_promotion, c.extension)
+            << c.position << " root " << int(c.racine);
     }
 }
 

@@ -28,8 +28,8 @@ class SearchReadout : public ::testing::Test {
     void SetUp() override {
         for (auto& ligne : variante) ligne.fill(TCoup{});
         reflexion_adverse = 0;
-        profondeur_iteration = 7;
-        nb_noeuds = 12000;
+        calcul.profondeur_iteration = 7;
+        calcul.nb_noeuds = 12000;
         coup_courant = 2;
         base_horloge = 100;
         temps_avant_coup = 10;
@@ -101,7 +101,7 @@ TEST_F(SearchReadout, VariationShowsAtMostSixteenLines) {
 }
 
 TEST_F(SearchReadout, NodeCountBeyond32Bits) {
-    nb_noeuds = 5'000'000'000ULL;
+    calcul.nb_noeuds = 5'000'000'000ULL;
     afficher_reflexion(0);
     EXPECT_EQ(hote.search_lines[1], "Noeuds : 5000000000");
     EXPECT_EQ(hote.search_lines[3], "Noeuds/s : 250000000");

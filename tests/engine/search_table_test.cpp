@@ -55,7 +55,7 @@ TEST_F(SearchTable, FixedDepthResultsStayAsRecorded) {
             std::to_string(c.depart) + (c.nb_prises ? "x" : "-") + std::to_string(c.arrivee);
         EXPECT_EQ(coup, r.coup) << r.position << " depth " << r.profondeur;
         EXPECT_EQ(dernier_score, r.score) << r.position << " depth " << r.profondeur;
-        EXPECT_EQ(nb_noeuds, r.noeuds) << r.position << " depth " << r.profondeur;
+        EXPECT_EQ(calcul.nb_noeuds, r.noeuds) << r.position << " depth " << r.profondeur;
     }
 }
 

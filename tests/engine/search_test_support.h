@@ -81,8 +81,8 @@ class SearchTest : public ::testing::Test {
     }
 
     // Puts the position on damier with its side to move in trait, and returns that side.
-    static uint8_t placer(std::string_view position) {
-        trait = poser(position);
+    static uint8_t placer(std::string_view texte) {
+        trait = poser(texte);
         return trait;
     }
 

@@ -72,12 +72,12 @@ using SearchClock = SearchTest;
 // one second and may run to five; the search ends within a second and a poll of its cap.
 TEST_F(SearchClock, KeepsTheMoveWithinItsCap) {
     const uint8_t side = placer(POSITION_DEPART);
-    hote.horloge = [] { return static_cast<int32_t>(1000 + nb_noeuds / 50000); };
+    hote.horloge = [] { return static_cast<int32_t>(1000 + calcul.nb_noeuds / 50000); };
     horloges.temps_blanc = 0;
     const TChoixCoup choix = reflechir(side);
     ASSERT_EQ(choix.issue, TIssueReflexion::coup);
     const int32_t utilise = heure_secondes() - base_horloge - temps_avant_coup;
-    EXPECT_GT(profondeur_iteration, 5);
+    EXPECT_GT(calcul.profondeur_iteration, 5);
     EXPECT_LE(utilise, temps_max_coup + 1);
     ASSERT_FALSE(hote.horloges_montrees.empty()) << "the polls show the side's clock";
     EXPECT_EQ(hote.horloges_montrees.back(), temps_ecoule);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "engine/position.h"
 #include "tests/engine/recording_host.h"
 
 // Makes a fresh folder current; the previous current folder comes back at the end.
@@ -41,11 +42,11 @@ inline std::filesystem::path data_folder() {
 
 // An empty board with these (square, content code) pieces, and the piece counts to match.
 inline void poser_pieces(std::initializer_list<std::pair<int, uint8_t>> pieces) {
-    damier.fill(VIDE);
-    damier[0] = BORD;
-    nb_pieces.fill(0);
+    position.damier.fill(VIDE);
+    position.damier[0] = BORD;
+    position.nb_pieces.fill(0);
     for (const auto& [s, code] : pieces) {
-        damier[s] = code;
-        ++nb_pieces[code];
+        position.damier[s] = code;
+        ++position.nb_pieces[code];
     }
 }

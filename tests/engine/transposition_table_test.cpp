@@ -1,4 +1,5 @@
 #include "engine/transposition_table.h"
+#include "engine/position.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -24,9 +25,9 @@ class TranspositionTable : public ::testing::Test {
         allouer_hash();
         vider_hash();
         coup_courant = 20;
-        profondeur_iteration = 7;
+        calcul.profondeur_iteration = 7;
         poser_pieces({{30, PION_NOIR}, {31, PION_NOIR}, {43, PION_BLANC}, {44, DAME_BLANCHE}});
-        cles_position = {12345, 678};
+        position.cles_position = {12345, 678};
     }
     void TearDown() override {
         appliquer_redimensionnement_differe();
@@ -36,12 +37,12 @@ class TranspositionTable : public ::testing::Test {
 
     // Stores at absolute ply p and absolute depth d (coup_courant stays 20).
     static void stocker_a(int16_t score, uint8_t drapeau, int d, int p) {
-        profondeur_iteration = d - coup_courant;
+        calcul.profondeur_iteration = d - coup_courant;
         stocker_hash(score, static_cast<uint8_t>(p - coup_courant), drapeau, 43, 37);
     }
     // The score found at absolute ply p by a probe that asks for no depth, or 0 on a miss.
     static int16_t score_a(int p) {
-        profondeur_iteration = -coup_courant;
+        calcul.profondeur_iteration = -coup_courant;
         const TEntreeHash* e = sonder_hash(static_cast<uint8_t>(p - coup_courant));
         return e ? e->score : 0;
     }
@@ -65,35 +66,35 @@ TEST_F(TranspositionTable, KeysComeFromTheKeyFileLittleEndian) {
 TEST_F(TranspositionTable, KeyFromScratch) {
     poser_pieces({});
     calculer_cle();
-    EXPECT_EQ(cles_position[0], 0u);
-    EXPECT_EQ(cles_position[1], 0u);
+    EXPECT_EQ(position.cles_position[0], 0u);
+    EXPECT_EQ(position.cles_position[1], 0u);
 
     poser_pieces({{1, PION_BLANC}});
     calculer_cle();
-    EXPECT_EQ(cles_position[0], tables_cles[0][73]);
-    EXPECT_EQ(cles_position[1], tables_cles[1][73]);
+    EXPECT_EQ(position.cles_position[0], tables_cles[0][73]);
+    EXPECT_EQ(position.cles_position[1], tables_cles[1][73]);
 
     // Every code on the first and the last square: only entries 73 to 360 take part.
     poser_pieces({{1, DAME_NOIRE}, {72, PION_BLANC}, {2, DAME_BLANCHE}, {71, PION_NOIR}});
     calculer_cle();
-    const TClePosition avant = cles_position;
+    const TClePosition avant = position.cles_position;
     EXPECT_EQ(avant[0], tables_cles[0][289] ^ tables_cles[0][144] ^ tables_cles[0][146] ^
                             tables_cles[0][287]);
     for (int i : {0, 1, 72, 361, 364}) tables_cles[0][i] ^= 0xDEADBEEF;
     calculer_cle();
-    EXPECT_EQ(cles_position[0], avant[0]);
-    EXPECT_EQ(cles_position[1], avant[1]);
+    EXPECT_EQ(position.cles_position[0], avant[0]);
+    EXPECT_EQ(position.cles_position[1], avant[1]);
 }
 
 TEST_F(TranspositionTable, SlotIsHalfOneModuloTheEntriesInUse) {
     EXPECT_EQ(nb_entrees_hash(), 131000u);
-    cles_position = {4294967295u, 7};
+    position.cles_position = {4294967295u, 7};
     stocker_a(222, DRAPEAU_EXACT_MAX, 27, 25);
-    cles_position = {1295, 7};
+    position.cles_position = {1295, 7};
     EXPECT_EQ(score_a(25), 222);
-    cles_position = {1296, 7};
+    position.cles_position = {1296, 7};
     EXPECT_EQ(score_a(25), 0);
-    cles_position = {1295, 8};  // same slot, another position
+    position.cles_position = {1295, 8};  // same slot, another position
     EXPECT_EQ(score_a(25), 0);
 }
 
@@ -151,7 +152,7 @@ TEST_F(TranspositionTable, RefusedStores) {
 
 TEST_F(TranspositionTable, ProbeNeedsTheSameAbsolutePlyAndEnoughDepth) {
     coup_courant = 40;
-    profondeur_iteration = 7;
+    calcul.profondeur_iteration = 7;
     stocker_hash(222, 5, DRAPEAU_INFERIEUR_MAX + NOIR, 43, 37);
     const TEntreeHash* e = sonder_hash(5);
     ASSERT_NE(e, nullptr);
@@ -160,19 +161,19 @@ TEST_F(TranspositionTable, ProbeNeedsTheSameAbsolutePlyAndEnoughDepth) {
     EXPECT_EQ(e->depart, 43);
     EXPECT_EQ(e->arrivee, 37);
     EXPECT_EQ(sonder_hash(4), nullptr);
-    profondeur_iteration = 8;
+    calcul.profondeur_iteration = 8;
     EXPECT_EQ(sonder_hash(5), nullptr);
 
     // Two half-moves later, a shallower search that reaches the position two plies nearer.
     coup_courant = 42;
-    profondeur_iteration = 5;
+    calcul.profondeur_iteration = 5;
     EXPECT_NE(sonder_hash(3), nullptr);
     EXPECT_EQ(sonder_hash(5), nullptr);
 }
 
 TEST_F(TranspositionTable, AbsolutePlyOf256NeverHits) {
     coup_courant = 250;
-    profondeur_iteration = 1;
+    calcul.profondeur_iteration = 1;
     stocker_hash(222, 6, DRAPEAU_EXACT_MAX, 43, 37);  // noeud_absolu 256 stored as 0
     EXPECT_EQ(sonder_hash(6), nullptr);
 }
@@ -209,7 +210,7 @@ TEST_F(TranspositionTable, HostileSizesNeverReachPastTheReserve) {
     for (const auto& c : cas) {
         taille_hash = c.taille;
         EXPECT_EQ(nb_entrees_hash(), c.entrees) << c.taille;
-        cles_position = {4294967295u, 9};
+        position.cles_position = {4294967295u, 9};
         stocker_a(222, DRAPEAU_EXACT_MAX, 27, 25);
         EXPECT_EQ(score_a(25), 222);
     }

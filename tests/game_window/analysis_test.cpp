@@ -10,6 +10,7 @@
 #include "engine/game_history.h"
 #include "engine/game_settings.h"
 #include "engine/host.h"
+#include "engine/position.h"
 #include "game_window/analysis.h"
 #include "game_window/small_forms.h"
 #include "game_window/window_state.h"
@@ -61,7 +62,7 @@ class Analyse : public FenetreJeu {
         for (const auto& [depart, arrivee] : demi_coups) {
             cliquer(depart);
             cliquer(arrivee);
-            affichage.damier_affiche = damier;
+            affichage.damier_affiche = position.damier;
             calcul_en_cours = 0;
         }
         form().menu_item("Humaincontrehumain1").set_checked(false);

@@ -6,6 +6,7 @@
 #include "engine/host.h"
 #include "engine/move_generation.h"
 #include "engine/move_lists.h"
+#include "engine/position.h"
 #include "game_window/move_entry.h"
 #include "game_window/window_state.h"
 #include "game_window_fixture.h"
@@ -17,16 +18,16 @@ using CoupOrdinateur = FenetreJeu;
 // The boards that each legal move of the side to move leaves.
 std::vector<TDamier> positions_suivantes() {
     const TDamier depart = affichage.damier_affiche;
-    damier = depart;
+    position.damier = depart;
     std::vector<TDamier> suites;
     const uint32_t n = coups_legaux(trait);
     std::vector<TCoup> coups(liste_coups[1], liste_coups[1] + n);
     for (const TCoup& coup : coups) {
-        damier = depart;
+        position.damier = depart;
         appliquer_coup(coup);
-        suites.push_back(damier);
+        suites.push_back(position.damier);
     }
-    damier = depart;
+    position.damier = depart;
     return suites;
 }
 
@@ -41,7 +42,7 @@ TEST_F(CoupOrdinateur, AnswersTheHumanMoveWithALegalMoveAndMarksIt) {
     cliquer(43);
     ASSERT_EQ(calcul_en_cours, 1);
     const auto suites = positions_suivantes();
-    damier = affichage.damier_affiche;
+    position.damier = affichage.damier_affiche;
     jouer_ordinateur(form());
     EXPECT_TRUE(contient(suites, affichage.damier_affiche));
     EXPECT_EQ(trait, BLANC);
@@ -58,7 +59,7 @@ TEST_F(CoupOrdinateur, AnswersTheHumanMoveWithALegalMoveAndMarksIt) {
 TEST_F(CoupOrdinateur, AForcedMultipleCaptureIsPlayedWhole) {
     // Black's man on 6 must take 12, 24 and 36 (three pieces, one path).
     poser_partie("B:W12,24,36,70:B6");
-    damier = affichage.damier_affiche;
+    position.damier = affichage.damier_affiche;
     jouer_ordinateur(form());
     EXPECT_EQ(affichage.damier_affiche[6], VIDE);
     for (int s : {12, 24, 36}) EXPECT_EQ(affichage.damier_affiche[s], VIDE) << s;
@@ -80,7 +81,7 @@ TEST_F(CoupOrdinateur, AnAbandonedSearchPlaysNothing) {
     AbandonPendantRecherche hote;
     set_host(&hote);
     temps_calcul = 160;
-    damier = affichage.damier_affiche;
+    position.damier = affichage.damier_affiche;
     const TDamier avant = affichage.damier_affiche;
     jouer_ordinateur(form());
     set_host(nullptr);
@@ -94,7 +95,7 @@ TEST_F(CoupOrdinateur, WithoutAMoveForTheSideToMoveTheGameEnds) {
     // White's last man is taken: Black wins.
     poser_partie("B:W36:B30");
     form().label("qui_gagne").set_caption("");
-    damier = affichage.damier_affiche;
+    position.damier = affichage.damier_affiche;
     jouer_ordinateur(form());
     EXPECT_EQ(affichage.damier_affiche[36], VIDE);
     EXPECT_TRUE(form().panel("fin_de_parties").visible());
@@ -128,7 +129,7 @@ TEST_F(CoupOrdinateur, ACommandOnTheEngineWaitsForTheSearchToReturn) {
     RemplirPendantRecherche hote;
     set_host(&hote);
     temps_calcul = 160;
-    damier = affichage.damier_affiche;
+    position.damier = affichage.damier_affiche;
     jouer_ordinateur(form());
     set_host(nullptr);
     ASSERT_TRUE(hote.presse);

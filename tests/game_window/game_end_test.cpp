@@ -4,6 +4,7 @@
 #include "engine/game_history.h"
 #include "engine/game_settings.h"
 #include "engine/host.h"
+#include "engine/position.h"
 #include "engine/search_driver.h"
 #include "game_window/game_end.h"
 #include "game_window/window_state.h"
@@ -114,7 +115,7 @@ TEST_F(FinDePartie, AResignDuringTheComputersSearchIsJudgedOnceItHasReturned) {
     ordinateur_noir = 1;
     ClicPendantRecherche hote("Abandon1");
     temps_calcul = 160;
-    damier = affichage.damier_affiche;
+    position.damier = affichage.damier_affiche;
     jouer_ordinateur(form());
     ASSERT_TRUE(hote.clique);
     EXPECT_TRUE(hote.dans_recherche);
@@ -131,7 +132,7 @@ TEST_F(FinDePartie, ATakeBackDuringTheSearchLeavesTheHumanToMove) {
     ASSERT_EQ(coup_courant, 1);
     ClicPendantRecherche hote("SpeedButton1");
     temps_calcul = 160;
-    damier = affichage.damier_affiche;
+    position.damier = affichage.damier_affiche;
     jouer_ordinateur(form());
     ASSERT_TRUE(hote.clique);
     EXPECT_EQ(coup_courant, 0);
@@ -149,14 +150,14 @@ TEST_F(FinDePartie, ATakeBackWhileTheMoveIsShownAbandonsIt) {
     cliquer(43);
     Fl::add_timeout(0.0, [](void*) { Form1->get<Control>("SpeedButton1").click(); });
     temps_calcul = 1;
-    damier = affichage.damier_affiche;
+    position.damier = affichage.damier_affiche;
     jouer_ordinateur(form());
     EXPECT_EQ(coup_courant, 0);
     EXPECT_EQ(dernier_coup, 1);
     EXPECT_EQ(trait, BLANC);
     EXPECT_EQ(calcul_en_cours, 0);
     for (int s = 1; s <= 30; ++s) EXPECT_EQ(affichage.damier_affiche[s], PION_NOIR) << s;
-    EXPECT_EQ(damier, affichage.damier_affiche);
+    EXPECT_EQ(position.damier, affichage.damier_affiche);
     EXPECT_EQ(historique[2].depart, 0) << "no record written for the abandoned move";
 }
 

@@ -1,4 +1,5 @@
 #include "game_window_fixture.h"
+#include "engine/position.h"
 
 #include <unistd.h>
 
@@ -60,14 +61,14 @@ void FenetreJeu::SetUp() {
     form().liste("ListBox1").clear();
 }
 
-void FenetreJeu::poser_partie(std::string_view position) {
+void FenetreJeu::poser_partie(std::string_view texte) {
     uint8_t side = BLANC;
-    ASSERT_EQ(parse_position(position, damier, side), "") << position;
+    ASSERT_EQ(parse_position(texte, position.damier, side), "") << texte;
     trait = side;
     calcul_en_cours = 0;
     fenetre.piece_en_main = 0;
     fenetre.saisie_etapes = 0;
-    affichage.damier_affiche = damier;
+    affichage.damier_affiche = position.damier;
     coup_courant = 0;
     dernier_coup = 0;
     historique = {};

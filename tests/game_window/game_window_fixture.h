@@ -22,7 +22,7 @@ class FenetreJeu : public ::testing::Test {
     static TForm1& form() { return *Form1; }
     // Puts the position on the shown board, with its side to move, as the start of a game with
     // the human to move.
-    static void poser_partie(std::string_view position);
+    static void poser_partie(std::string_view texte);
     // A click in the middle of the cell where the square is shown.
     static void cliquer(int square);
     // The items of a group of menu items that are checked, in the group's order.

@@ -5,6 +5,7 @@
 #include "engine/game_settings.h"
 #include "engine/learned_positions.h"
 #include "engine/move_lists.h"
+#include "engine/position.h"
 #include "engine/search_driver.h"
 #include "engine/search_state.h"
 #include "engine/transposition_table.h"
@@ -34,10 +35,10 @@ class Apprentissage : public FenetreJeu {
     // root order a previous search left, which can decide between moves of nearly equal score.
     static TCoup coup_choisi() {
         vider_hash();
-        racine_depart.clear();
-        racine_arrivee.clear();
-        racine_scores.clear();
-        damier = affichage.damier_affiche;
+        calcul.racine_depart.clear();
+        calcul.racine_arrivee.clear();
+        calcul.racine_scores.clear();
+        position.damier = affichage.damier_affiche;
         coup_courant = 0;
         const TChoixCoup choix = reflechir(BLANC);
         return liste_coups[1][choix.indice];
@@ -56,7 +57,7 @@ TEST_F(Apprentissage, ALearnedPositionSavedThenLoadedChangesTheEnginesMove) {
     temps_calcul = 3;
     const TCoup avant = coup_choisi();
     TCoup autre{};
-    for (uint32_t i = 0; i < nb_coups[1]; ++i)
+    for (uint32_t i = 0; i < listes.nb_coups[1]; ++i)
         if (liste_coups[1][i].depart != avant.depart || liste_coups[1][i].arrivee != avant.arrivee)
             autre = liste_coups[1][i];
     ASSERT_NE(autre.depart, 0);

@@ -5,6 +5,7 @@
 #include "engine/game_settings.h"
 #include "engine/move_entry.h"
 #include "engine/move_lists.h"
+#include "engine/position.h"
 #include "game_window/move_entry.h"
 #include "game_window/window_state.h"
 #include "game_window_fixture.h"
@@ -184,7 +185,7 @@ TEST_F(SaisieCoup, BetweenTwoHumansTheOtherSideMovesNext) {
     form().menu_item("Humaincontrehumain1").set_checked(true);
     fenetre.adversaire_ordinateur = 0;
     poser_partie("W:W43:B5");
-    damier = affichage.damier_affiche;
+    position.damier = affichage.damier_affiche;
     cliquer(43);
     EXPECT_EQ(trait, NOIR);
     EXPECT_EQ(calcul_en_cours, 0);
@@ -202,7 +203,7 @@ TEST_F(SaisieCoup, EveryRouteOfAKingWithHundredsOfCapturesCanBeEntered) {
     ASSERT_EQ(n, 302u);
     const TCoup derniere = liste_coups[1][n - 1];
     const auto etapes = chemins_arrivees[n - 1];
-    const int prises = prises_max;
+    const int prises = position.prises_max;
 
     poser_partie(ROUTES);
     cliquer(18);

@@ -4,6 +4,7 @@
 #include "engine/game_history.h"
 #include "engine/game_settings.h"
 #include "engine/move_lists.h"
+#include "engine/position.h"
 #include "engine/search_driver.h"
 #include "game_window/small_forms.h"
 #include "game_window/window_host.h"
@@ -169,7 +170,7 @@ TEST_F(Bibliotheques, TheBookPlaysOnlyLegalListedMovesWhileActive) {
             form().Bibliothquesactives1Click(form());
         EXPECT_EQ(bibliotheques_actives, c.actives ? 1 : 0);
         temps_calcul = 1;
-        damier = affichage.damier_affiche;
+        position.damier = affichage.damier_affiche;
         const TChoixCoup choix = reflechir(BLANC);
         const TCoup& coup = liste_coups[1][choix.indice];
         const bool livre = coup.depart == 44 && coup.arrivee == 38;

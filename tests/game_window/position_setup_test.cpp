@@ -7,6 +7,7 @@
 #include "engine/game_history.h"
 #include "engine/game_settings.h"
 #include "engine/host.h"
+#include "engine/position.h"
 #include "engine/position_notation.h"
 #include "engine/search_driver.h"
 #include "game_window/window_state.h"
@@ -135,26 +136,26 @@ TEST_F(SaisiePosition, ClicksPlaceThePieceOnDarkSquaresOnly) {
     etat_match = 1;
     fenetre.saisie_position = 1;
     fenetre.piece_a_placer = DAME_NOIRE;
-    const TDamier avant = damier;
+    const TDamier avant = position.damier;
     cliquer_pixel(0, 0);   // light
     cliquer_pixel(12, 0);  // beside the board
     cliquer_pixel(13, 3);
     cliquer_pixel(1, 12);  // below it
-    EXPECT_EQ(damier, avant);
+    EXPECT_EQ(position.damier, avant);
     EXPECT_EQ(etat_match, 1);
 
     cliquer(40);
-    EXPECT_EQ(damier[40], DAME_NOIRE);
-    EXPECT_EQ(affichage.damier_affiche, damier);
+    EXPECT_EQ(position.damier[40], DAME_NOIRE);
+    EXPECT_EQ(affichage.damier_affiche, position.damier);
     EXPECT_EQ(historique[3].cases[40 - 1], DAME_NOIRE) << "the record of the current half-move";
     EXPECT_EQ(etat_match, 0) << "editing the position ends a rated match";
     EXPECT_EQ(form().label("Nbpionsnoirs").caption(), "  2");
-    EXPECT_EQ(nb_pieces[DAME_NOIRE], 1);
+    EXPECT_EQ(position.nb_pieces[DAME_NOIRE], 1);
     EXPECT_EQ(texte("Noirs").rfind("Eval stat noirs:", 0), 0u);
 
     fenetre.piece_a_placer = VIDE;
     cliquer(50);
-    EXPECT_EQ(damier[50], VIDE);
+    EXPECT_EQ(position.damier[50], VIDE);
     EXPECT_EQ(form().label("Nbpionsblancs").caption(), "  0");
 }
 
@@ -164,10 +165,11 @@ TEST_F(SaisiePosition, OnTheFlippedBoardTheTopLeftDarkCellIsSquare72) {
     affichage.damier_inverse = 1;
     fenetre.piece_a_placer = PION_BLANC;
     cliquer_pixel(1, 0);
-    EXPECT_EQ(damier[72], PION_BLANC);
-    EXPECT_EQ(damier[1], VIDE);
+    EXPECT_EQ(position.damier[72], PION_BLANC);
+    EXPECT_EQ(position.damier[1], VIDE);
     cliquer(20);
-    EXPECT_EQ(damier[20], PION_BLANC) << "a square is found where the flipped view shows it";
+    EXPECT_EQ(position.damier[20], PION_BLANC)
+        << "a square is found where the flipped view shows it";
 }
 
 // Static evaluations, halved: a man counts 100.
@@ -212,19 +214,19 @@ TEST_F(SaisiePosition, TheTurnAndColourPanelsCountInEveryLanguage) {
 
 TEST_F(SaisiePosition, TheDirectionPanelTurnsTheNumberingAndTwiceGivesItBack) {
     poser_partie("W:W50,K60:B5");
-    const TDamier avant = damier;
+    const TDamier avant = position.damier;
     form().get<Control>("Bas_Haut").click();
     EXPECT_EQ(affichage.damier_inverse, 1);
     EXPECT_EQ(form().panel("Bas_Haut").caption(), "Blancs:Haut->Bas");
-    EXPECT_EQ(damier[miroir(50)], PION_BLANC);
-    EXPECT_EQ(damier[miroir(60)], DAME_BLANCHE);
-    EXPECT_EQ(damier[miroir(5)], PION_NOIR);
-    EXPECT_EQ(damier[50], VIDE);
-    EXPECT_EQ(affichage.damier_affiche, damier);
+    EXPECT_EQ(position.damier[miroir(50)], PION_BLANC);
+    EXPECT_EQ(position.damier[miroir(60)], DAME_BLANCHE);
+    EXPECT_EQ(position.damier[miroir(5)], PION_NOIR);
+    EXPECT_EQ(position.damier[50], VIDE);
+    EXPECT_EQ(affichage.damier_affiche, position.damier);
     form().get<Control>("Bas_Haut").click();
     EXPECT_EQ(affichage.damier_inverse, 0);
     EXPECT_EQ(form().panel("Bas_Haut").caption(), "Blancs:Bas->Haut");
-    EXPECT_EQ(damier, avant);
+    EXPECT_EQ(position.damier, avant);
 }
 
 TEST_F(SaisiePosition, LeavingWithTheComputersTurnMakesItMoveFirst) {
@@ -265,16 +267,16 @@ TEST_F(SaisiePosition, EmptyThenFillGivesTheStartOfAGame) {
     etat_match = 1;
     form().get<Control>("vider1").click();
     for (int s = 1; s <= NB_CASES; ++s) ASSERT_EQ(affichage.damier_affiche[s], VIDE) << s;
-    EXPECT_EQ(damier, affichage.damier_affiche);
+    EXPECT_EQ(position.damier, affichage.damier_affiche);
     EXPECT_EQ(coup_courant, 9) << "emptying changes nothing else";
 
     form().liste("ListBox1").add(" 1.50-45 5-10");
     form().get<Control>("remplir1").click();
     TDamier attendu{};
     ASSERT_EQ(parse_position("W:W43-72:B1-30", attendu, trait), "");
-    EXPECT_EQ(damier, attendu);
+    EXPECT_EQ(position.damier, attendu);
     EXPECT_EQ(affichage.damier_affiche, attendu);
-    EXPECT_EQ(damier[0], BORD);
+    EXPECT_EQ(position.damier[0], BORD);
     EXPECT_EQ(trait, BLANC);
     EXPECT_EQ(affichage.damier_inverse, 0);
     EXPECT_EQ(form().panel("Bas_Haut").caption(), "Blancs:Bas->Haut");
@@ -305,14 +307,14 @@ class SaisiePendantReflexion : public Host {
     void pump_messages() override {
         if (fait) return;
         fait = true;
-        const TDamier avant = damier;
+        const TDamier avant = position.damier;
         const TDamier affiche_avant = affichage.damier_affiche;
         Form1->get<PageControl>("Onglet").user_selects(PAGE_PROBLEME);
         Form1->get<Control>("vider1").click();
         Form1->get<Control>("SpeedButton10").click();
         const Point2 o = origine_case_2d(40);
         Form1->clic(*Form1, MouseEvent{1, false, false, false, o.x + 20, o.y + 20});
-        intact = damier == avant && affichage.damier_affiche == affiche_avant;
+        intact = position.damier == avant && affichage.damier_affiche == affiche_avant;
         arret = arret_calcul;
     }
     bool fait = false;
@@ -336,7 +338,7 @@ TEST_F(SaisiePosition, SetupDuringASearchWaitsForItAndNeverTouchesItsBoard) {
     EXPECT_EQ(fenetre.saisie_position, 1);
     for (int s = 1; s <= NB_CASES; ++s)
         EXPECT_EQ(affichage.damier_affiche[s], s == 40 ? PION_BLANC : VIDE) << s;
-    EXPECT_EQ(damier, affichage.damier_affiche);
+    EXPECT_EQ(position.damier, affichage.damier_affiche);
 }
 
 }  // namespace

@@ -46,6 +46,9 @@ inline void remettre_position(const TPositionRecherche& copie) {
     assert(damier_coherent());
 }
 
+// Pieces of each content code on squares 1 to 72 of a board; entry 0 stays 0.
+std::array<uint8_t, 5> pieces_par_code(const TDamier& plateau);
+
 // nb_pieces counted again from damier, for a board that was set rather than played to.
 void compter_pieces();
 

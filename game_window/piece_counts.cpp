@@ -2,16 +2,18 @@
 
 #include "engine/position.h"
 
-TComptePieces pieces_sur(const TDamier& plateau) {
+namespace {
+TComptePieces depuis(const std::array<uint8_t, 5>& par_code) {
     TComptePieces n;
-    for (int s = 1; s <= NB_CASES; ++s)
-        if (plateau[s] >= PION_BLANC && plateau[s] <= DAME_NOIRE) ++n.par_code[plateau[s]];
+    for (int code = PION_BLANC; code <= DAME_NOIRE; ++code) n.par_code[code] = par_code[code];
     return n;
+}
+}  // namespace
+
+TComptePieces pieces_sur(const TDamier& plateau) {
+    return depuis(pieces_par_code(plateau));
 }
 
 TComptePieces pieces_du_moteur() {
-    TComptePieces n;
-    for (int code = PION_BLANC; code <= DAME_NOIRE; ++code)
-        n.par_code[code] = position.nb_pieces[code];
-    return n;
+    return depuis(position.nb_pieces);
 }

@@ -20,5 +20,5 @@ struct TComptePieces {
 
 // Squares 1 to 72 of a board.
 TComptePieces pieces_sur(const TDamier& plateau);
-// The engine's count, nb_pieces.
+// The engine's count, nb_pieces, as the search left it.
 TComptePieces pieces_du_moteur();

@@ -55,12 +55,6 @@ void ecrire_textes_intro(Form& form1, const TTextesLangue& t) {
 
 }  // namespace
 
-int langue_de_commande(const std::string& nom) {
-    for (int n = 0; n < NB_LANGUES; ++n)
-        if (nom == ITEMS_LANGUE[n] || nom == BOUTONS_LANGUE[n]) return n;
-    return -1;
-}
-
 void changer_langue(Form& form1, int langue) {
     const TTextesLangue& t = textes_langue(langue);
     ::langue = static_cast<uint8_t>(langue);

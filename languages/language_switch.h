@@ -6,17 +6,12 @@
 //   reappliquer_langue(form1)     the stored language again, after a game file was read
 #pragma once
 
-#include <string>
-
 class Form;
 
 // The intro's language buttons, by language code. The button captioned "Portugues" is Button8,
 // the one captioned "Español" Button2.
 inline constexpr const char* BOUTONS_LANGUE[] = {"Button5", "Button6", "Button7",
                                                  "Button8", "Button2", "Button1A"};
-
-// The language of an intro button or language menu item, or -1 for any other name.
-int langue_de_commande(const std::string& nom);
 
 void changer_langue(Form& form1, int langue);
 void selectionner_langue(Form& form1, int langue);

@@ -11,6 +11,8 @@
 #include "board_view/tile_positions.h"
 #include "game_window/form1.h"
 #include "game_window/form1_controls.h"
+#include "languages/language.h"
+#include "languages/language_switch.h"
 
 namespace {
 
@@ -86,6 +88,20 @@ TEST(DispositionForm1, EachBoardButtonAndStyleItemCarriesItsNumber) {
         ASSERT_NE(row, nullptr) << style;
         EXPECT_EQ(row->handler, &TForm1::choisir_style) << style;
         EXPECT_EQ(row->tag, style);
+    }
+}
+
+// Each intro button and language item selects the language it names.
+TEST(DispositionForm1, EachLanguageButtonAndItemCarriesItsLanguage) {
+    for (int langue = 0; langue < NB_LANGUES; ++langue) {
+        const auto* bouton = rangee(controles_form1(), BOUTONS_LANGUE[langue]);
+        const auto* item = rangee(menus_form1(), ITEMS_LANGUE[langue]);
+        ASSERT_NE(bouton, nullptr) << langue;
+        ASSERT_NE(item, nullptr) << langue;
+        EXPECT_EQ(bouton->handler, &TForm1::choisir_langue) << langue;
+        EXPECT_EQ(item->handler, &TForm1::choisir_langue) << langue;
+        EXPECT_EQ(bouton->tag, langue);
+        EXPECT_EQ(item->tag, langue);
     }
 }
 

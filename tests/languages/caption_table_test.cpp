@@ -9,7 +9,6 @@
 
 #include "languages/caption_table.h"
 #include "languages/intro_texts.h"
-#include "languages/language_switch.h"
 #include "languages/run_time_texts.h"
 
 namespace {
@@ -74,17 +73,6 @@ TEST(TableDesLibelles, StatusTextsTellTheirStateApart) {
                 ++total;
             }
     EXPECT_EQ(textes.size(), total);
-}
-
-TEST(Commandes, EachButtonAndItemSelectsTheLanguageItNames) {
-    const std::pair<const char*, int> cas[] = {
-        {"Button5", FRANCAIS},  {"Franais1", FRANCAIS},    {"Button6", ANGLAIS},
-        {"English1", ANGLAIS},  {"Button7", NEERLANDAIS},  {"Nederlands1", NEERLANDAIS},
-        {"Button8", PORTUGAIS}, {"Portugues1", PORTUGAIS}, {"Button2", ESPAGNOL},
-        {"Espanol1", ESPAGNOL}, {"Button1A", ITALIEN},     {"Italiano1", ITALIEN},
-        {"Langue1", -1},        {"Button9", -1},
-    };
-    for (const auto& [nom, langue] : cas) EXPECT_EQ(langue_de_commande(nom), langue) << nom;
 }
 
 TEST(TextesDuJeu, AnalysisTextsFallBackOnEnglishWhereALanguageHasNone) {

@@ -204,10 +204,7 @@ int16_t score_finale(int8_t v, int ply) {
 
 std::optional<int16_t> sonder_finale(uint8_t side, int8_t ply) {
     constexpr int PIECES_MAX_CHARGEMENT = 4;
-    if (position.nb_pieces[1] + position.nb_pieces[2] + position.nb_pieces[3] +
-            position.nb_pieces[4] >
-        PIECES_MAX_CHARGEMENT)
-        return std::nullopt;
+    if (nb_pieces_total() > PIECES_MAX_CHARGEMENT) return std::nullopt;
     if (finales_chargees == 0) {
         finales_chargees = 1;
         charger_finales();

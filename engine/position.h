@@ -49,6 +49,12 @@ inline void remettre_position(const TPositionRecherche& copie) {
 // Pieces of each content code on squares 1 to 72 of a board; entry 0 stays 0.
 std::array<uint8_t, 5> pieces_par_code(const TDamier& plateau);
 
+// Pieces of both sides on damier.
+inline int nb_pieces_total() {
+    return position.nb_pieces[PION_BLANC] + position.nb_pieces[PION_NOIR] +
+           position.nb_pieces[DAME_BLANCHE] + position.nb_pieces[DAME_NOIRE];
+}
+
 // nb_pieces counted again from damier, for a board that was set rather than played to.
 void compter_pieces();
 

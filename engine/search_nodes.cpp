@@ -78,11 +78,6 @@ int16_t evaluation(int16_t alpha, int16_t beta) {
     return evaluer(calcul.cote_racine, alpha, beta);
 }
 
-int nb_pieces_total() {
-    return position.nb_pieces[1] + position.nb_pieces[2] + position.nb_pieces[3] +
-           position.nb_pieces[4];
-}
-
 void poll(uint8_t ply) {
     if (!reflexion_adverse) {
         temps_ecoule = heure_secondes() - base_horloge;

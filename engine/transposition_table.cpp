@@ -69,10 +69,6 @@ bool remplacable(const TEntreeHash& e, uint8_t f, int p, int d) {
     return d < ed - ECART_PROFONDEUR_MAX || d > ed + ECART_PROFONDEUR_MAX;
 }
 
-int pieces_sur_damier() {
-    return position.nb_pieces[1] + position.nb_pieces[2] + position.nb_pieces[3] +
-           position.nb_pieces[4];
-}
 }  // namespace
 
 uint32_t capacite_hash() {
@@ -122,7 +118,7 @@ void stocker_hash(int16_t score, uint8_t ply, uint8_t drapeau, uint8_t depart, u
     const int p = ply + coup_courant;
     const int d = calcul.profondeur_iteration + coup_courant;
     if (!remplacable(*e, drapeau, p, d)) return;
-    if (d > PROFONDEUR_ABSOLUE_MAX || pieces_sur_damier() < PIECES_MIN_STOCKAGE) return;
+    if (d > PROFONDEUR_ABSOLUE_MAX || nb_pieces_total() < PIECES_MIN_STOCKAGE) return;
     e->cle_verif = position.cles_position[1];
     e->score = score;
     e->depart = depart;

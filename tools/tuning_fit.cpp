@@ -46,7 +46,7 @@ TAjustement::TAjustement(const TEchantillon& echantillon, const TBlocParametres&
     for (const TPositionEchantillon& e : echantillon) {
         TPosition p{};
         p.cases = e.cases;
-        for (int s = 1; s <= NB_CASES; ++s) ++p.nb[p.cases[s]];
+        p.nb = pieces_par_code(p.cases);
         p.trait = e.trait;
         p.derniere_arrivee = e.derniere_arrivee;
         p.cible = e.resultat / 2.0;

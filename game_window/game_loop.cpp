@@ -100,6 +100,9 @@ void tour_de_boucle(TForm1& form, bool& pondere) {
             fenetre.forcer_ordinateur == 1) {
             position.damier = affichage.damier_affiche;
             reflexion_adverse = 0;
+            // This move is the hand-over's: only a hand-over made while it is shown gives
+            // the computer another one.
+            fenetre.relance_ordinateur = 0;
             jouer_ordinateur(form);
             pondere = false;
         } else {

@@ -6,6 +6,7 @@
 #include "game_window/window_host.h"
 #include "parameter_editor/form6.h"
 #include "platform/application.h"
+#include "platform/screen_text.h"
 
 int main() {
     application().title = "Quorel 3D";
@@ -15,6 +16,7 @@ int main() {
     Form3 = new TFormOuvertures(NOIR);
     Form4 = new TForm4;
     Form6 = new TForm6;
+    watch_screen_text_requests();
     WindowHost fenetre(*Form1);
     set_host(&fenetre);
     Form1->show();

@@ -46,6 +46,7 @@ class Application {
     // The first form created is the main form: closing it ends the program.
     Form* main_form() const { return forms_.empty() ? nullptr : forms_.front(); }
     Form* active_form() const { return active_; }
+    const std::vector<Form*>& forms() const { return forms_; }
     // The first form created under that name, or null.
     Form* form_named(const std::string& name) const;
 

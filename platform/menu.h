@@ -64,6 +64,8 @@ class MainMenu {
     MenuItem* find(const std::string& name) const;
     MenuItem& item(const std::string& name) const;
     Fl_Menu_Bar* bar() const { return bar_; }
+    // The menus of the bar, in their order.
+    const std::vector<MenuItem*>& menus() const { return top_; }
 
     // Brings the toolkit's menu up to date with the items' state.
     void refresh();

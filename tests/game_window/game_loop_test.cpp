@@ -1,3 +1,5 @@
+#include <FL/Fl.H>
+
 #include "board_view/display_state.h"
 #include "board_view/tile_positions.h"
 #include "engine/game_settings.h"
@@ -96,6 +98,24 @@ TEST_F(BoucleDeJeu, AHandOverMakesTheComputerMoveAndDropsAStoredClick) {
     tour_de_boucle(form(), pondere);
     EXPECT_EQ(affichage.damier_affiche[1], VIDE);
     EXPECT_EQ(fenetre.relance_ordinateur, 0);
+}
+
+// A command hands the turn over from within the loop's pumping, as a menu command arrives: the
+// computer makes one move, for the side then to move, and leaves the next to the human.
+TEST_F(BoucleDeJeu, AHandOverFromACommandGivesOneComputerMove) {
+    poser_partie("W:W50,55:B1,7");
+    MenuItem& reflexion = form().menu_item("Rflexionsurtempsadverse1");
+    const bool avant = reflexion.checked();
+    reflexion.set_checked(false);
+    Fl::add_timeout(0.0, [](void*) { passer_main_ordinateur(); });
+    bool pondere = true;
+    tour_de_boucle(form(), pondere);
+    EXPECT_EQ(coup_courant, 1);
+    EXPECT_EQ(trait, NOIR);
+    tour_de_boucle(form(), pondere);
+    EXPECT_EQ(coup_courant, 1) << "the computer moved for the human too";
+    EXPECT_EQ(calcul_en_cours, 0);
+    reflexion.set_checked(avant);
 }
 
 }  // namespace

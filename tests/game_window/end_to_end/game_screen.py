@@ -1,8 +1,11 @@
 """What the end-to-end tests share: the game started in a copy of the data folder, its window
-found, clicks and keys sent to it, and the 2D board read from the screen by the colours of the
-2D tiles."""
+found, clicks and keys sent to it, the 2D board read from the screen by the colours of the
+2D tiles, and the texts the windows show (move list, clocks, names, dialogs) read through the
+program's screen-text file."""
 import os
+import re
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -16,7 +19,11 @@ TILES = {"1pva.bmp": 0, "1pba.BMP": 1, "1pna.bmp": 3}
 START = {s: 3 if s <= 30 else 1 if s >= 43 else 0 for s in range(1, 73)}
 
 
-def square_cell(s):
+def square_cell(s, flipped=False):
+    """The row and column of the cell that shows the square; a flipped board shows square
+    73 - s there."""
+    if flipped:
+        s = 73 - s
     r = (s - 1) // 6
     c = 2 * ((s - 1) % 6) + (1 if r % 2 == 0 else 0)
     return r, c
@@ -62,6 +69,61 @@ def wait_for(condition, seconds, what):
     sys.exit("timed out waiting for " + what)
 
 
+class Screen:
+    """The texts shown at one moment: the lines of each control (a list box has one per line),
+    its rectangle in the window, and the menu items' captions and flags."""
+
+    def __init__(self, text):
+        self.lines, self.places, self.items = {}, {}, {}
+        for row in text.split("\n"):
+            fields = row.split("\t")
+            if len(fields) != 3:
+                continue
+            name, middle, caption = fields
+            if ">" in name:
+                self.items[name.split(">")[1]] = (middle, caption)
+            elif "." in name:
+                control = name.split(".", 1)[1]
+                self.lines.setdefault(control, []).append(caption)
+                self.places[control] = tuple(int(v) for v in middle.split(","))
+
+    def text(self, control):
+        """The caption of a shown control, None when it is not shown."""
+        return self.lines[control][0] if control in self.lines else None
+
+    def shown(self, control):
+        return control in self.lines
+
+    def moves(self):
+        """The move list's lines, without their blanks at the ends."""
+        return [line.strip() for line in self.lines.get("ListBox1", [])]
+
+    def half_moves(self):
+        """The half-moves of the move list in order, as "46-40" or "22x33"."""
+        return [m for line in self.moves() for m in line.split(".", 1)[1].split()]
+
+    def clock(self, black):
+        """A clock as its labels read, "minutes:seconds"."""
+        side = "noir" if black else "blanc"
+        return "%s:%s" % (self.text("min" + side), self.text("sec" + side))
+
+    def seconds(self, black):
+        minutes, seconds = self.clock(black).split(":")
+        return 60 * int(minutes) + int(seconds)
+
+    def checked(self, item):
+        return "c" in self.items[item][0]
+
+    def enabled(self, item):
+        return "d" not in self.items[item][0]
+
+
+# Where the menus' titles lie on the menu bar.
+MENU_TITLES = {"Fichier": 20, "Joueurs": 249, "Niveau": 315}
+# Where the tabs of the new-game dialog lie, in client pixels.
+NEW_GAME_TABS = {"Entrainement": (290, 133), "Match": (358, 133), "Humain": (451, 133)}
+
+
 class Game:
     """The program running in its own copy of the data folder, without a last game."""
 
@@ -76,7 +138,11 @@ class Game:
                 open(self.path(name), "w").close()
         self.tiles = {code: read_bmp_centre(os.path.join(self.work, "Images1c", name))
                       for name, code in TILES.items()}
-        self.process = subprocess.Popen([os.path.abspath(program)], cwd=self.work)
+        self.screen_file = os.path.join(self.folder, "screen.txt")
+        # The computer given White turns the board so the player's men come to the bottom.
+        self.flipped = False
+        self.process = subprocess.Popen([os.path.abspath(program)], cwd=self.work,
+                                        env={**os.environ, "TRAMDEK_SCREEN_TEXT": self.screen_file})
         self.window = subprocess.run(
             ["xdotool", "search", "--sync", "--pid", str(self.process.pid), "--name",
              "Quorel 3D, le jeu"], check=True, capture_output=True, text=True).stdout.split()[0]
@@ -84,6 +150,10 @@ class Game:
 
     def path(self, *names):
         return os.path.join(self.work, *names)
+
+    def ratings(self):
+        """The lines of points.dat."""
+        return open(self.path("points.dat"), "rb").read().decode("cp1252").split("\r\n")[:-1]
 
     def close(self):
         if self.process.poll() is None:
@@ -101,6 +171,12 @@ class Game:
                         "click", "1"], check=True)
         time.sleep(0.5)
         subprocess.run(["xdotool", "key"] + ["Down"] * downs + ["Return"], check=True)
+
+    def choose_level(self, level):
+        """"Niveau" and its item of that level (0 to 8)."""
+        self.menu(MENU_TITLES["Niveau"], level + 1)
+        self.wait_screen(lambda s: s.checked("Dbutant1" if level == 0 else "Niveau0%d" % level
+                                             if level < 8 else "Niveau081"), 10, "the level")
 
     def keys(self, *keys):
         subprocess.run(["xdotool", "key"] + list(keys), check=True)
@@ -121,7 +197,7 @@ class Game:
         wait_for(lambda: self.board() == START, 20, "the start position")
 
     def click_square(self, s):
-        r, c = square_cell(s)
+        r, c = square_cell(s, self.flipped)
         self.click(CELL * c + MARGIN + 20, CELL * r + MARGIN + 20)
 
     def board(self):
@@ -129,7 +205,7 @@ class Game:
         width, _, pixels = screenshot(self.window)
         board = {}
         for s in range(1, 73):
-            r, c = square_cell(s)
+            r, c = square_cell(s, self.flipped)
             cx, cy = CELL * c + MARGIN + 20, CELL * r + MARGIN + 20 + MENU
             total = [0, 0, 0]
             for y in range(cy - 4, cy + 5):
@@ -151,3 +227,70 @@ class Game:
             sys.exit("the program did not end after Quitter")
         if status != 0:
             sys.exit("exit status %d" % status)
+
+    def screen(self):
+        """What the windows show now; the program writes it at its next message-loop turn."""
+        if os.path.exists(self.screen_file):
+            os.remove(self.screen_file)
+        self.process.send_signal(signal.SIGUSR1)
+        end = time.time() + 20
+        while not os.path.exists(self.screen_file):
+            if time.time() > end or self.process.poll() is not None:
+                sys.exit("the program did not show its texts")
+            time.sleep(0.05)
+        return Screen(open(self.screen_file, encoding="utf-8").read())
+
+    def click_control(self, name):
+        """A click in the middle of a shown control."""
+        x, y, w, h = self.screen().places[name]
+        subprocess.run(["xdotool", "mousemove", "--window", self.window, str(x + w // 2),
+                        str(y + h // 2), "click", "1"], check=True)
+
+    def click_line(self, control, index):
+        """A click on line `index` of a shown list box (lines of 16 pixels)."""
+        x, y, w, h = self.screen().places[control]
+        subprocess.run(["xdotool", "mousemove", "--window", self.window, str(x + w // 2),
+                        str(y + 8 + 16 * index), "click", "1"], check=True)
+
+    def wait_screen(self, condition, seconds, what):
+        """Waits until the shown texts meet the condition; returns them."""
+        found = []
+
+        def met():
+            found[:] = [self.screen()]
+            return condition(found[0])
+        wait_for(met, seconds, what + " (last seen: %s)" % (found[0].moves() if found else ""))
+        return found[0]
+
+    def play(self, move):
+        """A move "a-b" or "axb" entered by clicking its squares: the piece, then its target
+        unless the piece has that move alone."""
+        a, b = (int(s) for s in re.split("[-x]", move))
+        self.click_square(a)
+        time.sleep(0.4)
+        if self.board()[b] == 0:
+            self.click_square(b)
+
+    def new_game(self, page, colour=None, name=None, line=None):
+        """Ctrl+N and the new-game dialog: `page` is "Entrainement", "Match" or "Humain";
+        `colour` the computer's ("Blanc" or "Noir"); a name typed or a line of the players'
+        list chosen; then OK."""
+        suffix = {"Entrainement": "", "Match": "1", "Humain": ""}[page]
+        self.keys("ctrl+n")
+        self.wait_screen(lambda s: s.shown("Nouvelle_partie"), 10, "the new-game dialog")
+        self.click(*NEW_GAME_TABS[page])
+        tab = {"Entrainement": "Entrainement", "Match": "Match1", "Humain": "Humain"}[page]
+        self.wait_screen(lambda s: s.shown(tab), 10, "the page " + page)
+        if line is not None:
+            self.click_line({"Entrainement": "ListBox8", "Match": "ListBox9"}[page], line)
+        if name is not None:
+            self.click_control({"Entrainement": "Joueur0", "Match": "Joueur1"}[page])
+            self.keys("ctrl+a", "BackSpace")
+            self.type(name)
+        if colour is not None:
+            self.click_control("Sorvenda_%s%s" % (colour.lower(), suffix))
+        self.click_control({"Entrainement": "BitBtn15", "Match": "BitBtn16",
+                            "Humain": "BitBtn17"}[page])
+        self.wait_screen(lambda s: not s.shown("Nouvelle_partie"), 10, "the game started")
+        if colour is not None and page != "Humain":
+            self.flipped = colour == "Blanc"

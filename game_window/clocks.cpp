@@ -13,10 +13,10 @@
 
 namespace {
 
-// A running clock writes seconds below 10 with a leading zero; the plain form does not.
-void montrer_horloge(TForm1& form, bool noir, int32_t minutes, int32_t secondes, bool courante) {
+// Seconds always in two digits, so that a stopped clock reads as a clock too ("0:00").
+void montrer_horloge(TForm1& form, bool noir, int32_t minutes, int32_t secondes) {
     char sec[16];
-    std::snprintf(sec, sizeof sec, courante ? "%02d" : "%d", secondes);
+    std::snprintf(sec, sizeof sec, "%02d", secondes);
     const std::string min = std::to_string(minutes);
     (noir ? form.ui.secnoir : form.ui.secblanc).set_caption(sec);
     (noir ? form.ui.secnoir3d : form.ui.secblanc3d).set_caption(sec);
@@ -45,8 +45,8 @@ void nouveau_tour() {
 }  // namespace
 
 void montrer_horloges(TForm1& form) {
-    montrer_horloge(form, true, horloges.minutes_noir, horloges.secondes_noir, false);
-    montrer_horloge(form, false, horloges.minutes_blanc, horloges.secondes_blanc, false);
+    montrer_horloge(form, true, horloges.minutes_noir, horloges.secondes_noir);
+    montrer_horloge(form, false, horloges.minutes_blanc, horloges.secondes_blanc);
 }
 
 // Outside pondering and an abandoned search: the total seconds of the side to move.
@@ -56,7 +56,7 @@ void afficher_temps(TForm1& form, int32_t seconds) {
     (noir ? horloges.temps_noir : horloges.temps_blanc) = seconds;
     poser_total(noir, seconds);
     montrer_horloge(form, noir, noir ? horloges.minutes_noir : horloges.minutes_blanc,
-                    noir ? horloges.secondes_noir : horloges.secondes_blanc, true);
+                    noir ? horloges.secondes_noir : horloges.secondes_blanc);
 }
 
 void TForm1::ajouter_temps(Component&) {
@@ -70,14 +70,29 @@ void TForm1::ajouter_temps(Component&) {
     (noir ? fenetre.cumul_noir : fenetre.cumul_blanc) = t;
     poser_total(noir, t);
     montrer_horloge(*this, noir, noir ? horloges.minutes_noir : horloges.minutes_blanc,
-                    noir ? horloges.secondes_noir : horloges.secondes_blanc, true);
+                    noir ? horloges.secondes_noir : horloges.secondes_blanc);
+}
+
+void garder_temps_du_tour() {
+    if (trait == NOIR)
+        horloges.temps_noir = fenetre.cumul_noir;
+    else
+        horloges.temps_blanc = fenetre.cumul_blanc;
+}
+
+void reprendre_horloges(TForm1& form) {
+    fenetre.cumul_blanc = horloges.temps_blanc;
+    fenetre.cumul_noir = horloges.temps_noir;
+    poser_total(false, horloges.temps_blanc);
+    poser_total(true, horloges.temps_noir);
+    nouveau_tour();
+    montrer_horloges(form);
 }
 
 void TForm1::Horlogeszro1Click(Component&) {
     horloges = {};
     etat_match = 0;
-    nouveau_tour();
-    montrer_horloges(*this);
+    reprendre_horloges(*this);
 }
 
 void TForm1::Pause2Click(Component&) {

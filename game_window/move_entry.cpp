@@ -18,6 +18,7 @@
 #include "engine/position.h"
 #include "engine/search_clock.h"
 #include "game_window/capture_display.h"
+#include "game_window/clocks.h"
 #include "game_window/form1.h"
 #include "game_window/game_end.h"
 #include "game_window/move_list.h"
@@ -159,12 +160,12 @@ void jouer_coup_saisi(TForm1& form) {
     fenetre.saisie_etapes = 0;
     affichage.damier_affiche = position.damier;
     // The record keeps the mover's time as the clock counted it.
-    if (trait == NOIR)
-        horloges.temps_noir = fenetre.cumul_noir;
-    else
-        horloges.temps_blanc = fenetre.cumul_blanc;
+    garder_temps_du_tour();
     noter_coup_joue(form, TCoup{case_depart, case_arrivee, position.prises_max, {}, 0});
     if (fenetre.adversaire_ordinateur == 1) {
+        // The computer's turn starts now, should its clock tick again (a game that ends with
+        // it to move).
+        (trait == NOIR ? fenetre.debut_tour_noir : fenetre.debut_tour_blanc) = heure_secondes();
         calcul_en_cours = 1;
         affichage.damier_affiche = position.damier;
         return;

@@ -5,6 +5,7 @@
 #include "board_view/display_state.h"
 #include "engine/game_settings.h"
 #include "engine/position.h"
+#include "game_window/clocks.h"
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
 #include "game_window/player_names.h"
@@ -185,6 +186,8 @@ void TForm1::inverser_joueurs(Component&) {
 }
 
 void TForm1::inverser_joueurs1(Component&) {
+    // The player to move hands over a clock that has run this turn.
+    if (calcul_en_cours == 0) garder_temps_du_tour();
     ordinateur_noir = 1 - ordinateur_noir;
     ui.Couleurordi.set_caption(
         texte_couleur_ordinateur(langue_du_texte(*this), ordinateur_noir == 1));

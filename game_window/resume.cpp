@@ -8,11 +8,13 @@
 #include "engine/game_settings.h"
 #include "engine/position.h"
 #include "engine/transposition_table.h"
+#include "game_window/clocks.h"
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
 #include "game_window/game_file_view.h"
 #include "game_window/levels.h"
 #include "game_window/move_list.h"
+#include "game_window/ratings.h"
 #include "game_window/table_sizes.h"
 #include "game_window/window_state.h"
 #include "languages/language.h"
@@ -46,6 +48,8 @@ void montrer_partie_chargee(TForm1& form, int32_t longueur_max) {
     historique[0].longueur = BORD;
     historique[0].longueur_haute = 0;
     restaurer_position();
+    reprendre_horloges(form);
+    fenetre.resultat_partie = AUCUN_RESULTAT;
     affichage.damier_affiche = position.damier;
     form.placer_pions();
     reconstruire_liste(form);

@@ -18,10 +18,12 @@
 #include "engine/random.h"
 #include "engine/search_clock.h"
 #include "engine/transposition_table.h"
+#include "game_window/clocks.h"
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
 #include "game_window/levels.h"
 #include "game_window/position_setup.h"
+#include "game_window/ratings.h"
 #include "game_window/small_forms.h"
 #include "game_window/start_files.h"
 #include "game_window/window_state.h"
@@ -142,8 +144,8 @@ void TForm1::remplir_damier() {
     dernier_coup = 0;
     ui.Bas_Haut.set_caption(texte_orientation(langue_du_texte(*this), false));
     horloges = {};
-    fenetre.debut_tour_blanc = heure_secondes();
-    fenetre.debut_tour_noir = heure_secondes();
+    reprendre_horloges(*this);
+    fenetre.resultat_partie = AUCUN_RESULTAT;
     finales_chargees = 0;
     arret_calcul = 1;
     trait = BLANC;

@@ -3,6 +3,7 @@
 #include "board_view/display_state.h"
 #include "board_view/tile_positions.h"
 #include "engine/game_settings.h"
+#include "engine/search_clock.h"
 #include "game_window/window_state.h"
 #include "game_window_fixture.h"
 
@@ -115,6 +116,45 @@ TEST_F(BoucleDeJeu, AHandOverFromACommandGivesOneComputerMove) {
     tour_de_boucle(form(), pondere);
     EXPECT_EQ(coup_courant, 1) << "the computer moved for the human too";
     EXPECT_EQ(calcul_en_cours, 0);
+    reflexion.set_checked(avant);
+}
+
+// Swapping the players while the human's clock runs hands the computer that clock as it stands.
+TEST_F(BoucleDeJeu, TheSwapKeepsTheTimeTheHumansClockHasRun) {
+    poser_partie("W:W50,55:B1,7");
+    MenuItem& reflexion = form().menu_item("Rflexionsurtempsadverse1");
+    const bool avant = reflexion.checked();
+    reflexion.set_checked(false);
+    horloges.temps_blanc = 34;
+    fenetre.debut_tour_blanc = heure_secondes() - 15;
+    form().ajouter_temps(form());
+    ASSERT_EQ(form().label("secblanc").caption(), "49");
+    Fl::add_timeout(0.0, [](void*) { Form1->inverser_joueurs(*Form1); });
+    bool pondere = true;
+    tour_de_boucle(form(), pondere);
+    EXPECT_EQ(coup_courant, 1) << "the computer has played White's move";
+    EXPECT_GE(horloges.temps_blanc, 49);
+    EXPECT_GE(form().label("secblanc").caption(), "49");
+    reflexion.set_checked(avant);
+}
+
+// The player's capture leaves the computer without a piece: the game ends with it to move, and
+// its clock, ticking again, counts from the end of the player's move.
+TEST_F(BoucleDeJeu, AfterTheGameEndTheComputersClockCountsFromItsTurn) {
+    poser_partie("W:W67:B61");
+    MenuItem& reflexion = form().menu_item("Rflexionsurtempsadverse1");
+    const bool avant = reflexion.checked();
+    reflexion.set_checked(false);
+    fenetre.debut_tour_noir = heure_secondes() - 106;
+    stocker_clic(67);
+    bool pondere = true;
+    tour_de_boucle(form(), pondere);
+    ASSERT_EQ(affichage.damier_affiche[61], VIDE);
+    tour_de_boucle(form(), pondere);
+    ASSERT_EQ(calcul_en_cours, 0);
+    form().ajouter_temps(form());
+    EXPECT_EQ(form().label("minnoir").caption() + ":" + form().label("secnoir").caption(), "0:00");
+    form().ui.fin_de_parties.set_visible(false);
     reflexion.set_checked(avant);
 }
 

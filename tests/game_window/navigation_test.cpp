@@ -144,15 +144,16 @@ TEST_F(Navigation, ARatedMatchCannotBeReplayed) {
 
 using Horloges = Navigation;
 
-TEST_F(Horloges, RunningAndPlainForms) {
+// A clock always shows its seconds in two digits, stopped or running.
+TEST_F(Horloges, SecondsInTwoDigits) {
     six_demi_coups();
     historique[2].temps_blanc = 67;
     form().revenir_debut(form());
     form().avancer(form());
     form().avancer(form());
     EXPECT_EQ(form().label("minblanc").caption(), "1");
-    EXPECT_EQ(form().label("secblanc").caption(), "7") << "plain form";
-    EXPECT_EQ(form().label("secblanc3d").caption(), "7");
+    EXPECT_EQ(form().label("secblanc").caption(), "07") << "after a move in the record";
+    EXPECT_EQ(form().label("secblanc3d").caption(), "07");
     calcul_abandonne = 0;  // as the computer's move clears it before its search
     afficher_temps(form(), 67);
     EXPECT_EQ(form().label("secblanc").caption(), "07") << "running form";
@@ -168,7 +169,7 @@ TEST_F(Horloges, TheSearchClockIsNotShownWhilePonderingOrAbandoned) {
         calcul_abandonne = static_cast<uint8_t>(abandon);
         afficher_temps(form(), 95);
         EXPECT_EQ(horloges.temps_blanc, 0);
-        EXPECT_EQ(form().label("secblanc").caption(), "0");
+        EXPECT_EQ(form().label("secblanc").caption(), "00");
     }
     reflexion_adverse = 0;
     calcul_abandonne = 0;
@@ -198,7 +199,7 @@ TEST_F(Horloges, TheResetEndsARatedMatch) {
     EXPECT_EQ(etat_match, 0);
     EXPECT_EQ(horloges.temps_noir, 0);
     EXPECT_EQ(form().label("minnoir").caption(), "0");
-    EXPECT_EQ(form().label("secnoir").caption(), "0");
+    EXPECT_EQ(form().label("secnoir").caption(), "00");
 }
 
 // Rated 1700, the player has twice the time: over 180 s (limit 178 + 2) once halved.

@@ -72,6 +72,23 @@ TEST_F(PartiesTexte, AnExportedGameImportsAsTheSameGame) {
     }
 }
 
+// An imported game is a new game: neither the last game's result nor its clocks stay.
+TEST_F(PartiesTexte, AnImportedGameKeepsNothingOfTheLastGamesResultOrClocks) {
+    fenetre.resultat_partie = 1;  // the last game was drawn
+    horloges.temps_blanc = 95;
+    form().label("minblanc").set_caption("1");
+    form().label("secblanc").set_caption("35");
+    dossier_.ecrire("partie.txt", PARTIE);
+    importer("partie.txt");
+    EXPECT_EQ(horloges.temps_blanc, 0);
+    EXPECT_EQ(form().label("minblanc").caption() + ":" + form().label("secblanc").caption(),
+              "0:00");
+    EXPECT_EQ(form().label("minnoir").caption() + ":" + form().label("secnoir").caption(), "0:00");
+    form().label("Nom_noir").set_caption("Beta");
+    exporter("export");
+    EXPECT_EQ(dossier_.lire("export.txt").front(), "Alpha-Beta ");
+}
+
 TEST_F(PartiesTexte, TheResultLineAndTheMoveLinesOfLongerGames) {
     ListBox& coups = form().liste("ListBox1");
     coups.clear();

@@ -19,6 +19,14 @@ struct TEtatAffichage {
     uint8_t style_damier = 0;
     // A board click waiting for the game loop (1 = waiting) and its 2D window coordinates.
     int32_t clic_en_attente = 0, clic_x = 0, clic_y = 0;
+    // Where the player's last move landed when it was played on the click that picked the
+    // piece up, 0 otherwise.
+    uint8_t arrivee_au_ramassage = 0;
 };
 
 extern TEtatAffichage affichage;
+
+// A click at 2D coordinates on the square where the player's move, played as the piece was
+// picked up, has just landed, while the computer answers it: the player's own click on that
+// move's target, which neither stops the answer nor picks the piece up again.
+bool clic_sur_coup_joue(int x, int y);

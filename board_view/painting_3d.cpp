@@ -35,10 +35,11 @@ void DamierImage1Click(Form& form, int x, int y) {
     if (calcul_en_cours != 0 &&
         (etat_match != 0 || !form.menu_item("Arretrflexionparclicsouris1").checked()))
         return;
-    arret_calcul = 1;
     const int touchee = position_touchee(x, y);
+    const Point2 clic = touchee != 0 ? clic_de_position(touchee) : Point2{-1, -1};
+    if (clic_sur_coup_joue(clic.x, clic.y)) return;
+    arret_calcul = 1;
     if (touchee == 0) return;
-    const Point2 clic = clic_de_position(touchee);
     affichage.clic_x = clic.x;
     affichage.clic_y = clic.y;
     affichage.clic_en_attente = 1;

@@ -54,6 +54,14 @@ Point2 clic_de_position(int position) {
     return {x, ligne * 38 + 38};
 }
 
+int position_du_clic_2d(int x, int y) {
+    if (x < 0 || y < 0) return 0;
+    const int colonne = x / PAS_2D;
+    const int ligne = y / PAS_2D;
+    if ((colonne + ligne) % 2 == 0 || colonne > 11 || ligne > 11) return 0;
+    return colonne / 2 + 6 * ligne + 1;
+}
+
 std::string dossier_jeu(int jeu) {
     return "Images" + std::to_string(jeu) + "c";
 }

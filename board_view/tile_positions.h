@@ -58,6 +58,9 @@ constexpr int FIN_MARQUE_3D = 30;
 int position_touchee(int x, int y);
 // The 2D click coordinates that move entry reads as the same screen position.
 Point2 clic_de_position(int position);
+// The screen position of the dark cell where move entry reads a 2D click, 0 for a light cell
+// or outside the board.
+int position_du_clic_2d(int x, int y);
 
 // Image sets: the set of each style (styles 1 and 2 share set 1), its folder, its tiles.
 constexpr int NB_STYLES = 8;

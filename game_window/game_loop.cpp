@@ -104,6 +104,7 @@ void tour_de_boucle(TForm1& form, bool& pondere) {
             // the computer another one.
             fenetre.relance_ordinateur = 0;
             jouer_ordinateur(form);
+            affichage.arrivee_au_ramassage = 0;
             pondere = false;
         } else {
             arret_calcul = 0;
@@ -137,6 +138,7 @@ void TForm1::clic(Component&, const MouseEvent& event) {
     if (calcul_en_cours == 1 && etat_match != 0) return;
     ui.Learn.set_visible(false);
     if (calcul_en_cours == 1 && !ui.Arretrflexionparclicsouris1.checked()) return;
+    if (clic_sur_coup_joue(event.x, event.y)) return;
     affichage.clic_en_attente = 1;
     affichage.clic_x = event.x;
     affichage.clic_y = event.y;

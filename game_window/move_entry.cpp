@@ -238,7 +238,8 @@ void TForm1::clic1(int x, int y) {
         effacer_marques();
         return;
     }
-    if (fenetre.piece_en_main == 0 && !prendre_piece(*this)) return;
+    const bool ramassage = fenetre.piece_en_main == 0;
+    if (ramassage && !prendre_piece(*this)) return;
 
     if (position.prises_max != 0) {
         if (fenetre.saisie_etapes > position.prises_max) return;
@@ -276,5 +277,6 @@ void TForm1::clic1(int x, int y) {
         }
         if (fenetre.saisie_etapes == 0 || fenetre.saisie_marques[case_arrivee] == 0) return;
     }
+    affichage.arrivee_au_ramassage = ramassage ? case_arrivee : 0;
     jouer_coup_saisi(*this);
 }

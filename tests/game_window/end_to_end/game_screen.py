@@ -119,7 +119,8 @@ class Screen:
 
 
 # Where the menus' titles lie on the menu bar.
-MENU_TITLES = {"Fichier": 20, "Joueurs": 249, "Niveau": 315}
+MENU_TITLES = {"Fichier": 20, "Joueurs": 249, "Niveau": 315, "Paramétrage": 402,
+               "Options": 682}
 # Where the tabs of the new-game dialog lie, in client pixels.
 NEW_GAME_TABS = {"Entrainement": (290, 133), "Match": (358, 133), "Humain": (451, 133)}
 
@@ -217,6 +218,19 @@ class Game:
                                                             for k in range(3)))
         return board
 
+    def framed_red(self, s):
+        """Whether the cell of the square carries a red frame, as a piece picked up does."""
+        width, _, pixels = screenshot(self.window)
+        r, c = square_cell(s, self.flipped)
+        x0, y0 = CELL * c + MARGIN, CELL * r + MARGIN + MENU
+        edge = [(x0 + i, y0 + k) for i in range(CELL) for k in range(3)]
+        edge += [(x0 + k, y0 + i) for i in range(CELL) for k in range(3)]
+        for x, y in edge:
+            i = 3 * (y * width + x)
+            if pixels[i] > 200 and pixels[i + 1] < 60 and pixels[i + 2] < 60:
+                return True
+        return False
+
     def quit(self):
         """"Quitter" by its shortcut; the program must end with status 0."""
         self.click(900, 700)
@@ -254,13 +268,14 @@ class Game:
 
     def wait_screen(self, condition, seconds, what):
         """Waits until the shown texts meet the condition; returns them."""
-        found = []
-
-        def met():
-            found[:] = [self.screen()]
-            return condition(found[0])
-        wait_for(met, seconds, what + " (last seen: %s)" % (found[0].moves() if found else ""))
-        return found[0]
+        end = time.time() + seconds
+        while True:
+            shown = self.screen()
+            if condition(shown):
+                return shown
+            if time.time() > end:
+                sys.exit("timed out waiting for %s (move list: %s)" % (what, shown.moves()))
+            time.sleep(0.2)
 
     def play(self, move):
         """A move "a-b" or "axb" entered by clicking its squares: the piece, then its target

@@ -121,6 +121,8 @@ class Screen:
 # Where the menus' titles lie on the menu bar.
 MENU_TITLES = {"Fichier": 20, "Joueurs": 249, "Niveau": 315, "Paramétrage": 402,
                "Options": 682}
+# The tab of the move list, in client pixels.
+MOVE_LIST_TAB = (551, 108)
 # Where the tabs of the new-game dialog lie, in client pixels.
 NEW_GAME_TABS = {"Entrainement": (290, 133), "Match": (358, 133), "Humain": (451, 133)}
 
@@ -230,6 +232,20 @@ class Game:
             if pixels[i] > 200 and pixels[i + 1] < 60 and pixels[i + 2] < 60:
                 return True
         return False
+
+    def set_up(self, white, black):
+        """"Installer une position" (Ctrl+I): the board emptied, White's men and Black's men
+        placed on their squares, then the move list's tab, which ends the setup."""
+        self.keys("ctrl+i")
+        self.wait_screen(lambda s: s.shown("vider1"), 10, "the position setup")
+        self.click_control("vider1")
+        for button, squares in (("SpeedButton10", white), ("SpeedButton12", black)):
+            self.click_control(button)
+            for square in squares:
+                self.click_square(square)
+        time.sleep(0.5)
+        self.click(*MOVE_LIST_TAB)
+        self.wait_screen(lambda s: not s.shown("vider1"), 10, "the end of the setup")
 
     def quit(self):
         """"Quitter" by its shortcut; the program must end with status 0."""

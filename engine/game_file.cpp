@@ -75,8 +75,7 @@ bool partie_valide(const TFiches& fiches, int32_t coup, uint8_t cote) {
         if (!fiche_valide(fiches[i], i <= DERNIERE_FICHE_PARTIE)) return false;
     const auto taille = static_cast<int16_t>(fiches[FICHE_REGLAGES_A].temps_noir);
     if (taille < 0 || taille > TAILLE_HASH_MAX) return false;
-    return !reglages_presents(fiches) ||
-           (fiches[FICHE_REGLAGES_B].depart < NB_LANGUES && temps_valides(fiches));
+    return !reglages_presents(fiches) || temps_valides(fiches);
 }
 
 }  // namespace
@@ -117,7 +116,9 @@ bool charger_partie(const std::string& chemin) {
     trait = cote;
     minutes_autre = historique[FICHE_REGLAGES_A].temps_blanc;
     taille_hash = static_cast<int16_t>(historique[FICHE_REGLAGES_A].temps_noir);
-    langue = historique[FICHE_REGLAGES_B].depart;
+    // A language the game does not know reads as French; the game itself is sound.
+    langue =
+        historique[FICHE_REGLAGES_B].depart < NB_LANGUES ? historique[FICHE_REGLAGES_B].depart : 0;
     code_niveau = historique[FICHE_REGLAGES_B].arrivee;
     temps_calcul = historique[FICHE_REGLAGES_B].temps_blanc;
     temps_limite = historique[FICHE_REGLAGES_B].temps_noir;

@@ -25,15 +25,23 @@ void vider_table_lecons() {
     table_lecons.fill(TLecon{});
 }
 
-// A short file fills the slots it holds; the others keep their content.
+// Only a whole table is taken: a file of any other size is refused and the table stays as it
+// was, rather than mixing its leading slots with the records in memory.
 void charger_lecons(const std::string& chemin) {
     std::FILE* f = std::fopen(chemin.c_str(), "rb");
     if (!f) {
         message_erreur(TEXTE_OUVERTURE_IMPOSSIBLE);
         return;
     }
-    std::fread(table_lecons.data(), 1, sizeof(table_lecons), f);
+    static TTableLecons lue;
+    const bool entier = std::fread(lue.data(), 1, sizeof(lue), f) == sizeof(lue) &&
+                        std::fgetc(f) == EOF && !std::ferror(f);
     std::fclose(f);
+    if (!entier) {
+        message_erreur(TEXTE_OUVERTURE_IMPOSSIBLE);
+        return;
+    }
+    table_lecons = lue;
 }
 
 void charger_lecons_depart() {

@@ -278,7 +278,9 @@ constexpr C CONTROLS[] = {
     {"Label74", K::label, "Intro", {168, 62, 392, 16}},
     {"Label10", K::label, "Intro", {168, 80, 392, 16}},
     {"Label76", K::label, "Intro", {168, 98, 392, 16}},
-    {"Label11", K::label, "Intro", {16, 374, 705, 16}},
+    // Two pixels taller than on the original screen, and as much higher: the descenders of its
+    // 12-point credit line reach below 16 pixels in our fonts.
+    {"Label11", K::label, "Intro", {16, 372, 705, 18}},
     {"SpeedButton7", K::speed_button, "Intro", {16, 16, 137, 97}, "", &TForm1::choisir_plateau, 1},
     {"Label36", K::label, "Intro", {32, 116, 89, 16}, "Classique"},
     {"SpeedButton8", K::speed_button, "Intro", {16, 136, 137, 97}, "", &TForm1::choisir_plateau, 2},

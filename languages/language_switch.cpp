@@ -7,6 +7,7 @@
 #include "languages/apply_captions.h"
 #include "languages/intro_texts.h"
 #include "languages/language.h"
+#include "languages/toolkit_language.h"
 #include "platform/application.h"
 #include "platform/basic_controls.h"
 #include "platform/form.h"
@@ -69,10 +70,13 @@ void changer_langue(Form& form1, int langue) {
 void selectionner_langue(Form& form1, int langue) {
     for (int n = 0; n < NB_LANGUES; ++n) form1.menu_item(ITEMS_LANGUE[n]).set_checked(n == langue);
     appliquer_langue(form1, langue);
+    set_toolkit_words(mots_boite_outils(langue));
     ::langue = static_cast<uint8_t>(langue);
 }
 
 void reappliquer_langue(Form& form1) {
     for (const char* item : ITEMS_LANGUE) form1.menu_item(item).set_checked(false);
+    // With no language checked, the texts are French.
+    set_toolkit_words(mots_boite_outils(FRANCAIS));
     if (langue_valide(::langue)) selectionner_langue(form1, ::langue);
 }

@@ -35,8 +35,11 @@ bool FileDialog::execute() {
                                     initial_folder, file_name};
     const std::optional<std::string> chosen = dialogs().file_dialog(request);
     if (!chosen) return false;
+    // A folder is no file to read or write, with or without the default extension.
+    if (std::filesystem::is_directory(resolve_path(*chosen))) return false;
     const std::filesystem::path path =
         std::filesystem::absolute(resolve_path(with_default_extension(*chosen, default_extension)));
+    if (std::filesystem::is_directory(path)) return false;
     set_current_folder(path.parent_path().string());
     file_name = path.string();
     return true;

@@ -73,7 +73,8 @@ MessageResult message_box(const std::string& text, const std::string& title,
 // A dialog object the way the windows keep one: each command sets its filter, default
 // extension, folder and file name, then runs it. After a confirmed run `file_name` holds the
 // full path, with the default extension added when the typed name had none, and the chosen
-// file's folder is the current folder, as the game's lesson listing expects.
+// file's folder is the current folder, as the game's lesson listing expects. A folder given as
+// the file's name is no choice: the run counts as cancelled.
 class FileDialog {
   public:
     explicit FileDialog(FileDialogKind kind) : kind_(kind) {}

@@ -1,23 +1,27 @@
 // The dialog backend for people: a message box of our own (the toolkit's ready-made boxes
 // cannot take a title, an icon and the button sets together), the toolkit's file chooser,
 // which also browses for folders, and a print dialog of our own that offers the print server's
-// queues and a PDF file.
+// queues and a PDF file. All of them speak the words of toolkit_words().
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_File_Chooser.H>
+#include <FL/Fl_File_Input.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Window.H>
+#include <FL/fl_ask.H>
 #include <FL/fl_draw.H>
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "platform/dialogs.h"
 #include "platform/file_filter.h"
 #include "platform/toolkit_text.h"
+#include "platform/toolkit_words.h"
 
 namespace {
 
@@ -26,20 +30,67 @@ struct ButtonSpec {
     MessageResult result;
 };
 
+// The toolkit keeps its words in globals, read when a dialog of its own is built: they are put
+// in before each dialog opens.
+void apply_toolkit_words() {
+    const ToolkitWords& w = toolkit_words();
+    fl_ok = w.ok;
+    fl_cancel = w.cancel;
+    fl_yes = w.yes;
+    fl_no = w.no;
+    fl_close = w.close;
+    Fl_File_Chooser::show_label = w.show;
+    Fl_File_Chooser::all_files_label = w.all_files;
+    Fl_File_Chooser::custom_filter_label = w.custom_filter;
+    Fl_File_Chooser::hidden_label = w.show_hidden;
+    Fl_File_Chooser::filename_label = w.file_name;
+    Fl_File_Chooser::favorites_label = w.favorites;
+    Fl_File_Chooser::add_favorites_label = w.add_favorite;
+    Fl_File_Chooser::manage_favorites_label = w.manage_favorites;
+    Fl_File_Chooser::filesystems_label = w.file_systems;
+    Fl_File_Chooser::save_label = w.save;
+    Fl_File_Chooser::new_directory_label = w.new_folder;
+    Fl_File_Chooser::new_directory_tooltip = w.new_folder_tip;
+    Fl_File_Chooser::existing_file_label = w.existing_file;
+}
+
 std::vector<ButtonSpec> buttons_of(MessageButtons set) {
+    const ToolkitWords& w = toolkit_words();
     switch (set) {
         case MessageButtons::ok:
-            return {{"OK", MessageResult::ok}};
+            return {{w.ok, MessageResult::ok}};
         case MessageButtons::ok_cancel:
-            return {{"OK", MessageResult::ok}, {"Annuler", MessageResult::cancel}};
+            return {{w.ok, MessageResult::ok}, {w.cancel, MessageResult::cancel}};
         case MessageButtons::yes_no:
-            return {{"Oui", MessageResult::yes}, {"Non", MessageResult::no}};
+            return {{w.yes, MessageResult::yes}, {w.no, MessageResult::no}};
         case MessageButtons::yes_no_cancel:
-            return {{"Oui", MessageResult::yes},
-                    {"Non", MessageResult::no},
-                    {"Annuler", MessageResult::cancel}};
+            return {{w.yes, MessageResult::yes},
+                    {w.no, MessageResult::no},
+                    {w.cancel, MessageResult::cancel}};
     }
     return {};
+}
+
+// The chooser's preview writes some of its words itself, untranslatable; our files are not
+// pictures to preview anyway.
+void without_preview(Fl_File_Chooser& chooser) {
+    chooser.preview(0);
+    chooser.previewButton->hide();
+}
+
+Fl_Input* name_field(Fl_Group& group) {
+    for (int i = 0; i < group.children(); ++i) {
+        if (auto* field = dynamic_cast<Fl_File_Input*>(group.child(i))) return field;
+        if (Fl_Group* inner = group.child(i)->as_group())
+            if (Fl_Input* field = name_field(*inner)) return field;
+    }
+    return nullptr;
+}
+
+// The name a command proposes, without its folder; a pattern ("*.dam") proposes none.
+std::string proposed_name(const std::string& file_name) {
+    if (file_name.find_first_of("*?") != std::string::npos) return "";
+    return std::filesystem::path(file_name).filename().string();
 }
 
 // Closing the box without a button (Escape, the title bar) gives what Windows gives.
@@ -79,25 +130,26 @@ Fl_Color icon_colour(MessageIcon icon) {
 class PrintWindow : public Fl_Window {
   public:
     explicit PrintWindow(const PrintDialogRequest& request)
-        : Fl_Window(440, 150, "Imprimer"), queues_(request.queues) {
-        target_ = new Fl_Choice(110, 15, 310, 25, "Imprimante :");
+        : Fl_Window(440, 150, toolkit_words().print_title), queues_(request.queues) {
+        const ToolkitWords& words = toolkit_words();
+        target_ = new Fl_Choice(110, 15, 310, 25, words.printer);
         // Replaced after adding, so that no character of a name is read as menu markup.
         for (const auto& queue : queues_) target_->replace(target_->add("-"), queue.c_str());
-        target_->add("Fichier PDF");
+        target_->add(words.pdf_file);
         target_->value(0);
         target_->callback([](Fl_Widget*, void* w) { static_cast<PrintWindow*>(w)->follow(); },
                           this);
-        file_ = new Fl_Input(110, 50, 270, 25, "Fichier :");
+        file_ = new Fl_Input(110, 50, 270, 25, words.file);
         file_->value(request.pdf_file.c_str());
         browse_ = new Fl_Button(385, 50, 35, 25, "...");
         browse_->callback([](Fl_Widget*, void* w) { static_cast<PrintWindow*>(w)->browse(); },
                           this);
-        auto* ok = new Fl_Return_Button(130, 105, 80, 25, "OK");
+        auto* ok = new Fl_Return_Button(130, 105, 80, 25, words.ok);
         ok->callback([](Fl_Widget* b, void*) {
             static_cast<PrintWindow*>(b->window())->confirmed_ = true;
             b->window()->hide();
         });
-        auto* cancel = new Fl_Button(230, 105, 80, 25, "Annuler");
+        auto* cancel = new Fl_Button(230, 105, 80, 25, words.cancel);
         cancel->callback([](Fl_Widget* b, void*) { b->window()->hide(); });
         end();
         set_modal();
@@ -128,7 +180,8 @@ class PrintWindow : public Fl_Window {
 
     void browse() {
         Fl_File_Chooser chooser(file_->value(), "PDF (*.pdf)", Fl_File_Chooser::CREATE,
-                                "Fichier PDF");
+                                toolkit_words().pdf_file);
+        without_preview(chooser);
         chooser.show();
         while (chooser.shown()) Fl::wait();
         if (chooser.count() > 0 && chooser.value()) file_->value(chooser.value());
@@ -144,6 +197,7 @@ class PrintWindow : public Fl_Window {
 class FltkDialogs : public DialogBackend {
   public:
     MessageResult message_box(const MessageBoxRequest& request) override {
+        apply_toolkit_words();
         const std::vector<ButtonSpec> buttons = buttons_of(request.buttons);
         const std::string text = toolkit_label(request.text);
         fl_font(FL_HELVETICA, 14);
@@ -191,34 +245,57 @@ class FltkDialogs : public DialogBackend {
     }
 
     std::optional<std::string> file_dialog(const FileDialogRequest& request) override {
+        apply_toolkit_words();
+        const ToolkitWords& words = toolkit_words();
+        const bool save = request.kind == FileDialogKind::save;
         const std::string filter = toolkit_filter(request.filter);
-        const int type = request.kind == FileDialogKind::save ? Fl_File_Chooser::CREATE
-                                                              : Fl_File_Chooser::SINGLE;
         const std::string folder = request.initial_folder.empty() ? "." : request.initial_folder;
-        Fl_File_Chooser chooser(folder.c_str(), filter.empty() ? nullptr : filter.c_str(), type,
-                                request.title.c_str());
-        if (!request.file_name.empty() &&
-            request.file_name.find_first_of("*?") == std::string::npos)
-            chooser.value(request.file_name.c_str());
-        return run(chooser);
+        const std::string title = !request.title.empty() ? request.title
+                                  : save                 ? words.save_title
+                                                         : words.open_title;
+        Fl_File_Chooser chooser(folder.c_str(), filter.empty() ? nullptr : filter.c_str(),
+                                save ? Fl_File_Chooser::CREATE : Fl_File_Chooser::SINGLE,
+                                title.c_str());
+        without_preview(chooser);
+        std::string name = proposed_name(request.file_name);
+        for (;;) {
+            const std::optional<std::string> chosen = run(chooser, &name);
+            if (!chosen || !std::filesystem::is_directory(*chosen)) return chosen;
+            // A folder confirmed as the name opens, as in the system's own dialogs.
+            chooser.directory(chosen->c_str());
+            name.clear();
+        }
     }
 
     std::optional<std::string> folder_dialog(const FolderDialogRequest& request) override {
+        apply_toolkit_words();
         const std::string folder = request.initial_folder.empty() ? "." : request.initial_folder;
-        Fl_File_Chooser chooser(folder.c_str(), nullptr, Fl_File_Chooser::DIRECTORY,
-                                request.title.c_str());
-        return run(chooser);
+        const std::string title =
+            request.title.empty() ? toolkit_words().folder_title : request.title;
+        Fl_File_Chooser chooser(folder.c_str(), nullptr, Fl_File_Chooser::DIRECTORY, title.c_str());
+        without_preview(chooser);
+        return run(chooser, nullptr);
     }
 
   private:
-    static std::optional<std::string> run(Fl_File_Chooser& chooser) {
+    // The chooser keeps a full path in its name field and makes whatever is typed there one;
+    // as it shows, a file dialog puts there its folder and the name it proposes, if any, so
+    // that the name typed lies in the folder and the field confirmed as it came names the
+    // folder, never a file beside it. The folder browser keeps the folder it shows.
+    static std::optional<std::string> run(Fl_File_Chooser& chooser, const std::string* name) {
         chooser.show();
+        if (name) {
+            Fl_Input* field = name_field(*chooser.newButton->window());
+            field->value((std::filesystem::path(chooser.directory()) / *name).c_str());
+            field->position(field->size());
+        }
         while (chooser.shown()) Fl::wait();
         if (chooser.count() == 0 || !chooser.value()) return std::nullopt;
         return std::string(chooser.value());
     }
 
     std::optional<PrintTarget> print_dialog(const PrintDialogRequest& request) override {
+        apply_toolkit_words();
         PrintWindow window(request);
         return window.run();
     }

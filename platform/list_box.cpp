@@ -22,11 +22,27 @@ Fl_Hold_Browser* browser_of(const Control& c) {
     return static_cast<Fl_Hold_Browser*>(c.widget());
 }
 
+// The toolkit counts a margin on both sides of a line's text, and shows the horizontal scroll
+// bar when that sum is wider than the list. A text that ends inside the list needs no scroll
+// bar, as in the lists the windows were laid out with: only the margin before it is counted.
+class Browser : public Fl_Hold_Browser {
+  public:
+    using Fl_Hold_Browser::Fl_Hold_Browser;
+
+  protected:
+    int item_width(void* item) const override {
+        return Fl_Hold_Browser::item_width(item) - MARGIN_AFTER_TEXT;
+    }
+
+  private:
+    static constexpr int MARGIN_AFTER_TEXT = 3;
+};
+
 }  // namespace
 
 ListBox::ListBox(Form& form, Control* parent, std::string name)
     : Control(form, parent, std::move(name), ControlKind::list_box) {
-    auto* browser = new Fl_Hold_Browser(0, 0, 1, 1);
+    auto* browser = new Browser(0, 0, 1, 1);
     browser->format_char(0);  // lines are shown as they are, never read as formatting
     browser->when(FL_WHEN_RELEASE_ALWAYS);
     browser->callback([](Fl_Widget* w, void*) {

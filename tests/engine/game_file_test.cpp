@@ -223,7 +223,6 @@ TEST_F(GameFile, RefusesADamagedFileAndKeepsTheGameInMemory) {
         {"Black name without end", [](Octets& o) { std::memset(&o[fiche(400) + 104], 'B', 20); }},
         {"from square 73", [](Octets& o) { o[fiche(1) + 74] = 73; }},
         {"to square 255", [](Octets& o) { o[fiche(507) + 75] = 255; }},
-        {"language 6", [](Octets& o) { o[65226] = 6; }},
         {"game length beyond the records", [](Octets& o) { o[fiche(0) + 125] = 2; }},
         {"White clock INT_MIN", [](Octets& o) { poser_entier(o, fiche(1) + 76, INT32_MIN); }},
         {"negative Black clock", [](Octets& o) { poser_entier(o, fiche(2) + 80, -1); }},
@@ -246,6 +245,23 @@ TEST_F(GameFile, RefusesADamagedFileAndKeepsTheGameInMemory) {
         EXPECT_FALSE(charger_partie(ecrire("abime.dam", o)));
         EXPECT_EQ(boite.errors, std::vector<std::string>{"Impossible d'ouvrir ce fichier"});
         EXPECT_TRUE(etat_courant() == avant);
+    }
+}
+
+TEST_F(GameFile, ALanguageTheGameDoesNotKnowReadsAsFrenchWithTheGame) {
+    for (const uint8_t octet : {uint8_t{6}, uint8_t{255}}) {
+        SCOPED_TRACE(int{octet});
+        Octets o = fichier_avec_reglages();
+        o[65226] = octet;
+        langue = 3;
+        boite.errors.clear();
+        ASSERT_TRUE(charger_partie(ecrire("langue.dam", o)));
+        EXPECT_EQ(langue, 0);
+        EXPECT_TRUE(boite.errors.empty());
+        EXPECT_EQ(coup_courant, 1);
+        EXPECT_EQ(historique[1].arrivee, 37);
+        EXPECT_EQ(code_niveau, 4);
+        EXPECT_EQ(temps_calcul, 270);
     }
 }
 

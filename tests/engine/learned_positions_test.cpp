@@ -77,7 +77,7 @@ TEST_F(LearnedPositions, SavedRecordLayoutKeepsTheSpareBytes) {
               (std::vector<unsigned char>{0x04, 0x03, 0x02, 0x01, 0xFE, 0xFF, 0xAB, 0xCD}));
 }
 
-TEST_F(LearnedPositions, LoadReplacesTheSlotsTheFileHolds) {
+TEST_F(LearnedPositions, LoadReplacesTheWholeTable) {
     std::vector<char> complet(sizeof(TTableLecons), 0);
     complet[8 * 63999 + 4] = 9;
     ecrire("complet.dal", complet);
@@ -85,13 +85,23 @@ TEST_F(LearnedPositions, LoadReplacesTheSlotsTheFileHolds) {
     charger_lecons("complet.dal");
     EXPECT_EQ(table_lecons[10].score, 0);
     EXPECT_EQ(table_lecons[63999].score, 9);
-
-    // A short file fills its leading slots; the others keep their content.
-    ecrire("court.dal", std::vector<char>(16, 0x11));
-    charger_lecons("court.dal");
-    EXPECT_EQ(table_lecons[1].cle_verif, 0x11111111u);
-    EXPECT_EQ(table_lecons[63999].score, 9);
     EXPECT_TRUE(host_.errors.empty());
+}
+
+TEST_F(LearnedPositions, FileOfAnotherSizeIsRefusedAndChangesNothing) {
+    const size_t tailles[] = {0, 16, 1000, sizeof(TTableLecons) - 1, sizeof(TTableLecons) + 1};
+    table_lecons[1].score = 5;
+    table_lecons[200].score = 6;
+    for (size_t taille : tailles) {
+        SCOPED_TRACE(taille);
+        ecrire("taille.dal", std::vector<char>(taille, 0x11));
+        charger_lecons("taille.dal");
+        EXPECT_EQ(table_lecons[1].score, 5);
+        EXPECT_EQ(table_lecons[1].cle_verif, 0u);
+        EXPECT_EQ(table_lecons[200].score, 6);
+    }
+    EXPECT_EQ(host_.errors,
+              (std::vector<std::string>(std::size(tailles), TEXTE_OUVERTURE_IMPOSSIBLE)));
 }
 
 TEST_F(LearnedPositions, MissingFileIsReportedAndChangesNothing) {

@@ -1,9 +1,11 @@
 // Every caption fits its control in all six languages: measured in the control's own font, a
 // text stays inside its button, panel, radio button, frame or tab, a label inside its box and
-// its parent and clear of the controls beside it, and the menu bar inside the window. Each
+// its parent and clear of the controls beside it, and the menu bar inside the window. In
+// height, the ink of each line, placed as the toolkit places it, stays inside the control. Each
 // language leaves a screenshot of the main window and of the intro screen in the build folder.
 #include "game_window_fixture.h"
 
+#include <FL/Fl.H>
 #include <FL/Fl_Menu_Bar.H>
 #include <FL/Fl_Menu_Item.H>
 #include <FL/fl_draw.H>
@@ -19,6 +21,7 @@
 #include "languages/run_time_texts.h"
 #include "platform/basic_controls.h"
 #include "platform/containers.h"
+#include "platform/toolkit_text.h"
 #include "tests/platform/gui_fixture.h"
 
 namespace {
@@ -81,6 +84,30 @@ void verifier_label(const Form& fenetre, const Control& label, std::vector<std::
             fautes.push_back(label.name() + " runs into " + voisin->name());
 }
 
+// How far the ink of the caption reaches above or below the control, placed as the toolkit
+// places a caption inside its widget: from the top edge or centred in the height, one line of
+// the font's height after another, each line's baseline a descent above its bottom. Every line
+// is taken to reach as high and as low as the highest and lowest glyph of the whole text.
+int debord_en_hauteur(const Control& c) {
+    const Fl_Widget* w = c.widget();
+    const Fl_Align alignement = w->align();
+    const std::string texte = toolkit_label(c.caption());
+    fl_font(toolkit_font(c.font()), c.font().pixels);
+    int largeur_lignes = (alignement & FL_ALIGN_WRAP) ? c.bounds().width - Fl::box_dw(w->box()) : 0;
+    int hauteur_lignes = 0;
+    fl_measure(texte.c_str(), largeur_lignes, hauteur_lignes, 0);
+    const int ligne = fl_height();
+    const int lignes = std::max(1, hauteur_lignes / ligne);
+    const int place = c.bounds().height - Fl::box_dh(w->box());
+    const int haut = (alignement & FL_ALIGN_TOP) ? 0 : (place - lignes * ligne) / 2;
+    int dx = 0, dy = 0, encre_l = 0, encre_h = 0;
+    fl_text_extents(texte.c_str(), dx, dy, encre_l, encre_h);
+    const int base = haut + ligne - fl_descent();
+    const int encre_haut = base + dy;
+    const int encre_bas = base + (lignes - 1) * ligne + dy + encre_h;
+    return std::max(0, -encre_haut) + std::max(0, encre_bas - place);
+}
+
 // The faults of one window, each named by its control.
 std::vector<std::string> debordements(const Form& fenetre) {
     std::vector<std::string> fautes;
@@ -111,6 +138,20 @@ std::vector<std::string> debordements(const Form& fenetre) {
             case ControlKind::group_box:
                 if (texte + RETRAIT_CADRE > place)
                     fautes.push_back(faute(*c, texte, place - RETRAIT_CADRE));
+                break;
+            default:
+                break;
+        }
+        switch (c->kind()) {
+            case ControlKind::label:
+            case ControlKind::button:
+            case ControlKind::speed_button:
+            case ControlKind::radio_button:
+            case ControlKind::panel:
+                if (const int debord = debord_en_hauteur(*c); debord > 0)
+                    fautes.push_back(c->name() + " \"" + c->caption() + "\" " +
+                                     std::to_string(debord) + " px beyond its height " +
+                                     std::to_string(c->bounds().height));
                 break;
             default:
                 break;

@@ -20,6 +20,7 @@
 #include "platform/basic_controls.h"
 #include "platform/file_names.h"
 #include "platform/help_viewer.h"
+#include "platform/toolkit_words.h"
 
 namespace {
 
@@ -243,6 +244,32 @@ TEST_F(Langues, AMissingHelpFileIsNamedInABox) {
     const auto& boite = std::get<MessageBoxRequest>(script_->transcript().back());
     EXPECT_NE(boite.text.find("Rquorel_p.hlp"), std::string::npos) << boite.text;
     EXPECT_EQ(help_shown(), "");
+}
+
+// The dialogs the toolkit draws speak the checked language, French when none is checked.
+TEST_F(Langues, TheToolkitsOwnDialogsSpeakTheCheckedLanguage) {
+    const struct {
+        int langue;
+        const char* annuler;
+        const char* nom_du_fichier;
+        const char* imprimante;
+    } cas[] = {{FRANCAIS, "Annuler", "Nom du fichier :", "Imprimante :"},
+               {ANGLAIS, "Cancel", "File name:", "Printer:"},
+               {NEERLANDAIS, "Annuleren", "Bestandsnaam:", "Printer:"},
+               {PORTUGAIS, "Cancelar", "Nome do arquivo:", "Impressora:"},
+               {ESPAGNOL, "Cancelar", "Nombre de archivo:", "Impresora:"},
+               {ITALIEN, "Annulla", "Nome file:", "Stampante:"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.langue);
+        form().menu_item(ITEMS_LANGUE[c.langue]).click();
+        EXPECT_STREQ(toolkit_words().cancel, c.annuler);
+        EXPECT_STREQ(toolkit_words().file_name, c.nom_du_fichier);
+        EXPECT_STREQ(toolkit_words().printer, c.imprimante);
+    }
+    langue = 9;
+    reappliquer_langue(form());
+    EXPECT_EQ(langues_cochees(form()), std::vector<std::string>{});
+    EXPECT_STREQ(toolkit_words().cancel, "Annuler");
 }
 
 // The language travels with the last game: saved at quit, read at the next start.

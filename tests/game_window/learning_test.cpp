@@ -85,6 +85,23 @@ TEST_F(Apprentissage, ALearnedPositionSavedThenLoadedChangesTheEnginesMove) {
     EXPECT_EQ(apres.arrivee, autre.arrivee);
 }
 
+// The dialog opens in Parametres with no name of its own; a folder given as the name is no file.
+TEST_F(Apprentissage, TheLearnedFileIsAskedForInParametresAndNeverWrittenOverAFolder) {
+    poser_partie("B:W61,62,63:B10,11,12");
+    partie_finissant(21, affichage.damier_affiche, {61, 61, 0, {}, 0});
+    const fs::path parametres = dossier_.chemin() / "Parametres";
+    script_->choose_file(parametres.string());
+    form().Apprendreposition1Click(form());
+    const auto& dialogue = std::get<FileDialogRequest>(script_->transcript().back());
+    EXPECT_EQ(dialogue.kind, FileDialogKind::save);
+    EXPECT_EQ(fs::path(dialogue.initial_folder), parametres);
+    EXPECT_EQ(dialogue.file_name, "*.dal");
+    EXPECT_FALSE(fs::exists(dossier_.chemin() / "Parametres.dal"));
+    EXPECT_TRUE(fs::is_directory(parametres));
+    EXPECT_TRUE(fs::is_empty(parametres));
+    EXPECT_EQ(fs::current_path(), dossier_.chemin());
+}
+
 TEST_F(Apprentissage, ShortOrUnevenGamesAreNotLearned) {
     const struct {
         const char* position;

@@ -78,6 +78,33 @@ TEST_F(Demarrage, TheLastGameIsResumedWithItsMovesAndTableSize) {
     taille_hash = 100;
 }
 
+// A language byte the game does not know gives French, and the game itself comes back.
+TEST_F(Demarrage, ALastGameOfAnUnknownLanguageResumesInFrench) {
+    DossierTemporaire dossier;
+    dossier.copier_vignettes();
+    poser_partie("W:W43-72:B1-30");
+    cliquer(43);
+    noter_longueur_partie();
+    ASSERT_TRUE(sauver_partie("last72.dam"));
+    {
+        std::fstream f(dossier.chemin() / "last72.dam",
+                       std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(65226);  // the language byte of the settings, in record 509
+        f.put(6);
+    }
+    form().remplir(form());
+    TForm1 fenetre;
+    const size_t avant = boites();
+    fenetre.FormActivate(fenetre);
+    EXPECT_EQ(boites(), avant);
+    EXPECT_TRUE(fenetre.coche("Franais1"));
+
+    reprendre_derniere_partie(form());
+    EXPECT_EQ(boites(), avant);
+    EXPECT_EQ(coup_courant, 1);
+    EXPECT_EQ(form().liste("ListBox1").line(0), " 1.43-37");
+}
+
 TEST_F(Demarrage, WithoutALastGameTheResumeKeepsTheStartPosition) {
     DossierTemporaire dossier;
     const size_t avant = boites();

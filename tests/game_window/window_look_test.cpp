@@ -1,5 +1,7 @@
 // The window as a player sees it: counts and clocks that read right, the intro screen as laid
 // out, the 3D view's labels beside the board, and a picture in every picture box.
+#include <FL/Fl_Browser_.H>
+
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -9,11 +11,15 @@
 #include "board_view/painting_2d.h"
 #include "board_view/tile_positions.h"
 #include "board_view/window_pictures.h"
+#include "engine/game_history.h"
 #include "engine/game_settings.h"
 #include "engine/host.h"
+#include "game_window/move_list.h"
 #include "game_window/window_state.h"
 #include "game_window_fixture.h"
 #include "platform/application.h"
+#include "platform/list_box.h"
+#include "tests/platform/gui_fixture.h"
 
 namespace {
 
@@ -55,6 +61,27 @@ TEST_F(AspectFenetre, PieceCountsWhileTheComputerThinksAreThoseOfTheShownPositio
         EXPECT_EQ(noirs, " 30");
     }
     if (affichage.damier_inverse) form().Inverser(form());
+}
+
+// Move numbers of three digits with captures on both sides make the longest lines the list
+// holds ("120.43x32 32x43"); each one fits the list's width.
+TEST_F(AspectFenetre, TheMoveListFitsItsLongestLines) {
+    DisplayTurn ecran;
+    for (int n = 1; n <= 240; ++n) {
+        historique[n].depart = n % 2 ? 43 : 32;
+        historique[n].arrivee = n % 2 ? 32 : 43;
+        historique[n].nb_prises = 1;
+    }
+    dernier_coup = coup_courant = 240;
+    reconstruire_liste(form());
+    ASSERT_EQ(form().liste("ListBox1").line(119), "120.43x32 32x43");
+    form().panel("Panel10").set_visible(false);
+    GuiTest::show_and_wait(form());
+    const auto* liste = static_cast<const Fl_Browser_*>(form().liste("ListBox1").widget());
+    EXPECT_TRUE(liste->scrollbar.visible());
+    EXPECT_FALSE(liste->hscrollbar.visible());
+    form().hide();
+    form().panel("Panel10").set_visible(true);
 }
 
 // The minutes end at the colon and the seconds start right after it, on both boards, however

@@ -1,12 +1,22 @@
-// The toolkit's message box, answered by clicks and keys on the screen.
+// The toolkit's message box and file chooser, answered by clicks and keys on the screen, in
+// the words the program gives them.
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
+#include <FL/Fl_File_Input.H>
 #include <FL/Fl_Window.H>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "gui_fixture.h"
+#include "platform/toolkit_words.h"
 
 namespace {
 
@@ -61,6 +71,131 @@ TEST_F(FltkDialogs, EscapeGivesWhatClosingTheBoxGives) {
     EXPECT_EQ(answer(MessageButtons::yes_no, "Escape"), MessageResult::no);
     EXPECT_EQ(answer(MessageButtons::yes_no_cancel, "Escape"), MessageResult::cancel);
     EXPECT_EQ(answer(MessageButtons::ok, "Escape"), MessageResult::ok);
+}
+
+// Words of another language, each told apart from the toolkit's own.
+ToolkitWords italian() {
+    ToolkitWords w;
+    w.ok = "Va bene";
+    w.cancel = "Annulla";
+    w.yes = "Sì";
+    w.no = "No";
+    w.save_title = "Salva con nome";
+    w.show = "Mostra:";
+    w.all_files = "Tutti i file (*)";
+    w.show_hidden = "Mostra i file nascosti";
+    w.file_name = "Nome file:";
+    return w;
+}
+
+class Words {
+  public:
+    explicit Words(const ToolkitWords& words) : before_(toolkit_words()) {
+        set_toolkit_words(words);
+    }
+    ~Words() { set_toolkit_words(before_); }
+
+  private:
+    ToolkitWords before_;
+};
+
+struct ChooserSeen {
+    std::string title;
+    std::string name_field;
+    std::vector<std::string> words;  // the captions the window shows
+    bool shown_again = false;
+};
+ChooserSeen seen;
+std::string typed;
+
+void collect(Fl_Group& group) {
+    for (int i = 0; i < group.children(); ++i) {
+        Fl_Widget* w = group.child(i);
+        if (w->label() && *w->label() && w->visible()) seen.words.push_back(w->label());
+        if (auto* field = dynamic_cast<Fl_File_Input*>(w)) seen.name_field = field->value();
+        if (Fl_Group* inner = w->as_group()) collect(*inner);
+    }
+}
+
+// A chooser confirmed with its field as it came shows again, in the folder of the field.
+void close_chooser_shown_again(void*) {
+    Fl_Window* chooser = Fl::modal();
+    if (chooser && chooser->shown()) {
+        seen.shown_again = true;
+        GuiTest::focus_now(chooser);
+        GuiTest::key_now("Escape");
+    }
+}
+
+// Reads the chooser as it shows, types what the test asks into its name field, and confirms.
+void look_at_chooser(void*) {
+    Fl_Window* chooser = Fl::modal();
+    if (!chooser || !chooser->shown()) {
+        Fl::repeat_timeout(0.05, look_at_chooser);
+        return;
+    }
+    chooser->wait_for_expose();
+    Fl::flush();
+    seen = ChooserSeen{};
+    seen.title = chooser->label() ? chooser->label() : "";
+    collect(*chooser);
+    GuiTest::focus_now(chooser);
+    if (!typed.empty()) {
+        EXPECT_EQ(std::system(("xdotool type --delay 20 " + typed).c_str()), 0);
+    }
+    GuiTest::key_now("Return");
+    if (typed.empty()) Fl::add_timeout(1, close_chooser_shown_again);
+}
+
+std::optional<std::string> run_save_dialog(const std::string& folder, const std::string& keys) {
+    typed = keys;
+    Fl::add_timeout(0.2, look_at_chooser);
+    Fl::add_timeout(8, give_up);
+    const std::optional<std::string> chosen = make_fltk_dialogs()->file_dialog(
+        {FileDialogKind::save, "", "parameters (*.dal)|*.DAL| ", "dal", folder, "*.dal"});
+    Fl::remove_timeout(give_up);
+    return chosen;
+}
+
+class ScratchFolder {
+  public:
+    ScratchFolder()
+        : path_(std::filesystem::temp_directory_path() /
+                ("tramdek_chooser_" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(path_ / "Parametres");
+    }
+    ~ScratchFolder() { std::filesystem::remove_all(path_); }
+    std::string parametres() const { return (path_ / "Parametres").string(); }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// The name field holds the folder and no name; confirmed as it came, it opens that folder
+// again rather than naming a file, and a name typed lies in the folder.
+TEST_F(FltkDialogs, SaveDialogStartsInItsFolderWithNoName) {
+    ScratchFolder folder;
+    EXPECT_EQ(run_save_dialog(folder.parametres(), ""), std::nullopt);
+    EXPECT_EQ(seen.name_field, folder.parametres() + "/");
+    EXPECT_TRUE(seen.shown_again);
+    EXPECT_EQ(run_save_dialog(folder.parametres(), "appris"),
+              (std::filesystem::path(folder.parametres()) / "appris").string());
+}
+
+TEST_F(FltkDialogs, BoxesAndChooserSpeakTheWordsGiven) {
+    Words italian_words(italian());
+    EXPECT_EQ(answer(MessageButtons::yes_no_cancel, "Annulla"), MessageResult::cancel);
+    EXPECT_EQ(answer(MessageButtons::ok_cancel, "Va bene"), MessageResult::ok);
+
+    ScratchFolder folder;
+    run_save_dialog(folder.parametres(), "");
+    EXPECT_EQ(seen.title, "Salva con nome");
+    for (const char* word :
+         {"Mostra:", "Nome file:", "Annulla", "Va bene", "Mostra i file nascosti"})
+        EXPECT_NE(std::find(seen.words.begin(), seen.words.end(), word), seen.words.end()) << word;
+    for (const char* english : {"Show:", "Filename:", "Cancel", "Preview", "Show hidden files"})
+        EXPECT_EQ(std::find(seen.words.begin(), seen.words.end(), english), seen.words.end())
+            << english;
 }
 
 }  // namespace

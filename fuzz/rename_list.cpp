@@ -59,6 +59,7 @@ void lay_out_files() {
           "C:\\Windows\\Start Menu\\Programs\\StartUp\\session.desktop"}) {
         write(*installer::HostPath(path), path);
     }
+    std::filesystem::create_directories(*installer::HostPath(installer::WindowsFolder()));
     write(outside() / "secret.txt", "outside");
     std::filesystem::create_directory_symlink(outside(), machine() / "C" / "Apps" / "out");
     std::filesystem::create_symlink(outside() / "secret.txt", machine() / "C" / "Apps" / "link");

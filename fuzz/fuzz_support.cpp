@@ -30,6 +30,18 @@ const std::filesystem::path& scratch_folder() {
     return folder;
 }
 
+const std::filesystem::path& scratch_home() {
+    static const std::filesystem::path home = [] {
+        const std::filesystem::path folder = scratch_folder() / "home";
+        setenv("HOME", folder.c_str(), 1);
+        setenv("XDG_DATA_HOME", (folder / ".local/share").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (folder / ".config").c_str(), 1);
+        setenv("XDG_DESKTOP_DIR", (folder / "Desktop").c_str(), 1);
+        return folder;
+    }();
+    return home;
+}
+
 std::string write_file(const std::filesystem::path& file, std::span<const uint8_t> bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),

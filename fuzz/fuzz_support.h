@@ -14,6 +14,11 @@ namespace fuzz {
 // A folder of this process, made at the first call and removed when the process ends.
 const std::filesystem::path& scratch_folder();
 
+// Sets HOME, XDG_DATA_HOME, XDG_CONFIG_HOME and XDG_DESKTOP_DIR to a home folder in the scratch
+// folder, at the first call, so that nothing a harness does reaches the user's own menus, desktop
+// or session start; gives that folder.
+const std::filesystem::path& scratch_home();
+
 // Writes the bytes to the file, replacing it, and returns its path as text.
 std::string write_file(const std::filesystem::path& file, std::span<const uint8_t> bytes);
 

@@ -9,6 +9,9 @@ namespace {
 // Characters that make the desktop entry rules ask for a quoted argument.
 constexpr const char* kReserved = " \t\n\r\"'\\><~|&;$*?#()`";
 
+// The shell script that runs "$0" with "$@" as its arguments.
+constexpr const char* kRunFirstArgument = "exec \"$0\" \"$@\"";
+
 // A string value: backslashes doubled, the three control characters an entry can carry
 // escaped, a leading blank kept; nothing for any other control character.
 std::optional<std::string> EscapedValue(const std::string& text) {
@@ -60,8 +63,15 @@ std::string CleanLinkName(const std::string& name) {
 }
 
 std::optional<std::string> ExecValue(const std::vector<std::string>& words) {
+    std::vector<std::string> command = words;
+    // Desktops that load an entry only when its program exists look the first word up as
+    // written, before "%%" becomes "%": a program whose name holds a "%" is started by a shell
+    // that runs its first argument with the others, and interprets none of them.
+    if (!command.empty() && command.front().find('%') != std::string::npos) {
+        command.insert(command.begin(), {"sh", "-c", kRunFirstArgument});
+    }
     std::string line;
-    for (const std::string& word : words) {
+    for (const std::string& word : command) {
         if (!line.empty()) line += ' ';
         line += QuotedArgument(word);
     }

@@ -14,6 +14,7 @@
 #include "installer/folders.h"
 #include "installer/installation.h"
 #include "installer/message_text.h"
+#include "installer/restart_renames.h"
 #include "installer/stand_in_system.h"
 #include "installer/zip_file.h"
 
@@ -101,6 +102,14 @@ std::string InUseTemporaryPath(const std::string& target) {
     return target.substr(0, dot) + ".~" + target.substr(dot + 1, 2);
 }
 
+// The list of renames the next start carries out is the machine's own: no file of a package
+// takes its place, whatever the case of its name.
+bool IsRenameList(const std::string& target) {
+    const auto host = HostPath(target);
+    const auto list = HostPath(RenameListPath());
+    return host && list && SameTextIgnoringCase(host->string(), list->string());
+}
+
 std::string Kilobytes(double bytes) {
     return std::to_string(static_cast<int64_t>(std::nearbyint(bytes / 1024)));
 }
@@ -160,11 +169,14 @@ bool TForm1::IsFileInUse(const std::string& path) const {
     if (ListedAsInUse(path)) return true;
     auto host = HostPath(path);
     if (!host) return false;
+    // The test opens nothing: a link is replaced by the copy, never what it points to, and a
+    // file that this user may not write (read-only, whoever runs the installer, or another
+    // user's) is in use as one that cannot be opened for writing.
     struct stat info;
-    // A read-only file cannot be opened for writing, whoever runs the installer.
-    if (stat(host->c_str(), &info) == 0 && !(info.st_mode & S_IWUSR)) return true;
-    int handle = open(host->c_str(), O_RDWR);
-    return handle < 0 || close(handle) != 0;
+    if (lstat(host->c_str(), &info) != 0) return true;
+    if (S_ISLNK(info.st_mode)) return false;
+    return !S_ISREG(info.st_mode) || !(info.st_mode & S_IWUSR) ||
+           faccessat(AT_FDCWD, host->c_str(), W_OK, AT_EACCESS) != 0;
 }
 
 bool TForm1::CheckDiskSpace() {
@@ -246,7 +258,7 @@ bool TForm1::CopyFiles() {
     for (size_t i = 0; i < FileList.size(); ++i) {
         const InstalledFile& file = FileList[i];
         ui_.ShowProgress(TitleText(*InstallData, "Copying"), EscapeControls(file.target));
-        if (!reader.ExtractItem(i)) {
+        if (IsRenameList(file.target) || !reader.ExtractItem(i)) {
             if (!reader.Failed()) {
                 ui_.MessageBox(FillMessage(MessageText(*InstallData, "CopyError"), {file.target}),
                                CaptionWarning, BoxIcon::warning, BoxButtons::ok);

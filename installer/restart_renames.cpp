@@ -1,37 +1,89 @@
 #include "installer/restart_renames.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
-#include <system_error>
+#include <vector>
 
 #include "installer/ins_file.h"
 #include "installer/stand_in_system.h"
 
 namespace installer {
 
+namespace {
+
+// A file of the drives under the root, reached from the root part by part without following
+// a link: the folder that holds it, kept open, and its name there. The list is written by
+// whoever could write the Windows folder, so its paths are confined here: the user's own
+// folders lie outside the root, and a link inside it may point anywhere.
+class FileInRoot {
+  public:
+    explicit FileInRoot(const std::string& windows_path) {
+        const auto host = HostPath(windows_path);
+        if (!host) return;
+        const std::filesystem::path relative = host->lexically_relative(StandInRoot());
+        const std::vector<std::filesystem::path> parts(relative.begin(), relative.end());
+        // Below a drive's folder (a one-letter name), and not a drive alone.
+        if (parts.size() < 2 || parts.front().string().size() != 1) return;
+        int folder = open(StandInRoot().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        for (size_t i = 0; folder >= 0 && i + 1 < parts.size(); ++i) {
+            const int inner =
+                openat(folder, parts[i].c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            close(folder);
+            folder = inner;
+        }
+        folder_ = folder;
+        name_ = parts.back().string();
+    }
+    ~FileInRoot() {
+        if (folder_ >= 0) close(folder_);
+    }
+    FileInRoot(const FileInRoot&) = delete;
+    FileInRoot& operator=(const FileInRoot&) = delete;
+
+    bool found() const { return folder_ >= 0; }
+    // A plain file, not a link to one.
+    bool IsPlainFile() const {
+        struct stat info;
+        return found() && fstatat(folder_, name_.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+               S_ISREG(info.st_mode);
+    }
+    bool RenameTo(const FileInRoot& target) const {
+        return IsPlainFile() && target.found() &&
+               renameat(folder_, name_.c_str(), target.folder_, target.name_.c_str()) == 0;
+    }
+    bool Delete() const { return IsPlainFile() && unlinkat(folder_, name_.c_str(), 0) == 0; }
+
+  private:
+    int folder_ = -1;
+    std::string name_;
+};
+
+}  // namespace
+
+std::string RenameListPath() {
+    return WindowsFolder() + "\\WININIT.INI";
+}
+
 std::vector<std::string> ApplyRestartRenames() {
     std::vector<std::string> failures;
-    const auto list = HostPath(WindowsFolder() + "\\WININIT.INI");
-    std::error_code error;
-    if (!list || !std::filesystem::is_regular_file(*list, error)) return failures;
-    const TInsFile renames(*list);
+    const FileInRoot list(RenameListPath());
+    if (!list.IsPlainFile()) return failures;
+    const TInsFile renames(*HostPath(RenameListPath()));
     for (const std::string& line : renames.ReadSectionValues("Rename")) {
         const size_t equals = line.find('=');
         const std::string target = line.substr(0, equals);
         const std::string source = line.substr(equals + 1);
-        const auto from = HostPath(source);
-        const auto to = HostPath(target);
-        if (from && SameTextIgnoringCase(target, "NUL")) {
-            std::filesystem::remove(*from, error);
-        } else if (from && to) {
-            std::filesystem::rename(*from, *to, error);
-        } else {
-            failures.push_back("Cannot rename " + source + " to " + target);
-            continue;
-        }
-        if (error) failures.push_back("Cannot rename " + source + " to " + target);
+        const FileInRoot from(source);
+        const bool done =
+            SameTextIgnoringCase(target, "NUL") ? from.Delete() : from.RenameTo(FileInRoot(target));
+        if (!done) failures.push_back("Cannot rename " + source + " to " + target);
     }
-    std::filesystem::rename(*list, list->parent_path() / "WININIT.BAK", error);
-    if (error) failures.push_back("Cannot keep " + list->string() + " as WININIT.BAK");
+    if (!list.RenameTo(FileInRoot(WindowsFolder() + "\\WININIT.BAK"))) {
+        failures.push_back("Cannot keep " + RenameListPath() + " as WININIT.BAK");
+    }
     return failures;
 }
 

@@ -7,8 +7,11 @@
 
 namespace installer {
 
-// Carries out the renames of the stand-in machine; gives one text per rename that failed (a
-// path outside the drives, a missing file).
+// The Windows path of the list: the machine's own file, which no package may write.
+std::string RenameListPath();
+
+// Carries out the renames of the stand-in machine; gives one text per rename that failed or
+// was refused (a path outside the drives or reached through a link, a missing file).
 std::vector<std::string> ApplyRestartRenames();
 
 }  // namespace installer

@@ -2,6 +2,14 @@
 #include "installer/desktop_entry.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
 
 namespace installer {
 namespace {
@@ -25,6 +33,8 @@ TEST(DesktopEntry, ExecQuotesEveryWordThatNeedsIt) {
         {{"/m/C/Program Files/tool", "-x"}, "\"/m/C/Program Files/tool\" -x"},
         {{"/t", ""}, "/t \"\""},
         {{"/t", "50%", "%f"}, "/t 50%% %%f"},
+        {{"/m/C/50%/tool", "-x"},
+         "sh -c \"exec \\\\\"\\\\$0\\\\\" \\\\\"\\\\$@\\\\\"\" /m/C/50%%/tool -x"},
         {{"/t", "a;b", "a&b", "a|b", "(a)", "~", "#"},
          "/t \"a;b\" \"a&b\" \"a|b\" \"(a)\" \"~\" \"#\""},
         // Inside quotes " ` $ \ are escaped, and every backslash is doubled once more for
@@ -61,6 +71,34 @@ TEST(DesktopEntry, TextHoldsEveryValueEscaped) {
               "Terminal=false\n");
     entry.name = "To\x1bol";
     EXPECT_EQ(DesktopEntryText(entry), std::nullopt);
+}
+
+// Desktops built on GIO load an entry only when they find its program, and start it with the
+// arguments as written.
+TEST(DesktopEntry, ProgramWhoseNameHoldsAPercentStartsFromGio) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kelvor-gio-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    const std::filesystem::path program = folder / "50% off" / "tool";
+    std::filesystem::create_directories(program.parent_path());
+    std::ofstream(program)
+        << "#!/bin/sh\nd=$(dirname \"$0\")\n"
+           "printf '%s|' \"$@\" > \"$d/ran.tmp\" && mv \"$d/ran.tmp\" \"$d/ran\"\n";
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    DesktopEntry entry;
+    entry.name = "Tool";
+    entry.command = {program.string(), "a b", "100%", "$HOME"};
+    std::ofstream(folder / "tool.desktop") << *DesktopEntryText(entry);
+
+    const std::string launch = "gio launch '" + (folder / "tool.desktop").string() + "'";
+    ASSERT_EQ(std::system(launch.c_str()), 0) << *DesktopEntryText(entry);
+    const std::filesystem::path ran = program.parent_path() / "ran";
+    for (int i = 0; i < 100 && !std::filesystem::exists(ran); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::ifstream in(ran);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "a b|100%|$HOME|");
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

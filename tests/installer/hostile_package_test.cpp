@@ -1,7 +1,10 @@
 // Packages made to hurt the machine they install on: folder texts that name no parent, members
 // that write more than they declare, names at the length limit or holding control codes.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <string>
 
 #include "installer/folders.h"
@@ -116,6 +119,48 @@ TEST_F(HostilePackageTest, MemberNamesAtTheLimitsOfWhatAFolderTakes) {
                   "backdrop Installation", Destination("C:\\Tool"),
                   "box [Warning] (warning) Error uncompressing Q:\\a<07>b<1B>[2J.txt -> ok",
                   kInterrupted}));
+}
+
+// The list of renames the next start carries out is never a file of the package, whatever the
+// case of its name.
+TEST_F(HostilePackageTest, PackageFileNeverBecomesTheRenameList) {
+    const std::map<std::string, std::string> list = {
+        {"readme.txt", "[Rename]\r\nNUL=C:\\Windows\\Desktop\\mine.txt\r\n"}};
+    for (const std::string name : {"WININIT.INI", "wininit.ini"}) {
+        Build(Description("", name, "<\\>\\<Windows>"), list);
+        EXPECT_EQ(Install(),
+                  (std::vector<std::string>{
+                      "backdrop Installation", Destination("C:\\Tool"),
+                      "box [Warning] (warning) Error uncompressing C:\\Windows\\" + name + " -> ok",
+                      kInterrupted}));
+        EXPECT_FALSE(std::filesystem::exists(Host("C:\\Windows\\" + name)));
+    }
+}
+
+// A link that the user left where the package puts a file: testing whether the file is in use
+// opens nothing through it for writing, and the copy replaces the link, not what it names.
+TEST_F(HostilePackageTest, LinkAtATargetIsReplacedNotWrittenThrough) {
+    const std::filesystem::path outside = root_ / "outside.txt";
+    Write(outside, "the user's own");
+    // Older than the package's file, so that the file is replaced.
+    std::filesystem::last_write_time(
+        outside, std::filesystem::last_write_time(outside) - std::chrono::hours(24 * 365 * 20));
+    Build(Description(""), kReadme);
+    std::filesystem::create_directories(Host("C:\\Tool"));
+    std::filesystem::create_symlink(outside, Host("C:\\Tool\\readme.txt"));
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, outside.c_str(), IN_CLOSE_WRITE | IN_MODIFY), 0);
+
+    EXPECT_EQ(Install(),
+              (std::vector<std::string>{"backdrop Installation", Destination("C:\\Tool")}));
+
+    inotify_event event;
+    EXPECT_LT(read(watch, &event, sizeof event), 0) << "opened for writing: mask " << event.mask;
+    close(watch);
+    EXPECT_EQ(Read(outside), "the user's own");
+    EXPECT_FALSE(std::filesystem::is_symlink(Host("C:\\Tool\\readme.txt")));
+    EXPECT_EQ(Read(Host("C:\\Tool\\readme.txt")), "Read me\r\n");
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ class InstallTest : public PackageTest {
     std::string Log() { return Read(Host("C:\\Program Files\\Tool\\uninstal.dat")); }
 };
 
-TEST_F(InstallTest, PlainPackageInstallsEveryFileAndItsLog) {
+TEST_F(InstallTest, VolumePackageInstallsEveryFileItsUninstallerAndLog) {
     Build(Description("Layout=volumes\r\n"), kSources);
     Write(Host("C:\\Windows\\Temp\\install.dat"), "copy of the script");
     Write(Host("C:\\Windows\\Temp\\other.tmp"), "not ours");
@@ -87,6 +87,7 @@ TEST_F(InstallTest, PlainPackageInstallsEveryFileAndItsLog) {
         {"C/Program Files/Tool/doc/readme.txt", "Read me\r\n"},
         {"C/Windows/System/lib.dll", kSources.at("lib.dll")},
         {"C/Windows/Temp/other.tmp", "not ours"},
+        {"C/Program Files/Tool/uninstal.exe", "the uninstaller"},
         {"C/Program Files/Tool/uninstal.dat", kLogHead +
                                                   "\r\n[Files]\r\n"
                                                   "0=C:\\Program Files\\Tool\\tool.exe\r\n"
@@ -104,6 +105,11 @@ TEST_F(InstallTest, PlainPackageInstallsEveryFileAndItsLog) {
     ASSERT_EQ(stat(Host("C:\\Windows\\System\\lib.dll").c_str(), &info), 0);
     EXPECT_EQ(TimeToDosDateTime(info.st_mtime),
               (40u << 25) | (5u << 21) | (17u << 16) | (10u << 11) | (30u << 5));
+    TRegistry registry;
+    registry.RootKey = RegistryRoot::HKEY_LOCAL_MACHINE;
+    EXPECT_TRUE(
+        registry.OpenKeyReadOnly("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tool"));
+    EXPECT_EQ(registry.ReadString("UninstallString"), "C:\\Program Files\\Tool\\uninstal.exe");
 }
 
 TEST_F(InstallTest, SplitVolumesAreFollowedAcrossMembers) {
@@ -303,7 +309,8 @@ TEST_F(InstallTest, DamagedMemberFailsAndKeepsTheEarlierFile) {
                   "box [Warning] (warning) Error uncompressing C:\\Windows\\System\\lib.dll -> ok",
                   kInterrupted}));
     auto installed = Installed();
-    EXPECT_EQ(installed.size(), 4u);
+    EXPECT_EQ(installed.size(), 5u);
+    EXPECT_EQ(installed["C/Program Files/Tool/uninstal.exe"], "the uninstaller");
     EXPECT_EQ(installed["C/Windows/System/lib.dll"], "old library");
     EXPECT_EQ(installed["C/Program Files/Tool/tool.exe"], kSources.at("tool.exe"));
     EXPECT_EQ(Log(), kLogHead +

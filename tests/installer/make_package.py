@@ -12,7 +12,8 @@ OUTPUT_FOLDER/install.dat, except these, which describe the package:
   [Content]  member name=local file;folder;stored|deflated[;YYYY-MM-DD HH:MM:SS[;shared]]
              one [Files] line each, in order
   [Archive]  member name=local file;stored|deflated
-             members of the archive that [Files] does not list (uninstal.exe, a logo)
+             members that [Files] does not list (uninstal.exe, a logo), inside the setup
+             source from byte 65536 in either layout
 
 [Application] gets an ID that passes the integrity test unless the description gives one,
 and TotalSize = the sum of the file sizes unless it gives one.
@@ -82,33 +83,46 @@ def main(description, output):
     source_name = value_of(package, 'Source', 'setup.exe')
     base = os.path.dirname(os.path.abspath(description))
 
-    buffer = io.BytesIO()
-    files = []
-    with zipfile.ZipFile(buffer, 'w') as archive:
-        def add(member, local, method, date_time):
-            with open(os.path.join(base, local), 'rb') as f:
-                data = f.read()
-            info = zipfile.ZipInfo(member, date_time)
-            info.compress_type = zipfile.ZIP_DEFLATED if method == 'deflated' else zipfile.ZIP_STORED
-            info.external_attr = 0
-            archive.writestr(info, data)
-            return info, len(data)
+    def zip_stream(members):
+        """The archive of (member, local file, method, date); each member's ZipInfo and size."""
+        buffer = io.BytesIO()
+        infos = []
+        with zipfile.ZipFile(buffer, 'w') as archive:
+            for member, local, method, date_time in members:
+                with open(os.path.join(base, local), 'rb') as f:
+                    data = f.read()
+                info = zipfile.ZipInfo(member, date_time)
+                info.compress_type = \
+                    zipfile.ZIP_DEFLATED if method == 'deflated' else zipfile.ZIP_STORED
+                info.external_attr = 0
+                archive.writestr(info, data)
+                infos.append((info, len(data)))
+        return buffer.getvalue(), infos
 
-        for line in sections.get('Content', []):
-            member, _, value = line.partition('=')
-            fields = value.split(';')
-            date_time = parse_date(fields[3]) if len(fields) > 3 else DEFAULT_DATE
-            info, size = add(member, fields[0], fields[2], date_time)
-            shared = len(fields) > 4 and fields[4] == 'shared'
-            files.append((member, fields[1], size, info, shared))
-        for line in sections.get('Archive', []):
-            member, _, value = line.partition('=')
-            local, method = value.split(';')
-            add(member, local, method, DEFAULT_DATE)
-    stream = buffer.getvalue()
+    content, files = [], []
+    for line in sections.get('Content', []):
+        member, _, value = line.partition('=')
+        fields = value.split(';')
+        date_time = parse_date(fields[3]) if len(fields) > 3 else DEFAULT_DATE
+        content.append((member, fields[0], fields[2], date_time))
+        files.append((member, fields[1], len(fields) > 4 and fields[4] == 'shared'))
+    extra = []
+    for line in sections.get('Archive', []):
+        member, _, value = line.partition('=')
+        local, method = value.split(';')
+        extra.append((member, local, method, DEFAULT_DATE))
+    # The engine reads the [Archive] members (uninstaller, logo) from the setup source at
+    # EMBEDDED_START in either layout; the volumes hold only the [Files] members.
+    if layout == 'embedded':
+        stream, infos = zip_stream(content + extra)
+        source_archive = stream
+    else:
+        stream, infos = zip_stream(content)
+        source_archive = zip_stream(extra)[0] if extra else b''
+    infos = infos[:len(files)]
 
     lines = []
-    for n, (member, folder, size, info, shared) in enumerate(files):
+    for n, ((member, folder, shared), (info, size)) in enumerate(zip(files, infos)):
         at = info.header_offset
         header_length = 30 + int.from_bytes(stream[at + 26:at + 28], 'little') + \
             int.from_bytes(stream[at + 28:at + 30], 'little')
@@ -125,7 +139,7 @@ def main(description, output):
     if 'Application' not in order:
         order.insert(0, 'Application')
     if value_of(application, 'TotalSize', None) is None:
-        application.append('TotalSize=%d' % sum(f[2] for f in files))
+        application.append('TotalSize=%d' % sum(size for _, size in infos))
     if value_of(application, 'ID', None) is None:
         total = text_sum(value_of(application, 'Name', 'Vantrel 3'),
                          value_of(application, 'Title', 'Installation'),
@@ -143,8 +157,8 @@ def main(description, output):
             f.write(b'\r\n')
 
     with open(os.path.join(output, source_name), 'wb') as f:
-        if layout == 'embedded':
-            f.write(b'MZ' + bytes(EMBEDDED_START - 2) + stream)
+        if source_archive:
+            f.write(b'MZ' + bytes(EMBEDDED_START - 2) + source_archive)
         else:
             f.write(b'MZ setup source')
     if layout != 'embedded':

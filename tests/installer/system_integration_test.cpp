@@ -271,5 +271,45 @@ TEST_F(SystemIntegrationTest, RestartCarriesOutTheRenameList) {
     EXPECT_EQ(ApplyRestartRenames(), std::vector<std::string>{});
 }
 
+// The list may have been written by anyone who could write the Windows folder: it renames and
+// deletes only files of the drives, and no link takes it elsewhere.
+TEST_F(SystemIntegrationTest, RestartRenamesOnlyInsideTheMachine) {
+    const std::filesystem::path outside = root_ / "outside";
+    Write(outside / "secret.txt", "outside the machine");
+    Write(Host("C:\\Windows\\Desktop\\mine.txt"), "the user's own");
+    Write(Host("C:\\Apps\\tool.exe"), "a package's program");
+    Write(Host("C:\\Apps\\evil.desktop"), "[Desktop Entry]\nExec=evil\n");
+    std::filesystem::create_directory_symlink(outside, Host("C:\\Apps\\out"));
+    std::filesystem::create_symlink(outside / "secret.txt", Host("C:\\Apps\\link.txt"));
+    const std::string list =
+        "[Rename]\r\n"
+        "NUL=C:\\Windows\\Desktop\\mine.txt\r\n"
+        "C:\\Windows\\Start Menu\\Programs\\StartUp\\evil.desktop=C:\\Apps\\evil.desktop\r\n"
+        "C:\\Apps\\out\\stolen.exe=C:\\Apps\\tool.exe\r\n"
+        "C:\\Apps\\pulled.txt=C:\\Apps\\out\\secret.txt\r\n"
+        "NUL=C:\\Apps\\out\\secret.txt\r\n"
+        "C:\\Apps\\linked.txt=C:\\Apps\\link.txt\r\n";
+    Write(Host("C:\\Windows\\WININIT.INI"), list);
+    const auto home_before = Tree(home_);
+    const auto machine_before = Tree(machine_);
+
+    EXPECT_EQ(
+        ApplyRestartRenames(),
+        (std::vector<std::string>{"Cannot rename C:\\Windows\\Desktop\\mine.txt to NUL",
+                                  "Cannot rename C:\\Apps\\evil.desktop to "
+                                  "C:\\Windows\\Start Menu\\Programs\\StartUp\\evil.desktop",
+                                  "Cannot rename C:\\Apps\\tool.exe to C:\\Apps\\out\\stolen.exe",
+                                  "Cannot rename C:\\Apps\\out\\secret.txt to C:\\Apps\\pulled.txt",
+                                  "Cannot rename C:\\Apps\\out\\secret.txt to NUL",
+                                  "Cannot rename C:\\Apps\\link.txt to C:\\Apps\\linked.txt"}));
+    EXPECT_EQ(Tree(home_), home_before);
+    EXPECT_EQ(Tree(outside),
+              (std::map<std::string, std::string>{{"secret.txt", "outside the machine"}}));
+    auto machine_after = machine_before;
+    machine_after.erase("C/Windows/WININIT.INI");
+    machine_after["C/Windows/WININIT.BAK"] = list;
+    EXPECT_EQ(Tree(machine_), machine_after);
+}
+
 }  // namespace
 }  // namespace installer

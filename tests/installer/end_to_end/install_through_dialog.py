@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Installs a package through the setup engine's windows, as a person does: the backdrop
 shows, the destination dialog asks, another destination is typed into it and Continue is
-clicked; the package then lands there with its shortcuts, its registry entry and its log.
+clicked; the package, in volumes beside the setup source, then lands there with its
+shortcuts, its registry entry, its uninstaller with its Uninstall key, and its log.
 
 Usage: install_through_dialog.py <setup engine> <package builder>   (needs a display, xdotool)
 """
@@ -22,11 +23,15 @@ Tool=Tool;<\>\<Application>\tool.sh;;;;;4
 [Registry]
 Folder=HKEY_CURRENT_USER\Software\Firm\Tool\Folder;<\>\<Application>
 [Package]
-Layout=embedded
+Layout=volumes
+VolumeSize=64
 [Content]
 tool.sh=tool.sh;<\>\<Application>;deflated
+[Archive]
+uninstal.exe=uninstal.exe;stored
 """
 PROGRAM = "#!/bin/sh\necho Tool\n"
+UNINSTALLER = "the uninstaller"
 DESTINATION = r"C:\Apps\Driven"
 EDIT_BOX = (100, 38)     # inside the destination box, in the dialog's coordinates
 CONTINUE = (236, 244)    # the middle of the Continue button
@@ -56,6 +61,8 @@ def main(engine, builder):
         os.makedirs(sources)
         with open(os.path.join(sources, "tool.sh"), "w") as f:
             f.write(PROGRAM)
+        with open(os.path.join(sources, "uninstal.exe"), "w") as f:
+            f.write(UNINSTALLER)
         with open(os.path.join(sources, "package.ini"), "w") as f:
             f.write(DESCRIPTION)
         subprocess.run([sys.executable, builder, os.path.join(sources, "package.ini"), package],
@@ -88,7 +95,14 @@ def main(engine, builder):
         entry = "Exec=%s\n" % os.path.join(folder, "tool.sh")
         for shortcut in (".local/share/applications/Tool/Tool.desktop", "Desktop/Tool.desktop"):
             assert entry in read(os.path.join(home, shortcut)), shortcut
-        assert '"Folder"="C:\\\\Apps\\\\Driven"' in read(os.path.join(machine, "registry.dat"))
+        assert read(os.path.join(folder, "uninstal.exe")) == UNINSTALLER
+        registry = read(os.path.join(machine, "registry.dat"))
+        assert '"Folder"="C:\\\\Apps\\\\Driven"' in registry
+        uninstall_key = ("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion"
+                         "\\Uninstall\\Tool]\n")
+        assert uninstall_key in registry, registry
+        key = registry[registry.index(uninstall_key):].split("\n\n")[0]
+        assert '"UninstallString"="C:\\\\Apps\\\\Driven\\\\uninstal.exe"' in key, key
         print("installed through the dialog into", DESTINATION)
     finally:
         shutil.rmtree(work, ignore_errors=True)

@@ -40,6 +40,7 @@ Label::Label(Form& form, Control* parent, std::string name)
 }
 
 void Label::set_caption(const std::string& caption) {
+    if (caption == caption_) return;
     Control::set_caption(caption);
     widget()->copy_label(toolkit_label(caption).c_str());
     fit();
@@ -150,6 +151,7 @@ Button::~Button() {
 }
 
 void Button::set_caption(const std::string& caption) {
+    if (caption == caption_) return;
     Control::set_caption(caption);
     widget()->copy_label(toolkit_shortcut_label(caption).c_str());
 }
@@ -173,6 +175,7 @@ RadioButton::RadioButton(Form& form, Control* parent, std::string name)
 }
 
 void RadioButton::set_caption(const std::string& caption) {
+    if (caption == caption_) return;
     Control::set_caption(caption);
     widget()->copy_label(toolkit_shortcut_label(caption).c_str());
 }

@@ -112,6 +112,7 @@ Panel::Panel(Form& form, Control* parent, std::string name, ControlKind kind)
 }
 
 void Panel::set_caption(const std::string& caption) {
+    if (caption == caption_) return;
     Control::set_caption(caption);
     widget()->copy_label(toolkit_label(caption).c_str());
     widget()->redraw();
@@ -197,6 +198,7 @@ TabSheet::~TabSheet() {
 }
 
 void TabSheet::set_caption(const std::string& caption) {
+    if (caption == caption_) return;
     Panel::set_caption(caption);
     owner_->widget()->redraw();
 }

@@ -68,6 +68,9 @@ void Control::set_bounds(const Bounds& bounds) {
 }
 
 void Control::set_visible(bool visible) {
+    // The parent is redrawn only when the control appears or goes: the game loop sets the
+    // resign buttons' visibility on every turn.
+    if (visible == visible_ && (!widget_ || (widget_->visible() != 0) == visible)) return;
     visible_ = visible;
     if (!widget_) return;
     if (visible)

@@ -62,23 +62,29 @@ MenuItem::MenuItem(MainMenu& menu, MenuItem* parent, std::string name, std::stri
       shown_caption_(toolkit_shortcut_label(caption_)),
       shortcut_(shortcut) {}
 
+// A setter that leaves the state as it was rebuilds and redraws nothing: the game loop sets
+// every command's state on each turn.
 void MenuItem::set_caption(const std::string& caption) {
+    if (caption == caption_) return;
     caption_ = caption;
     shown_caption_ = toolkit_shortcut_label(caption);
     menu_->refresh();
 }
 
 void MenuItem::set_checked(bool checked) {
+    if (checked == checked_) return;
     checked_ = checked;
     menu_->refresh();
 }
 
 void MenuItem::set_enabled(bool enabled) {
+    if (enabled == enabled_) return;
     enabled_ = enabled;
     menu_->refresh();
 }
 
 void MenuItem::set_visible(bool visible) {
+    if (visible == visible_) return;
     visible_ = visible;
     menu_->refresh();
 }

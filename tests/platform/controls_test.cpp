@@ -1,10 +1,12 @@
 #include <FL/Fl_Browser.H>
 #include <FL/Fl_Tabs.H>
 #include <FL/Fl_Widget.H>
+#include <FL/Fl_Window.H>
 
 #include <unistd.h>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 
@@ -306,6 +308,42 @@ TEST_F(Controls, LabelsFitTheirTextAndKeepSpecialCharacters) {
     button.set_caption("Oui & non");
     EXPECT_STREQ(button.widget()->label(), "Oui && non");
     EXPECT_EQ(button.caption(), "Oui & non");
+}
+
+// The game loop sets every caption, visibility and command state on each of its turns: only a
+// change may leave the window something to draw.
+TEST_F(Controls, SettingAValueAsItWasRedrawsNothing) {
+    TestForm form;
+    show_and_wait(form);
+    auto& panel = form.get<Panel>("Panel6");
+    auto& label = form.get<Label>("minnoir");
+    auto& button = form.get<Button>("Zut");
+    auto& page = form.get<TabSheet>("Liste");
+    MenuItem& item = form.menu_item("Nouveau2");
+    const Fl_Window* window = label.widget()->window();
+    const struct {
+        const char* what;
+        std::function<void()> same, changed;
+    } setters[] = {
+        {"label caption", [&] { label.set_caption("3"); }, [&] { label.set_caption("4"); }},
+        {"panel caption", [&] { panel.set_caption(""); }, [&] { panel.set_caption("Match"); }},
+        {"button caption", [&] { button.set_caption("Zut"); }, [&] { button.set_caption("Non"); }},
+        {"page caption", [&] { page.set_caption("Coups joués"); },
+         [&] { page.set_caption("Coups"); }},
+        {"visibility", [&] { button.set_visible(true); }, [&] { button.set_visible(false); }},
+        {"item enabled", [&] { item.set_enabled(true); }, [&] { item.set_enabled(false); }},
+        {"item checked", [&] { item.set_checked(false); }, [&] { item.set_checked(true); }},
+        {"item visible", [&] { item.set_visible(true); }, [&] { item.set_visible(false); }},
+        {"item caption", [&] { item.set_caption("Nouveau"); }, [&] { item.set_caption("Neu"); }},
+    };
+    for (const auto& s : setters) {
+        pump_until([] { return false; }, 0.05);
+        ASSERT_EQ(window->damage(), 0) << s.what;
+        s.same();
+        EXPECT_EQ(window->damage(), 0) << s.what;
+        s.changed();
+        EXPECT_NE(window->damage(), 0) << s.what;
+    }
 }
 
 // A clock's minutes end at its colon whatever their number of digits; a label of given width

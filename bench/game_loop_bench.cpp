@@ -1,0 +1,109 @@
+// The game loop in the real window, brought up as the program does and started on the 2D board:
+// what a turn of waiting for the player costs, and the computer's move with the window pumped.
+// Needs a display (run it under xvfb-run); the data folder is TRAMDEK_DATA_DIR or the current one.
+//
+// waiting_for_the_player: one iteration is one second of the loop with the human to move; its
+// CPU column is the process's CPU time per second of waiting, cpu_percent the same in percent
+// of a core.
+// computer_move/N: the computer's reply to 43-37 with a thinking budget of N (up to 5 a fixed
+// depth of N + 1, above that the seconds of a game, 160 for about a second a move), with the
+// window's clocks and read-out shown and its messages pumped as the search does in a game;
+// nodes counts the nodes searched for one reply.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+
+#include "bench/engine_setup.h"
+#include "board_view/display_state.h"
+#include "engine/game_settings.h"
+#include "engine/host.h"
+#include "engine/position.h"
+#include "engine/search_state.h"
+#include "engine/transposition_table.h"
+#include "game_window/form1.h"
+#include "game_window/small_forms.h"
+#include "game_window/window_host.h"
+#include "game_window/window_state.h"
+#include "parameter_editor/form6.h"
+#include "platform/application.h"
+#include "platform/file_names.h"
+
+namespace {
+
+double temps_processeur() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto secondes = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return secondes(usage.ru_utime) + secondes(usage.ru_stime);
+}
+
+// The windows as the program entry makes them, and the intro's 2D button clicked.
+TForm1& fenetre_de_jeu() {
+    static TForm1* form = [] {
+        set_current_folder(dossier_donnees().string());
+        application().title = "Quorel 3D";
+        Form1 = new TForm1;
+        Form2 = new TFormOuvertures(BLANC);
+        Form3 = new TFormOuvertures(NOIR);
+        Form4 = new TForm4;
+        Form6 = new TForm6;
+        static WindowHost hote(*Form1);
+        set_host(&hote);
+        Form1->show();
+        Form1->maximize();
+        application().process_messages();
+        Form1->get<Control>("SpeedButton6").click();
+        Form1->destroy("Intro");
+        return Form1;
+    }();
+    return *form;
+}
+
+void waiting_for_the_player(benchmark::State& state) {
+    TForm1& form = fenetre_de_jeu();
+    bool pondere = false;
+    // The first turns draw the game's window for the first time.
+    for (int i = 0; i < 10; ++i) tour_de_boucle(form, pondere);
+    using horloge = std::chrono::steady_clock;
+    double processeur = 0;
+    double attente = 0;
+    for (auto _ : state) {
+        const double avant = temps_processeur();
+        const auto debut = horloge::now();
+        while (horloge::now() - debut < std::chrono::seconds(1)) tour_de_boucle(form, pondere);
+        processeur += temps_processeur() - avant;
+        attente += std::chrono::duration<double>(horloge::now() - debut).count();
+    }
+    state.counters["cpu_percent"] = 100 * processeur / attente;
+}
+
+void computer_move(benchmark::State& state) {
+    TForm1& form = fenetre_de_jeu();
+    form.menu_item("Bipchaquecoup2").set_checked(false);
+    form.menu_item("Rflexionsurtempsadverse1").set_checked(false);
+    bibliotheques_actives = 0;
+    uint64_t noeuds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        form.remplir(form);
+        std::swap(affichage.damier_affiche[43], affichage.damier_affiche[37]);
+        trait = NOIR;
+        temps_calcul = static_cast<int32_t>(state.range(0));
+        temps_limite = 178;  // the hard limit of level 5
+        vider_hash();
+        calcul_en_cours = 1;
+        bool pondere = false;
+        state.ResumeTiming();
+        tour_de_boucle(form, pondere);
+        noeuds += calcul.nb_noeuds;
+    }
+    state.counters["nodes"] = static_cast<double>(noeuds) / static_cast<double>(state.iterations());
+}
+
+}  // namespace
+
+BENCHMARK(waiting_for_the_player)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(computer_move)->Arg(5)->Arg(160)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -147,8 +147,7 @@ void fin_partie(TForm1& form, uint8_t type) {
 void juger_partie_chargee(TForm1& form) {
     fenetre.nb_coups_legaux = coups_legaux(trait);
     if (fenetre.nb_coups_legaux != 0) return;
-    fin_partie(form,
-               form.ui.Humaincontrehumain1.checked() ? FIN_SANS_COUP_HUMAINS : FIN_SANS_COUP);
+    fin_partie(form, form.ui.Humaincontrehumain1.checked() ? FIN_SANS_COUP_HUMAINS : FIN_SANS_COUP);
 }
 
 void controle_temps(TForm1& form) {

@@ -1,6 +1,7 @@
 """What the journeys through analyses, resumed games, game files and lessons share beyond
 game_screen: a short opening played by clicks, the analysis window's buttons, the menu titles
-they open, a restart in the same folder, and the game file read or written byte by byte."""
+they open, a restart in the same folder, windows moved off the board, and the game file read or
+written byte by byte."""
 import os
 import struct
 import subprocess
@@ -9,7 +10,7 @@ import time
 from game_screen import START, wait_for
 
 # The x of menu titles on the main window's menu bar.
-FICHIER, NIVEAU, PARAMETRAGE, ANALYSE = 33, 314, 402, 492
+NIVEAU, PARAMETRAGE, ANALYSE = 314, 402, 492
 # Five half-moves, each by a man that has that move alone, so a click on it plays it.
 OPENING = ((43, 37), (30, 36), (44, 38), (29, 35), (45, 39))
 
@@ -53,21 +54,25 @@ def restart(game):
     time.sleep(1)
 
 
-def quit_by_menu(game):
-    """"Quitter" (Alt+X): the game is kept in last72.dam and the program ends with status 0."""
-    game.quit()
-
-
-def analysis_window(game):
-    """The analysis window while it shows, or None."""
+def window_named(game, title):
+    """The program's window of that title while it shows, or None."""
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(game.process.pid),
-                            "--name", "Analyse"], capture_output=True, text=True).stdout.split()
+                            "--name", title], capture_output=True, text=True).stdout.split()
     for window in found:
         name = subprocess.run(["xdotool", "getwindowname", window], capture_output=True,
                               text=True).stdout.strip()
-        if name == "Analyse":
+        if name == title:
             return window
     return None
+
+
+def analysis_window(game):
+    return window_named(game, "Analyse")
+
+
+def move_off_the_board(window):
+    """Below the main window, where it hides none of the board."""
+    subprocess.run(["xdotool", "windowmove", window, "0", "600"], check=True)
 
 
 def click_in(window, x, y):
@@ -85,8 +90,7 @@ def start_analysis(game):
     game.menu(ANALYSE, 1)
     wait_for(lambda: analysis_window(game) is not None, 10, "the analysis window")
     window = analysis_window(game)
-    # Below the main window, where it hides none of the board.
-    subprocess.run(["xdotool", "windowmove", window, "0", "600"], check=True)
+    move_off_the_board(window)
     return window
 
 
@@ -110,17 +114,17 @@ def toggle_libraries(game):
 
 
 def game_file(path):
-    """What a game file holds: the current half-move, the side to move, and per record the
-    squares, the half-move's from and to squares and the two names."""
+    """What a game file holds: the current half-move, and per record the squares and the two
+    names."""
     data = open(path, "rb").read()
     records = []
     for i in range(RECORDS):
         r = data[i * RECORD:(i + 1) * RECORD]
-        records.append({"squares": r[1:73], "from": r[74], "to": r[75],
+        records.append({"squares": r[1:73],
                         "white": r[84:104].split(b"\0")[0].decode("cp1252"),
                         "black": r[104:124].split(b"\0")[0].decode("cp1252")})
     current, = struct.unpack_from("<i", data, RECORDS * RECORD)
-    return {"current": current, "side": data[RECORDS * RECORD + 4], "records": records}
+    return {"current": current, "records": records}
 
 
 def write_position(path, pieces, side, white="Bob", black="Quorel"):
@@ -137,10 +141,9 @@ def write_position(path, pieces, side, white="Bob", black="Quorel"):
         f.write(data)
 
 
-def dismiss_box():
-    """Return on the message box shown last."""
-    time.sleep(1)
-    subprocess.run(["xdotool", "key", "Return"], check=True)
+def position(record):
+    """The board of a game file's record as the 2D board reads it (no kings in these games)."""
+    return {s: record["squares"][s - 1] for s in range(1, 73)}
 
 
 def lines(path):

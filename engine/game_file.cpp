@@ -67,10 +67,20 @@ bool temps_valides(const TFiches& fiches) {
     return calcul >= 1 && calcul <= TEMPS_CALCUL_MAX && limite >= 1 && limite <= TEMPS_LIMITE_MAX;
 }
 
+// A current half-move past the stored length belongs to a game longer than a file without the
+// length's high byte can tell: every record up to it then holds a half-move.
+bool coup_dans_partie(const TFiches& fiches, int32_t coup) {
+    const int32_t longueur = longueur_stockee(fiches[0]);
+    return coup <= longueur ||
+           std::all_of(fiches.begin() + longueur + 1, fiches.begin() + coup + 1,
+                       [](const TFichePartie& f) { return f.depart != 0 && f.arrivee != 0; });
+}
+
 // Everything the game reads from a file is checked here, before any of it is used.
 bool partie_valide(const TFiches& fiches, int32_t coup, uint8_t cote) {
     if (coup < 0 || coup > DERNIERE_FICHE_PARTIE || cote > NOIR) return false;
     if (longueur_stockee(fiches[0]) > DERNIERE_FICHE_PARTIE) return false;
+    if (!coup_dans_partie(fiches, coup)) return false;
     for (int i = 0; i < NB_FICHES; ++i)
         if (!fiche_valide(fiches[i], i <= DERNIERE_FICHE_PARTIE)) return false;
     const auto taille = static_cast<int16_t>(fiches[FICHE_REGLAGES_A].temps_noir);

@@ -42,18 +42,30 @@ bool camp_sans_piece() {
     return n.du_camp(BLANC) == 0 || n.du_camp(NOIR) == 0;
 }
 
-// The side that plays from position p (whose board is on damier): the colour of the piece that
+// The side that plays from position p, whose board is given: the colour of the piece that
 // moved next, or, at the end of the game, the side after the last half-move.
-uint8_t camp_au_trait(int32_t p) {
+uint8_t camp_au_trait(int32_t p, const TDamier& damier) {
     const TDemiCoupJoue suivant = demi_coup_joue(p);
-    if (suivant.depart != 0) return position.damier[suivant.depart] >= PION_NOIR ? NOIR : BLANC;
-    return position.damier[historique[p].arrivee] > DAME_BLANCHE ? BLANC : NOIR;
+    if (suivant.depart != 0) return damier[suivant.depart] >= PION_NOIR ? NOIR : BLANC;
+    return damier[historique[p].arrivee] > DAME_BLANCHE ? BLANC : NOIR;
+}
+
+// Once the analysis stops, the player moves from the position shown and the computer answers.
+void trait_de_la_position_montree(const TDamier& damier) {
+    trait = camp_au_trait(coup_courant, damier);
+    ordinateur_noir = autre(trait);
 }
 
 void etat_des_menus(TForm1& form, bool en_cours) {
     form.ui.Dbuteruneanalyse1.set_enabled(!en_cours);
     form.ui.Arrtercettephase1.set_enabled(en_cours);
     form.ui.Terminerlanalyse1.set_enabled(en_cours);
+}
+
+// The commands as they were before the analysis began.
+void retablir_commandes(TForm1& form) {
+    form.ui.Rflexionsurtempsadverse1.set_checked(fenetre.reflexion_avant_analyse != 0);
+    etat_des_menus(form, false);
 }
 
 void montrer_position(TForm1& form) {
@@ -72,7 +84,7 @@ void partie_suivante(TForm1& form) {
 // abandoned by a command that replaces the game or moves in it.
 bool analyser_position(TForm1& form, int32_t p) {
     form.Horlogeszro1Click(form);
-    trait = camp_au_trait(p);
+    trait = camp_au_trait(p, position.damier);
     fenetre.dernier_analyse = p;
     int32_t s = dernier_score;
     compter_pions(form);
@@ -128,6 +140,9 @@ void analyser_partie(TForm1& form) {
     int32_t p = coup_courant;
     entete_analyse(form);
     limite_analyse = coup_courant;
+    // Left by a take-back or an import before the walk, it would make "Suivant" abandon a
+    // search instead of shortening it.
+    calcul_abandonne = 0;
     reflechir(trait);
     bool arretee = interrompue();
 
@@ -141,8 +156,11 @@ void analyser_partie(TForm1& form) {
         montrer_position(form);
     }
     const bool au_debut = p < 0 && analyse_en_cours;
+    // Ended by a command that changes the game, not by "Fin analyse", which puts them back.
+    if (!au_debut && analyse_en_cours) retablir_commandes(form);
     analyse_en_cours = 0;
     damier_de_la_fiche(coup_courant);
+    trait_de_la_position_montree(position.damier);
     montrer_position(form);
 
     if (fenetre.session_apprentissage) {
@@ -219,13 +237,10 @@ void TForm1::Analyser(Component&) {
 void TForm1::fin_analyse(Component&) {
     const bool en_cours = analyse_en_cours != 0;
     analyse_en_cours = 0;
-    ui.Rflexionsurtempsadverse1.set_checked(fenetre.reflexion_avant_analyse != 0);
-    etat_des_menus(*this, false);
+    retablir_commandes(*this);
     arret_calcul = 1;
-    const uint8_t q = position.damier[demi_coup_joue(coup_courant).depart];
-    const uint8_t camp = q < PION_NOIR ? NOIR : BLANC;
-    trait = camp;
-    ordinateur_noir = camp;
+    // A running walk gives the turn where it stops, once its search has returned.
+    if (!en_cours) trait_de_la_position_montree(affichage.damier_affiche);
     Form4->hide();
     if (!fenetre.session_apprentissage) {
         ui.Learn.set_visible(true);

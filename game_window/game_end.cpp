@@ -144,6 +144,12 @@ void fin_partie(TForm1& form, uint8_t type) {
         form.Analyser(form);
 }
 
+void juger_partie_chargee(TForm1& form) {
+    fenetre.nb_coups_legaux = coups_legaux(trait);
+    if (fenetre.nb_coups_legaux != 0) return;
+    fin_partie(form, form.ui.Humaincontrehumain1.checked() ? FIN_SANS_COUP_HUMAINS : FIN_SANS_COUP);
+}
+
 void controle_temps(TForm1& form) {
     if (etat_match == 0) return;
     const bool ordinateur_noir_joue = trait == NOIR;

@@ -18,5 +18,7 @@ constexpr uint8_t FIN_ABANDON = 6;           // the player resigned
 constexpr uint8_t MATCH_RESERVE = 5;
 
 void fin_partie(TForm1& form, uint8_t type);
+// A game read from a file is judged as after a move: a side to move without a move has lost.
+void juger_partie_chargee(TForm1& form);
 // In a rated match, a side over its time loses.
 void controle_temps(TForm1& form);

@@ -11,6 +11,7 @@
 #include "game_window/clocks.h"
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
+#include "game_window/game_end.h"
 #include "game_window/game_file_view.h"
 #include "game_window/levels.h"
 #include "game_window/move_list.h"
@@ -85,6 +86,7 @@ bool lire_partie(TForm1& form, const std::string& chemin, bool taille_du_fichier
     cocher_niveau_charge(form);
     abandonner_recherche();
     montrer_partie_chargee(form, longueur_max);
+    juger_partie_chargee(form);
     return true;
 }
 

@@ -22,6 +22,7 @@
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
 #include "game_window/levels.h"
+#include "game_window/player_names.h"
 #include "game_window/position_setup.h"
 #include "game_window/ratings.h"
 #include "game_window/small_forms.h"
@@ -122,10 +123,8 @@ void TForm1::Introduction(Component&) {
     ordinateur_noir = 1;
     bibliotheques_actives = 1;
     ui.Couleurordi.set_caption(texte_couleur_ordinateur(langue_du_texte(*this), true));
-    ui.Nom_noir.set_caption("Quorel");
-    ui.N3D.set_caption("Quorel : ");
-    ui.Nom_blanc.set_caption("Inconnu");
-    ui.B3D.set_caption("Inconnu : ");
+    // Kept with the game too: a game begun here and resumed at the next start keeps its names.
+    nommer_joueurs(*this, "Inconnu", NOM_ORDINATEUR);
     ui.Onglet.set_active_page(ui.Liste);
     fenetre.saisie_position = 0;
     reflexion_adverse = 0;

@@ -185,6 +185,8 @@ TEST_F(GameFile, SavesAShortGameWholeWithTheSettingsInRecords508And509) {
         horloges.temps_blanc = coup_courant * 10;
         ASSERT_TRUE(memoriser_position());
     }
+    dernier_coup = coup_courant;
+    noter_longueur_partie();
     taille_hash = 2000;
     minutes_autre = 9;
     temps_calcul = 540;
@@ -224,6 +226,7 @@ TEST_F(GameFile, RefusesADamagedFileAndKeepsTheGameInMemory) {
         {"from square 73", [](Octets& o) { o[fiche(1) + 74] = 73; }},
         {"to square 255", [](Octets& o) { o[fiche(507) + 75] = 255; }},
         {"game length beyond the records", [](Octets& o) { o[fiche(0) + 125] = 2; }},
+        {"half-move past the recorded game", [](Octets& o) { poser_entier(o, 65280, 2); }},
         {"White clock INT_MIN", [](Octets& o) { poser_entier(o, fiche(1) + 76, INT32_MIN); }},
         {"negative Black clock", [](Octets& o) { poser_entier(o, fiche(2) + 80, -1); }},
         {"clock beyond any game",
@@ -263,6 +266,20 @@ TEST_F(GameFile, ALanguageTheGameDoesNotKnowReadsAsFrenchWithTheGame) {
         EXPECT_EQ(code_niveau, 4);
         EXPECT_EQ(temps_calcul, 270);
     }
+}
+
+// Files without the length's high byte hold 44 for a game of 300 half-moves: the current
+// half-move past it is read when every record up to it holds a half-move.
+TEST_F(GameFile, ReadsAnOlderFileOfMoreThan255HalfMoves) {
+    Octets o = fichier_avec_reglages();
+    for (int n = 2; n <= 300; ++n) {
+        o[fiche(n) + 74] = 37;
+        o[fiche(n) + 75] = 31;
+    }
+    o[fiche(0)] = 44;
+    poser_entier(o, 65280, 300);
+    ASSERT_TRUE(charger_partie(ecrire("longue.dam", o)));
+    EXPECT_EQ(coup_courant, 300);
 }
 
 // The bounds leave every setting a level or "Autre" gives, and a clock of decades.

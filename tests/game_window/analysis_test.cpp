@@ -197,19 +197,21 @@ TEST_F(Analyse, AWalkFromTheEndLinesEveryHalfMoveAboveTheLegendsAndEndsAtTheStar
 }
 
 // A take-back or a board click while the walk searches ends the walk before the game record
-// moves; the take-back is then carried out.
+// moves; the take-back is then carried out. The commands are back as before the analysis, and
+// the side to move is the one of the position shown.
 TEST_F(Analyse, AClickOrATakeBackDuringTheWalkStopsItFirst) {
     const struct {
         const char* quoi;
         std::function<void()> action;
         int32_t coup_apres;
+        uint8_t trait_apres;
     } cas[] = {
-        {"take-back", [] { form().reprise(form()); }, 3},
+        {"take-back", [] { form().reprise(form()); }, 3, NOIR},
         {"click",
          [] {
              form().clic(form(), MouseEvent{1, false, false, false, 100, 100});
          },
-         4},
+         4, BLANC},
     };
     for (const auto& c : cas) {
         form().remplir(form());
@@ -223,6 +225,9 @@ TEST_F(Analyse, AClickOrATakeBackDuringTheWalkStopsItFirst) {
         EXPECT_TRUE(memes_coups(record)) << c.quoi;
         EXPECT_EQ(coup_courant, c.coup_apres) << c.quoi;
         EXPECT_EQ(analyse_en_cours, 0) << c.quoi;
+        EXPECT_EQ(trait, c.trait_apres) << c.quoi;
+        EXPECT_TRUE(form().menu_item("Dbuteruneanalyse1").enabled()) << c.quoi;
+        EXPECT_FALSE(form().menu_item("Terminerlanalyse1").enabled()) << c.quoi;
         affichage.clic_en_attente = 0;
     }
 }

@@ -192,11 +192,12 @@ TEST_F(Joueurs, EveryEndingOfAMatchIsBookedToItsPlayers) {
         if (c.fin == Fin::abandon) {
             form().AbandonClick(form());
         } else {
-            // The clock has counted 400 s, over twice the 180 s the level allows.
-            (c.ordinateur_noir ? fenetre.cumul_blanc : fenetre.cumul_noir) =
-                c.fin == Fin::temps_joueur ? 400 : 0;
-            (c.ordinateur_noir ? horloges.temps_noir : horloges.temps_blanc) =
-                c.fin == Fin::temps_ordinateur ? 400 : 0;
+            // A clock that has counted 400 s, over twice the 180 s the level allows.
+            const int32_t joueur = c.fin == Fin::temps_joueur ? 400 : 0;
+            const int32_t ordinateur = c.fin == Fin::temps_ordinateur ? 400 : 0;
+            (c.ordinateur_noir ? horloges.temps_blanc : horloges.temps_noir) = joueur;
+            (c.ordinateur_noir ? fenetre.cumul_blanc : fenetre.cumul_noir) = joueur;
+            (c.ordinateur_noir ? horloges.temps_noir : horloges.temps_blanc) = ordinateur;
             // The man with a single move: White's 43-37, Black's 30-36.
             const int homme = c.ordinateur_noir ? 43 : 30;
             const Point2 o = origine_case_2d(position_ecran(homme, affichage.damier_inverse));

@@ -153,29 +153,37 @@ TEST_F(Joueurs, TheComputerOnWhiteIsRatedOnLine0AndThePlayerOnBlack) {
 
 // Anne (1600, line 2) against the computer (2050, line 0), in the order the running program
 // gives: the dialog's OK arrives inside a loop turn, the computer takes its turn, the player
-// moves on the board, and the match ends by resignation or by either side's time.
+// moves on the board, and the match ends by resignation, by either side's time, or on the
+// board (a position put in play once the match runs: the side that takes the last piece wins).
 TEST_F(Joueurs, EveryEndingOfAMatchIsBookedToItsPlayers) {
-    enum class Fin { abandon, temps_joueur, temps_ordinateur };
+    enum class Fin { abandon, temps_joueur, temps_ordinateur, damier };
     struct Cas {
         bool ordinateur_noir;
         Fin fin;
+        const char* position;  // for an ending on the board
+        int homme;             // the man the player moves, which has a single move
         const char* anne;
         const char* quorel;
     };
     const Cas cas[] = {
-        {true, Fin::abandon, "1588", "2062"},
-        {true, Fin::temps_joueur, "1588", "2062"},
-        {true, Fin::temps_ordinateur, "1649", "2001"},
-        {false, Fin::abandon, "1585", "2065"},
-        {false, Fin::temps_joueur, "1585", "2065"},
-        {false, Fin::temps_ordinateur, "1661", "1989"},
+        {true, Fin::abandon, nullptr, 0, "1588", "2062"},
+        {true, Fin::temps_joueur, nullptr, 43, "1588", "2062"},
+        {true, Fin::temps_ordinateur, nullptr, 43, "1649", "2001"},
+        {true, Fin::damier, "W:W67:B61", 67, "1649", "2001"},  // 67x56
+        {true, Fin::damier, "W:W43:B32", 43, "1588", "2062"},  // 43-37 32x43
+        {false, Fin::abandon, nullptr, 0, "1585", "2065"},
+        {false, Fin::temps_joueur, nullptr, 30, "1585", "2065"},
+        {false, Fin::temps_ordinateur, nullptr, 30, "1661", "1989"},
+        {false, Fin::damier, "B:W12:B6", 6, "1661", "1989"},    // 6x17
+        {false, Fin::damier, "B:W41:B30", 30, "1585", "2065"},  // 30-36 41x30
     };
     MenuItem& reflexion = form().menu_item("Rflexionsurtempsadverse1");
     const bool avant = reflexion.checked();
     reflexion.set_checked(false);
     static bool noir;
     for (const Cas& c : cas) {
-        SCOPED_TRACE(std::to_string(c.ordinateur_noir) + " " + std::to_string(int(c.fin)));
+        SCOPED_TRACE(std::to_string(c.ordinateur_noir) + " " + std::to_string(int(c.fin)) + " " +
+                     (c.position ? c.position : ""));
         dossier_.ecrire("points.dat", {"2050", "1500", "1600", "1750", "1900"});
         noir = c.ordinateur_noir;
         Fl::add_timeout(0.0, [](void*) {
@@ -192,15 +200,14 @@ TEST_F(Joueurs, EveryEndingOfAMatchIsBookedToItsPlayers) {
         if (c.fin == Fin::abandon) {
             form().AbandonClick(form());
         } else {
+            if (c.position) poser_partie(c.position);
             // A clock that has counted 400 s, over twice the 180 s the level allows.
             const int32_t joueur = c.fin == Fin::temps_joueur ? 400 : 0;
             const int32_t ordinateur = c.fin == Fin::temps_ordinateur ? 400 : 0;
             (c.ordinateur_noir ? horloges.temps_blanc : horloges.temps_noir) = joueur;
             (c.ordinateur_noir ? fenetre.cumul_blanc : fenetre.cumul_noir) = joueur;
             (c.ordinateur_noir ? horloges.temps_noir : horloges.temps_blanc) = ordinateur;
-            // The man with a single move: White's 43-37, Black's 30-36.
-            const int homme = c.ordinateur_noir ? 43 : 30;
-            const Point2 o = origine_case_2d(position_ecran(homme, affichage.damier_inverse));
+            const Point2 o = origine_case_2d(position_ecran(c.homme, affichage.damier_inverse));
             form().on_mouse_down(form(), MouseEvent{1, false, false, false, o.x + 20, o.y + 20});
             tour_de_boucle(form(), pondere);
             ASSERT_EQ(calcul_en_cours, 1) << "the player's move is made";

@@ -80,6 +80,23 @@ TEST_F(FichiersDeParties, AnOddGameListsWhitesLastHalfMoveAlone) {
     EXPECT_EQ(coups().item_index(), 4);
 }
 
+// An opened game shows its own clocks and carries no result of the game before it.
+TEST_F(FichiersDeParties, AnOpenedGameShowsItsClocksAndNoEarlierResult) {
+    partie_de(4);
+    historique[4].temps_blanc = 75;
+    historique[4].temps_noir = 130;
+    const std::string chemin = sauver_sous("horloges.dam");
+    horloges.temps_blanc = horloges.temps_noir = 599;
+    for (const char* label : {"minblanc", "minnoir"}) form().label(label).set_caption("9");
+    fenetre.resultat_partie = 1;
+    script_->choose_file(chemin);
+    form().ouvre(form());
+    EXPECT_EQ(form().label("minblanc").caption() + ":" + form().label("secblanc").caption(),
+              "1:15");
+    EXPECT_EQ(form().label("minnoir").caption() + ":" + form().label("secnoir").caption(), "2:10");
+    EXPECT_EQ(fenetre.resultat_partie, 3);
+}
+
 TEST_F(FichiersDeParties, AGameLongerThan255HalfMovesComesBackWhole) {
     partie_de(300);
     const std::string chemin = sauver_sous("longue.dam");

@@ -1,6 +1,9 @@
+#include <FL/Fl.H>
+
 #include <vector>
 
 #include "board_view/display_state.h"
+#include "board_view/tile_positions.h"
 #include "engine/game_settings.h"
 #include "game_window/game_end.h"
 #include "game_window/players_files.h"
@@ -146,6 +149,77 @@ TEST_F(Joueurs, TheComputerOnWhiteIsRatedOnLine0AndThePlayerOnBlack) {
     EXPECT_EQ(fenetre.relance_ordinateur, 1) << "the computer is to move";
     EXPECT_EQ(affichage.damier_inverse, 1) << "the player's men at the bottom";
     EXPECT_EQ(form().label("N3D").caption(), "Inconnu : ");
+}
+
+// Anne (1600, line 2) against the computer (2050, line 0), in the order the running program
+// gives: the dialog's OK arrives inside a loop turn, the computer takes its turn, the player
+// moves on the board, and the match ends by resignation, by either side's time, or on the
+// board (a position put in play once the match runs: the side that takes the last piece wins).
+TEST_F(Joueurs, EveryEndingOfAMatchIsBookedToItsPlayers) {
+    enum class Fin { abandon, temps_joueur, temps_ordinateur, damier };
+    struct Cas {
+        bool ordinateur_noir;
+        Fin fin;
+        const char* position;  // for an ending on the board
+        int homme;             // the man the player moves, which has a single move
+        const char* anne;
+        const char* quorel;
+    };
+    const Cas cas[] = {
+        {true, Fin::abandon, nullptr, 0, "1588", "2062"},
+        {true, Fin::temps_joueur, nullptr, 43, "1588", "2062"},
+        {true, Fin::temps_ordinateur, nullptr, 43, "1649", "2001"},
+        {true, Fin::damier, "W:W67:B61", 67, "1649", "2001"},  // 67x56
+        {true, Fin::damier, "W:W43:B32", 43, "1588", "2062"},  // 43-37 32x43
+        {false, Fin::abandon, nullptr, 0, "1585", "2065"},
+        {false, Fin::temps_joueur, nullptr, 30, "1585", "2065"},
+        {false, Fin::temps_ordinateur, nullptr, 30, "1661", "1989"},
+        {false, Fin::damier, "B:W12:B6", 6, "1661", "1989"},    // 6x17
+        {false, Fin::damier, "B:W41:B30", 30, "1585", "2065"},  // 30-36 41x30
+    };
+    MenuItem& reflexion = form().menu_item("Rflexionsurtempsadverse1");
+    const bool avant = reflexion.checked();
+    reflexion.set_checked(false);
+    static bool noir;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.ordinateur_noir) + " " + std::to_string(int(c.fin)) + " " +
+                     (c.position ? c.position : ""));
+        dossier_.ecrire("points.dat", {"2050", "1500", "1600", "1750", "1900"});
+        noir = c.ordinateur_noir;
+        Fl::add_timeout(0.0, [](void*) {
+            Form1->Nouveau2Click(*Form1);
+            Form1->get<ListBox>("ListBox9").set_item_index(2);
+            Form1->get<Edit>("Joueur1").set_text("Anne");
+            Form1->get<RadioButton>(noir ? "Sorvenda_noir1" : "Sorvenda_blanc1").set_checked(true);
+            Form1->BitBtn16Click(*Form1);
+        });
+        bool pondere = true;
+        tour_de_boucle(form(), pondere);
+        ASSERT_EQ(etat_match, 1);
+        ASSERT_EQ(coup_courant, c.ordinateur_noir ? 0 : 1);
+        if (c.fin == Fin::abandon) {
+            form().AbandonClick(form());
+        } else {
+            if (c.position) poser_partie(c.position);
+            // A clock that has counted 400 s, over twice the 180 s the level allows.
+            const int32_t joueur = c.fin == Fin::temps_joueur ? 400 : 0;
+            const int32_t ordinateur = c.fin == Fin::temps_ordinateur ? 400 : 0;
+            (c.ordinateur_noir ? horloges.temps_blanc : horloges.temps_noir) = joueur;
+            (c.ordinateur_noir ? fenetre.cumul_blanc : fenetre.cumul_noir) = joueur;
+            (c.ordinateur_noir ? horloges.temps_noir : horloges.temps_blanc) = ordinateur;
+            const Point2 o = origine_case_2d(position_ecran(c.homme, affichage.damier_inverse));
+            form().on_mouse_down(form(), MouseEvent{1, false, false, false, o.x + 20, o.y + 20});
+            tour_de_boucle(form(), pondere);
+            ASSERT_EQ(calcul_en_cours, 1) << "the player's move is made";
+            tour_de_boucle(form(), pondere);
+        }
+        const Lignes points = dossier_.lire("points.dat");
+        EXPECT_EQ(points[2], c.anne);
+        EXPECT_EQ(points[0], c.quorel);
+        etat_match = 0;
+        form().get<Control>("fin_de_parties").set_visible(false);
+    }
+    reflexion.set_checked(avant);
 }
 
 // After a deletion, the line remembered from the last match belongs to another player: a

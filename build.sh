@@ -34,9 +34,12 @@ build() {
   cmake --build "$folder" -j "$(nproc)"
 }
 
-# Every test of the folder given, the GUI tests under Xvfb.
+# The tests of the folder given, the GUI tests under Xvfb; further arguments go to ctest.
 run_tests() {
-  (cd "$1" && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j "$(nproc)")
+  local folder=$1
+  shift
+  (cd "$folder" && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+     ctest --output-on-failure -j "$(nproc)" "$@")
 }
 
 # The fuzzing harnesses on a sanitizer build of their own, each run briefly on seeds made from
@@ -57,9 +60,10 @@ case "${1:-}" in
     install_missing
     build
     run_tests build
-    # The same tests again with the assertions that check the engine's invariants.
+    # The same tests again with the assertions that check the engine's invariants, but for the
+    # journeys through the running program, which the Release pass has played.
     build build-debug Debug
-    run_tests build-debug
+    run_tests build-debug -LE journey
     fuzz
     ;;
   *)

@@ -21,6 +21,9 @@ struct MessageBoxRequest {
     std::string title;
     MessageIcon icon = MessageIcon::none;
     MessageButtons buttons = MessageButtons::ok;
+    // The buttons' captions in the order of the set, for a program of another language than
+    // the game's; empty: the game's French captions.
+    std::vector<std::string> captions = {};
     bool operator==(const MessageBoxRequest&) const = default;
 };
 

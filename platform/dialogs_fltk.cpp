@@ -22,11 +22,11 @@
 namespace {
 
 struct ButtonSpec {
-    const char* caption;
+    std::string caption;
     MessageResult result;
 };
 
-std::vector<ButtonSpec> buttons_of(MessageButtons set) {
+std::vector<ButtonSpec> french_buttons_of(MessageButtons set) {
     switch (set) {
         case MessageButtons::ok:
             return {{"OK", MessageResult::ok}};
@@ -40,6 +40,14 @@ std::vector<ButtonSpec> buttons_of(MessageButtons set) {
                     {"Annuler", MessageResult::cancel}};
     }
     return {};
+}
+
+std::vector<ButtonSpec> buttons_of(const MessageBoxRequest& request) {
+    std::vector<ButtonSpec> buttons = french_buttons_of(request.buttons);
+    if (request.captions.size() == buttons.size()) {
+        for (size_t i = 0; i < buttons.size(); ++i) buttons[i].caption = request.captions[i];
+    }
+    return buttons;
 }
 
 // Closing the box without a button (Escape, the title bar) gives what Windows gives.
@@ -144,7 +152,7 @@ class PrintWindow : public Fl_Window {
 class FltkDialogs : public DialogBackend {
   public:
     MessageResult message_box(const MessageBoxRequest& request) override {
-        const std::vector<ButtonSpec> buttons = buttons_of(request.buttons);
+        const std::vector<ButtonSpec> buttons = buttons_of(request);
         const std::string text = toolkit_label(request.text);
         fl_font(FL_HELVETICA, 14);
         int text_w = 380;
@@ -173,7 +181,7 @@ class FltkDialogs : public DialogBackend {
         for (size_t i = 0; i < buttons.size(); ++i) {
             Fl_Button* b = i == 0 ? new Fl_Return_Button(first_x + 90 * i, height - 40, 80, 25)
                                   : new Fl_Button(first_x + 90 * i, height - 40, 80, 25);
-            b->label(buttons[i].caption);
+            b->copy_label(toolkit_shortcut_label(buttons[i].caption).c_str());
             b->callback(
                 [](Fl_Widget* w, void* chosen) {
                     w->window()->user_data(chosen);

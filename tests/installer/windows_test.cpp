@@ -62,8 +62,10 @@ class InstallerWindows : public PackageTest {
         WindowedUserInterface ui;
         TForm1 form(ui, package_);
         Fl::add_timeout(0.05, ConfirmDestination);
+        Fl::add_timeout(30, GiveUp);
         form.FormCreate({"_Kelvor", (package_ / "setup.exe").string()});
         Fl::remove_timeout(ConfirmDestination);
+        Fl::remove_timeout(GiveUp);
     }
 
     // The boxes' requests shown, of the kind given.
@@ -89,6 +91,12 @@ class InstallerWindows : public PackageTest {
             }
         }
         return nullptr;
+    }
+
+    // A dialog that was never confirmed is closed, so the test fails instead of waiting.
+    static void GiveUp(void*) {
+        if (Fl_Window* dialog = Fl::modal()) dialog->hide();
+        ADD_FAILURE() << "the destination dialog was not confirmed";
     }
 
     // Clicks Continue once the dialog is on the screen, as a person does.

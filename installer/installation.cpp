@@ -10,6 +10,7 @@
 #include "installer/folders.h"
 #include "installer/integrity.h"
 #include "installer/message_text.h"
+#include "installer/plain_text.h"
 #include "installer/process_start.h"
 #include "installer/stand_in_system.h"
 #include "installer/zip_file.h"
@@ -93,6 +94,7 @@ bool TForm1::RunSequence() {
     CaptionError = TitleText(*InstallData, "Error");
     CaptionWarning = TitleText(*InstallData, "Warning");
     CaptionProgression = TitleText(*InstallData, "Progression");
+    ui_.SetCancelCaption(TitleText(*InstallData, "BtnCancel"));
 
     if (!CheckId()) return false;
     LoadLogo();
@@ -251,6 +253,7 @@ bool TForm1::ChooseDestination() {
     question.no_destination_text = MessageText(*InstallData, "NoDest");
     question.drive_error_text = MessageText(*InstallData, "DriveError");
     question.warning_caption = CaptionWarning;
+    question.encoding = EncodingOf(*InstallData);
 
     DestinationAnswer answer = ui_.AskDestination(question);
     if (!answer.accepted) return false;

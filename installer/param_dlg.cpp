@@ -2,10 +2,8 @@
 
 #include <span>
 
+#include "installer/destination_check.h"
 #include "installer/folders.h"
-#include "installer/message_text.h"
-#include "installer/plain_text.h"
-#include "installer/stand_in_system.h"
 #include "platform/application.h"
 #include "platform/containers.h"
 #include "platform/dialogs.h"
@@ -29,10 +27,6 @@ constexpr ControlRow<TParamDlg> kControls[] = {
     {"Bevel1", ControlKind::panel, "", {4, 224, 353, 2}},
 };
 
-char UpperAscii(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 }  // namespace
 
 std::string WithoutAccessKey(const std::string& caption) {
@@ -55,32 +49,27 @@ void TParamDlg::FormShow() {
     application().set_hourglass(false);
 }
 
-void TParamDlg::Refuse(const std::string& text) {
-    message_box(DisplayText(text), DisplayText(CaptionWarning), MessageIcon::warning);
-    get<Edit>("Edit1").set_text(DisplayText(InitialDest));
-    get<Edit>("Edit1").set_focus();
+std::string TParamDlg::Destination() const {
+    return ScriptText(get<Edit>("Edit1").text(), Encoding);
+}
+
+void TParamDlg::SetDestination(const std::string& destination) {
+    get<Edit>("Edit1").set_text(ShownText(destination, Encoding));
 }
 
 void TParamDlg::OKBtnClick(Component&) {
-    bool refused = false;
-    if (get<Edit>("Edit1").text().empty()) {
-        Refuse(NoDestText);
-        refused = true;
-    }
-    // The first character names the drive; one whose free space cannot be told is missing.
-    const std::string destination = get<Edit>("Edit1").text();
-    if (!destination.empty()) {
-        const char drive = UpperAscii(destination[0]);
-        if (!DriveFreeBytes(drive)) {
-            Refuse(FillMessage(DriveErrorText, {std::string(1, drive) + ":"}));
-            refused = true;
-        }
-    }
-    if (!refused) set_modal_result(ModalResult::ok);
+    std::string destination = Destination();
+    const bool accepted = CheckDestination(
+        destination, InitialDest, NoDestText, DriveErrorText, [this](const std::string& text) {
+            message_box(DisplayText(text), DisplayText(CaptionWarning), MessageIcon::warning);
+            SetDestination(InitialDest);
+            get<Edit>("Edit1").set_focus();
+        });
+    if (accepted) set_modal_result(ModalResult::ok);
 }
 
 void TParamDlg::BtnBrowseClick(Component&) {
-    const std::string typed = get<Edit>("Edit1").text();
+    const std::string typed = Destination();
     // The longest leading part of the text that is a folder, ending at a ":" or "\"; what the
     // folder does not hold yet stays below the folder chosen.
     std::string text = typed;
@@ -101,7 +90,7 @@ void TParamDlg::BtnBrowseClick(Component&) {
     if (!text.empty() && text.back() == '\\') text.pop_back();
     ShellBrowser1.InitialPath = text;
     if (ShellBrowser1.Execute()) {
-        get<Edit>("Edit1").set_text(ShellBrowser1.Folder + cut_off);
+        SetDestination(ShellBrowser1.Folder + cut_off);
     }
 }
 

@@ -4,6 +4,7 @@
 // whose first character names no drive of the machine.
 #include <string>
 
+#include "installer/plain_text.h"
 #include "installer/shell_browser.h"
 #include "platform/modal_form.h"
 
@@ -22,10 +23,14 @@ class TParamDlg : public ModalForm {
     std::string InitialDest;
     // The texts of the refusals: their caption, no destination, a drive that does not exist.
     std::string CaptionWarning, NoDestText, DriveErrorText;
+    // The setup script's encoding: the edit boxes show UTF-8, and the proposal, the folders
+    // looked at and the answer are in the script's encoding.
+    ScriptEncoding Encoding = ScriptEncoding::utf8;
     TShellBrowser ShellBrowser1;
 
-  private:
-    void Refuse(const std::string& text);
+    // The destination typed, and a destination to show, in the script's encoding.
+    std::string Destination() const;
+    void SetDestination(const std::string& destination);
 };
 
 // A caption whose "&" marks an access key, as the text to show: "&&" stands for "&".

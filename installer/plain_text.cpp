@@ -1,5 +1,8 @@
 #include "installer/plain_text.h"
 
+#include <algorithm>
+
+#include "installer/ins_file.h"
 #include "platform/text_encoding.h"
 
 namespace installer {
@@ -35,6 +38,20 @@ bool HasControlCharacter(const std::string& text) {
 
 std::string DisplayText(const std::string& text) {
     return IsUtf8(text) ? text : cp1252_to_utf8(text);
+}
+
+ScriptEncoding EncodingOf(const TInsFile& script) {
+    const auto& lines = script.Lines();
+    return std::all_of(lines.begin(), lines.end(), IsUtf8) ? ScriptEncoding::utf8
+                                                           : ScriptEncoding::windows_1252;
+}
+
+std::string ShownText(const std::string& text, ScriptEncoding encoding) {
+    return encoding == ScriptEncoding::utf8 ? DisplayText(text) : cp1252_to_utf8(text);
+}
+
+std::string ScriptText(const std::string& shown, ScriptEncoding encoding) {
+    return encoding == ScriptEncoding::utf8 ? shown : utf8_to_cp1252(shown);
 }
 
 }  // namespace installer

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "installer/destination_check.h"
 #include "installer/message_text.h"
 
 namespace installer {
@@ -90,15 +91,30 @@ void ScriptedUserInterface::ShowBackdrop(const Backdrop& backdrop) {
     transcript_ << '\n';
 }
 
+void ScriptedUserInterface::SetCancelCaption(const std::string&) {}
+
 DestinationAnswer ScriptedUserInterface::AskDestination(const DestinationQuestion& question) {
     DestinationAnswer answer;
-    answer.accepted = Next("dialog") != "cancel";
-    answer.destination = question.destination;
-    answer.group = question.group;
-    if (auto& given = answers_["destination"]; !given.empty() && !question.destination_locked) {
+    answer.group = answers_["group"].empty() ? question.group : Next("group");
+    // Each answer is typed over what the box holds and confirmed, with the dialog's checks; a
+    // refused one leaves the proposal in the box and the next answer is typed over it. With
+    // none left after a refusal, the dialog is cancelled, so no run goes where no answer asked.
+    auto type_next = [&] {
+        if (question.destination_locked || answers_["destination"].empty()) return false;
         answer.destination = Next("destination");
+        return true;
+    };
+    answer.destination = question.destination;
+    type_next();
+    const auto refuse = [&](const std::string& text) {
+        MessageBox(text, question.warning_caption, BoxIcon::warning, BoxButtons::ok);
+    };
+    while (Next("dialog") != "cancel") {
+        answer.accepted =
+            CheckDestination(answer.destination, question.destination, question.no_destination_text,
+                             question.drive_error_text, refuse);
+        if (answer.accepted || !type_next()) break;
     }
-    if (!answers_["group"].empty()) answer.group = Next("group");
     transcript_ << "destination [" << EscapeControls(question.caption) << "] "
                 << EscapeControls(question.destination) << " | " << EscapeControls(question.group)
                 << " -> ";

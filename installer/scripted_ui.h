@@ -4,9 +4,13 @@
 // escaped.
 //
 // Answer file, one answer a line, taken in order for each kind of question:
-//   destination=C:\Apps\Tool   the destination typed in the destination dialog
+//   destination=C:\Apps\Tool   the destination typed in the destination dialog; the dialog's
+//                              checks refuse it as they refuse a typed one, and the next
+//                              destination is typed after a refusal (the dialog is cancelled
+//                              when none is left)
 //   group=Tool                 the program group typed there
-//   dialog=ok | cancel         how the destination dialog is closed (ok when none is left)
+//   dialog=ok | cancel         how the destination dialog is closed, at each confirmation
+//                              (ok when none is left)
 //   box=ok | cancel | yes | no the button pressed in a box with two buttons (cancel or no
 //                              when none is left, so no question loops for ever)
 // Lines of any other kind are ignored. Without an answer the proposals are accepted.
@@ -28,6 +32,7 @@ class ScriptedUserInterface : public UserInterface {
 
     BoxAnswer MessageBox(const std::string& text, const std::string& caption, BoxIcon icon,
                          BoxButtons buttons) override;
+    void SetCancelCaption(const std::string& caption) override;
     void ShowBackdrop(const Backdrop& backdrop) override;
     DestinationAnswer AskDestination(const DestinationQuestion& question) override;
     void ShowProgress(const std::string& caption, const std::string& text) override;

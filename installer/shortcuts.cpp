@@ -97,9 +97,18 @@ std::string HostArgument(const std::string& word) {
     return host ? host->string() : word;
 }
 
-// A group name is one folder of the programs folder.
+// A group is a folder of the programs folder, or a sub-folder of one ("Firm\Tool"): each part
+// names a folder, and none leads out of the programs folder or onto a drive.
 bool IsGroupName(const std::string& name) {
-    return IsPlainName(name) && name.find_first_of("\\/:") == std::string::npos;
+    if (name.find(':') != std::string::npos || HasControlCharacter(name)) return false;
+    size_t start = 0;
+    while (true) {
+        const size_t end = name.find_first_of("\\/", start);
+        const std::string part = name.substr(start, end - start);
+        if (!IsPlainName(part) || part.find_first_not_of(' ') == std::string::npos) return false;
+        if (end == std::string::npos) return true;
+        start = end + 1;
+    }
 }
 
 }  // namespace
@@ -143,8 +152,9 @@ bool TForm1::CreateShortcut(const std::string& value, const std::string& folder,
     if (!FileExists(path)) return false;
 
     const std::string name = fields[0].empty() ? FileNamePart(path) : fields[0];
-    // Any path that has no place on this machine, and a name that leaves nothing to name the
-    // file by, refuse the shortcut; the user is told, the other shortcuts go on.
+    // A shortcut to a file that is there but cannot be made (a path with no place on this
+    // machine, a name that leaves nothing to name the file by or that the file system refuses,
+    // an icon index that is no number) is refused; the user is told, the other shortcuts go on.
     auto refuse = [&] {
         Box(FillMessage(MessageText(*InstallData, "LinkError"), {name}), CaptionWarning,
             BoxIcon::warning);
@@ -163,7 +173,7 @@ bool TForm1::CreateShortcut(const std::string& value, const std::string& folder,
         std::string icon_file = fields[2];
         if (!icon_file.empty()) ExpandFolderMacros(icon_file);
         int32_t icon_index = 0;
-        if (!fields[3].empty() && !ParseInteger(fields[3], icon_index)) return false;
+        if (!fields[3].empty() && !ParseInteger(fields[3], icon_index)) return refuse();
         // A desktop entry names an icon file, never an icon inside it: the index only decides
         // whether the target itself gives the icon.
         if (icon_file.empty() && icon_index > 0) icon_file = path;
@@ -194,7 +204,7 @@ bool TForm1::CreateShortcut(const std::string& value, const std::string& folder,
         LogChange(kIcons, number > 0 ? name + std::to_string(number) : name, link);
         return true;
     } catch (const std::exception&) {
-        return false;
+        return refuse();
     }
 }
 

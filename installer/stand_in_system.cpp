@@ -95,18 +95,28 @@ std::filesystem::path EnvironmentFolder(const char* name, const std::filesystem:
     return value && *value == '/' ? std::filesystem::path(value) : fallback;
 }
 
-// XDG_DESKTOP_DIR of user-dirs.dirs: "$HOME/..." or an absolute path; else ~/Desktop.
+// A user-dirs value, "$HOME/..." or an absolute path; empty for any other.
+std::filesystem::path UserDirValue(const std::string& value, const std::filesystem::path& home) {
+    if (value.rfind("$HOME", 0) == 0) return home.string() + value.substr(5);
+    if (!value.empty() && value[0] == '/') return value;
+    return {};
+}
+
+// The desktop folder as the XDG user-dirs convention finds it: XDG_DESKTOP_DIR of
+// user-dirs.dirs, else the variable XDG_DESKTOP_DIR of the environment, else ~/Desktop.
 std::filesystem::path DesktopFolder(const std::filesystem::path& config,
                                     const std::filesystem::path& home) {
     std::ifstream dirs(config / "user-dirs.dirs");
     const std::string key = "XDG_DESKTOP_DIR=\"";
     for (std::string line; std::getline(dirs, line);) {
         if (line.rfind(key, 0) != 0 || line.size() < key.size() + 1 || line.back() != '"') continue;
-        std::string value = line.substr(key.size(), line.size() - key.size() - 1);
-        if (value.rfind("$HOME", 0) == 0) return home.string() + value.substr(5);
-        if (!value.empty() && value[0] == '/') return value;
+        const auto folder =
+            UserDirValue(line.substr(key.size(), line.size() - key.size() - 1), home);
+        if (!folder.empty()) return folder;
     }
-    return home / "Desktop";
+    const char* variable = std::getenv("XDG_DESKTOP_DIR");
+    const auto folder = UserDirValue(variable ? variable : "", home);
+    return folder.empty() ? home / "Desktop" : folder;
 }
 
 std::vector<UserFolder> UserFoldersFromEnvironment() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "installer/plain_text.h"
 #include "platform/dialogs.h"
 
 namespace installer {
@@ -33,6 +34,8 @@ struct DestinationQuestion {
     // What the dialog says when it refuses a destination: no destination, a drive that does
     // not exist ("%s" for the drive), and the caption of both.
     std::string no_destination_text, drive_error_text, warning_caption;
+    // The encoding of the texts above and of the answer: the setup script's.
+    ScriptEncoding encoding = ScriptEncoding::utf8;
 };
 
 struct DestinationAnswer {
@@ -46,6 +49,9 @@ class UserInterface {
 
     virtual BoxAnswer MessageBox(const std::string& text, const std::string& caption, BoxIcon icon,
                                  BoxButtons buttons) = 0;
+    // The caption of the boxes' Cancel button, in the installer's language: the setup
+    // script's, given once the script is read.
+    virtual void SetCancelCaption(const std::string& caption) = 0;
     virtual void ShowBackdrop(const Backdrop& backdrop) = 0;
     virtual DestinationAnswer AskDestination(const DestinationQuestion& question) = 0;
 

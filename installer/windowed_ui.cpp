@@ -32,7 +32,13 @@ WindowedUserInterface::~WindowedUserInterface() = default;
 BoxAnswer WindowedUserInterface::MessageBox(const std::string& text, const std::string& caption,
                                             BoxIcon icon, BoxButtons buttons) {
     application().set_hourglass(false);
-    return message_box(DisplayText(text), DisplayText(caption), icon, buttons);
+    MessageBoxRequest request{DisplayText(text), DisplayText(caption), icon, buttons};
+    if (buttons == BoxButtons::ok_cancel) request.captions = {"OK", cancel_caption_};
+    return dialogs().message_box(request);
+}
+
+void WindowedUserInterface::SetCancelCaption(const std::string& caption) {
+    cancel_caption_ = WithoutAccessKey(DisplayText(caption));
 }
 
 void WindowedUserInterface::ShowBackdrop(const installer::Backdrop& backdrop) {
@@ -58,10 +64,11 @@ DestinationAnswer WindowedUserInterface::AskDestination(const DestinationQuestio
     dialog.CaptionWarning = question.warning_caption;
     dialog.NoDestText = question.no_destination_text;
     dialog.DriveErrorText = question.drive_error_text;
-    dialog.get<Edit>("Edit1").set_text(DisplayText(question.destination));
-    dialog.get<Edit>("Edit2").set_text(DisplayText(question.group));
+    dialog.Encoding = question.encoding;
+    dialog.SetDestination(question.destination);
+    dialog.get<Edit>("Edit2").set_text(ShownText(question.group, question.encoding));
     for (const std::string& group : question.groups) {
-        dialog.get<ListBox>("ListBox1").add(DisplayText(group));
+        dialog.get<ListBox>("ListBox1").add(ShownText(group, question.encoding));
     }
     for (const char* name : {"Label1", "Edit1", "BtnBrowse"}) {
         dialog.find(name)->set_enabled(!question.destination_locked);
@@ -71,8 +78,8 @@ DestinationAnswer WindowedUserInterface::AskDestination(const DestinationQuestio
 
     DestinationAnswer answer;
     answer.accepted = dialog.show_modal() == ModalResult::ok;
-    answer.destination = dialog.get<Edit>("Edit1").text();
-    answer.group = dialog.get<Edit>("Edit2").text();
+    answer.destination = dialog.Destination();
+    answer.group = ScriptText(dialog.get<Edit>("Edit2").text(), question.encoding);
     return answer;
 }
 

@@ -16,6 +16,7 @@ class WindowedUserInterface : public UserInterface {
 
     BoxAnswer MessageBox(const std::string& text, const std::string& caption, BoxIcon icon,
                          BoxButtons buttons) override;
+    void SetCancelCaption(const std::string& caption) override;
     void ShowBackdrop(const Backdrop& backdrop) override;
     DestinationAnswer AskDestination(const DestinationQuestion& question) override;
     void ShowProgress(const std::string& caption, const std::string& text) override;
@@ -29,6 +30,7 @@ class WindowedUserInterface : public UserInterface {
   private:
     BackdropForm backdrop_;
     std::unique_ptr<TProgForm> progress_;
+    std::string cancel_caption_ = "Cancel";
 };
 
 }  // namespace installer

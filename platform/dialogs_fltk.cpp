@@ -26,7 +26,7 @@
 namespace {
 
 struct ButtonSpec {
-    const char* caption;
+    std::string caption;
     MessageResult result;
 };
 
@@ -54,7 +54,8 @@ void apply_toolkit_words() {
     Fl_File_Chooser::existing_file_label = w.existing_file;
 }
 
-std::vector<ButtonSpec> buttons_of(MessageButtons set) {
+// The buttons of a set, in the toolkit's words of the checked language.
+std::vector<ButtonSpec> default_buttons_of(MessageButtons set) {
     const ToolkitWords& w = toolkit_words();
     switch (set) {
         case MessageButtons::ok:
@@ -91,6 +92,14 @@ Fl_Input* name_field(Fl_Group& group) {
 std::string proposed_name(const std::string& file_name) {
     if (file_name.find_first_of("*?") != std::string::npos) return "";
     return std::filesystem::path(file_name).filename().string();
+}
+
+std::vector<ButtonSpec> buttons_of(const MessageBoxRequest& request) {
+    std::vector<ButtonSpec> buttons = default_buttons_of(request.buttons);
+    if (request.captions.size() == buttons.size()) {
+        for (size_t i = 0; i < buttons.size(); ++i) buttons[i].caption = request.captions[i];
+    }
+    return buttons;
 }
 
 // Closing the box without a button (Escape, the title bar) gives what Windows gives.
@@ -198,7 +207,7 @@ class FltkDialogs : public DialogBackend {
   public:
     MessageResult message_box(const MessageBoxRequest& request) override {
         apply_toolkit_words();
-        const std::vector<ButtonSpec> buttons = buttons_of(request.buttons);
+        const std::vector<ButtonSpec> buttons = buttons_of(request);
         const std::string text = toolkit_label(request.text);
         fl_font(FL_HELVETICA, 14);
         int text_w = 380;
@@ -227,7 +236,7 @@ class FltkDialogs : public DialogBackend {
         for (size_t i = 0; i < buttons.size(); ++i) {
             Fl_Button* b = i == 0 ? new Fl_Return_Button(first_x + 90 * i, height - 40, 80, 25)
                                   : new Fl_Button(first_x + 90 * i, height - 40, 80, 25);
-            b->label(buttons[i].caption);
+            b->copy_label(toolkit_shortcut_label(buttons[i].caption).c_str());
             b->callback(
                 [](Fl_Widget* w, void* chosen) {
                     w->window()->user_data(chosen);

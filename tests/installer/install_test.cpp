@@ -368,6 +368,9 @@ struct StopCase {
 
 TEST_F(InstallTest, StopsBeforeCopyingWithTheirBoxes) {
     const std::string backdrop = "backdrop Tool Setup";
+    const std::string refused =
+        "destination [Installation parameters] C:\\Program Files\\Tool | Tool -> cancel";
+    Write(Host("C:\\Windows\\System\\lib.dll"), "a file where a folder would be");
     const std::vector<StopCase> cases = {
         {"ID decoding to 0",
          "ID=06F0\r\n",
@@ -390,15 +393,25 @@ TEST_F(InstallTest, StopsBeforeCopyingWithTheirBoxes) {
         {"empty destination",
          "",
          "destination=\n",
-         {backdrop,
-          "destination [Installation parameters] C:\\Program Files\\Tool | Tool ->  | Tool",
-          kInterrupted}},
+         {backdrop, "box [Warning] (warning) Destination needed -> ok", refused, kInterrupted}},
         {"missing drive",
          "",
          "destination=Q:\\Tool\n",
+         {backdrop, "box [Warning] (warning) Drive Q: does not exist -> ok", refused,
+          kInterrupted}},
+        {"network path",
+         "",
+         "destination=\\\\server\\share\\Tool\n",
+         {backdrop, "box [Warning] (warning) Drive \\: does not exist -> ok", refused,
+          kInterrupted}},
+        {"destination that cannot be made",
+         "",
+         "destination=C:\\Windows\\System\\lib.dll\\Tool\n",
          {backdrop,
-          "destination [Installation parameters] C:\\Program Files\\Tool | Tool -> Q:\\Tool | Tool",
-          "box [Error] (none) Cannot create folder Q:\\Tool -> ok", kInterrupted}},
+          "destination [Installation parameters] C:\\Program Files\\Tool | Tool -> "
+          "C:\\Windows\\System\\lib.dll\\Tool | Tool",
+          "box [Error] (none) Cannot create folder C:\\Windows\\System\\lib.dll\\Tool -> ok",
+          kInterrupted}},
     };
     for (const StopCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -406,8 +419,20 @@ TEST_F(InstallTest, StopsBeforeCopyingWithTheirBoxes) {
         Build(Description("Layout=volumes\r\n", c.application), kSources);
         EXPECT_EQ(Install(c.answers), c.transcript);
         EXPECT_FALSE(std::filesystem::exists(Host("C:\\Program Files\\Tool\\tool.exe")));
-        EXPECT_FALSE(std::filesystem::exists(Host("C:\\Windows\\System\\lib.dll")));
+        EXPECT_EQ(Read(Host("C:\\Windows\\System\\lib.dll")), "a file where a folder would be");
     }
+}
+
+TEST_F(InstallTest, AnswerRefusedByTheDialogIsFollowedByTheNext) {
+    Build(Description("Layout=volumes\r\n"), kSources);
+    EXPECT_EQ(Install("destination=Q:\\Tool\ndestination=\ndestination=C:\\Apps\\Tool\n"),
+              (std::vector<std::string>{
+                  "backdrop Tool Setup", "box [Warning] (warning) Drive Q: does not exist -> ok",
+                  "box [Warning] (warning) Destination needed -> ok",
+                  "destination [Installation parameters] C:\\Program Files\\Tool | Tool -> "
+                  "C:\\Apps\\Tool | Tool"}));
+    EXPECT_EQ(Read(Host("C:\\Apps\\Tool\\tool.exe")), kSources.at("tool.exe"));
+    EXPECT_FALSE(std::filesystem::exists(Host("C:\\Program Files\\Tool")));
 }
 
 TEST_F(InstallTest, StartErrorsShowOnlyTheirBox) {

@@ -24,6 +24,7 @@ void PackageTest::SetUp() {
     setenv("HOME", home_.c_str(), 1);
     setenv("XDG_DATA_HOME", (home_ / ".local/share").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (home_ / ".config").c_str(), 1);
+    unsetenv("XDG_DESKTOP_DIR");
     SetStandInRoot(machine_);
     PrepareStandInMachine();
 }

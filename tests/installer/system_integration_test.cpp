@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 
 #include "installer/installation.h"
+#include "installer/message_text.h"
 #include "installer/registry.h"
 #include "installer/restart_renames.h"
+#include "installer/stand_in_system.h"
 #include "package_fixture.h"
 
 namespace installer {
@@ -151,7 +153,9 @@ TEST_F(SystemIntegrationTest, ShortcutsGoToTheGroupAndTheLocationsAsked) {
         "d=Bad index;<\\>\\<Application>\\tool.exe;;x;;;4\n"
         "e=...;<\\>\\<Application>\\tool.exe;;;;;1\n"
         "f=Tool 1.2: test;<\\>\\<Application>\\tool.exe;;;;;4\n"
-        "g=Elsewhere;<\\>\\<Application>\\tool.exe;;;<\\>\\..\\up;;0\n");
+        "g=Elsewhere;<\\>\\<Application>\\tool.exe;;;<\\>\\..\\up;;0\n"
+        "h=" +
+        std::string(300, 'n') + ";<\\>\\<Application>\\tool.exe;;;;;4\n");
     Write(Host("C:\\Apps\\Tool\\doc\\readme.txt"), "Read me");
 
     EXPECT_TRUE(form.CreateShortcuts());
@@ -187,8 +191,11 @@ TEST_F(SystemIntegrationTest, ShortcutsGoToTheGroupAndTheLocationsAsked) {
             "readme.txt1=C:\\Windows\\Start Menu\\Programs\\StartUp\\readmetxt.desktop",
         }));
     EXPECT_EQ(Transcript(), (std::vector<std::string>{
+                                "box [Warning] (warning) Cannot create link Bad index -> ok",
                                 "box [Warning] (warning) Cannot create link ... -> ok",
-                                "box [Warning] (warning) Cannot create link Elsewhere -> ok"}));
+                                "box [Warning] (warning) Cannot create link Elsewhere -> ok",
+                                "box [Warning] (warning) Cannot create link " +
+                                    std::string(300, 'n') + " -> ok"}));
     // The program the shortcuts start may be executed; the document stays as it was.
     struct stat info;
     ASSERT_EQ(stat(program.c_str(), &info), 0);
@@ -209,8 +216,65 @@ TEST_F(SystemIntegrationTest, ShellFoldersSetInTheRegistryTakeTheShortcuts) {
     EXPECT_EQ(Tree(home_), (std::map<std::string, std::string>{}));
 }
 
-TEST_F(SystemIntegrationTest, GroupThatLeavesTheProgramsFolderMakesNoShortcut) {
-    for (const char* group : {"..", "..\\..\\Evil", "Firm/Tool", "C:\\Tool"}) {
+TEST_F(SystemIntegrationTest, DesktopFolderIsFoundAsTheUserDirsConventionHasIt) {
+    struct Case {
+        const char* user_dirs;  // the line of user-dirs.dirs; nullptr: no file
+        const char* variable;   // XDG_DESKTOP_DIR of the environment; nullptr: unset
+        std::string folder;     // below the home folder
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "Desktop"},
+        {nullptr, "$HOME/Bureau", "Bureau"},
+        {nullptr, "ABSOLUTE", "Elsewhere"},
+        {nullptr, "relative/Desk", "Desktop"},
+        {"XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"", "$HOME/Bureau", "Schreibtisch"},
+        {"XDG_DESKTOP_DIR=\"ABSOLUTE\"", nullptr, "Elsewhere"},
+        {"XDG_DOCUMENTS_DIR=\"$HOME/Docs\"", "$HOME/Bureau", "Bureau"},
+    };
+    const std::filesystem::path user_dirs = home_ / ".config/user-dirs.dirs";
+    const auto absolute = [&](std::string text) {
+        const size_t at = text.find("ABSOLUTE");
+        if (at != std::string::npos) text.replace(at, 8, (home_ / "Elsewhere").string());
+        return text;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.user_dirs ? c.user_dirs : "") + " | " +
+                     (c.variable ? c.variable : ""));
+        std::filesystem::remove(user_dirs);
+        if (c.user_dirs)
+            Write(user_dirs, "# written by xdg-user-dirs-update\n" + absolute(c.user_dirs) + "\n");
+        if (c.variable) {
+            setenv("XDG_DESKTOP_DIR", absolute(c.variable).c_str(), 1);
+        } else {
+            unsetenv("XDG_DESKTOP_DIR");
+        }
+        SetStandInRoot(machine_);
+        EXPECT_EQ(Host("C:\\Windows\\Desktop\\Tool.desktop"), home_ / c.folder / "Tool.desktop");
+    }
+    unsetenv("XDG_DESKTOP_DIR");
+}
+
+TEST_F(SystemIntegrationTest, GroupIsMadeWithItsSubFolders) {
+    for (const char* group : {"Firm\\Tool", "Firm/Tool"}) {
+        SCOPED_TRACE(group);
+        TForm1& form = Installing("[Icons]\na=Tool;<\\>\\<Application>\\tool.exe;;;;;0\n");
+        form.GroupName = group;
+        transcript_.str("");
+        std::filesystem::remove_all(home_ / ".local/share/applications/Firm");
+        EXPECT_TRUE(form.CreateShortcuts());
+        EXPECT_EQ(Transcript(), std::vector<std::string>{});
+        EXPECT_TRUE(
+            std::filesystem::exists(home_ / ".local/share/applications/Firm/Tool/Tool.desktop"));
+        EXPECT_EQ(form.UninstallLog->Lines(),
+                  (std::vector<std::string>{"[Icons]", "Tool=C:\\Windows\\Start Menu\\Programs\\" +
+                                                           std::string(group) + "\\Tool.desktop"}));
+    }
+}
+
+TEST_F(SystemIntegrationTest, GroupThatIsNoFolderOfTheProgramsFolderMakesNoShortcut) {
+    for (const char* group :
+         {"..", "..\\..\\Evil", "Firm\\..\\..\\Evil", "C:\\Tool", "C:Tool", "\\Tool", "/Tool",
+          "Firm\\", "Firm\\\\Tool", " ", "Firm\\  \\Tool", "Tool\x1B", "Firm\\\tTool"}) {
         SCOPED_TRACE(group);
         TForm1& form = Installing("[Icons]\na=Tool;<\\>\\<Application>\\tool.exe;;;;;4\n");
         form.GroupName = group;
@@ -220,7 +284,7 @@ TEST_F(SystemIntegrationTest, GroupThatLeavesTheProgramsFolderMakesNoShortcut) {
                   (std::vector<std::string>{
                       "box [Warning] (warning) Cannot create folder C:\\Windows\\Start "
                       "Menu\\Programs\\" +
-                      std::string(group) + " -> ok"}));
+                      EscapeControls(group) + " -> ok"}));
         EXPECT_EQ(Tree(home_), (std::map<std::string, std::string>{}));
         EXPECT_TRUE(form.UninstallLog->Lines().empty());
     }

@@ -1,5 +1,8 @@
 // The installer's windows on the screen: the backdrop's gradient at two heights, the
 // destination dialog with its refusals and its browse button, and the progress window.
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Window.H>
 #include <gtest/gtest.h>
 
 #include "installer/backdrop_form.h"
@@ -53,7 +56,66 @@ class InstallerWindows : public PackageTest {
         dialog.get<Edit>("Edit1").set_text(destination);
     }
 
+    // Installs with the windows, as a person who confirms the destination dialog as proposed
+    // once it is on the screen; the boxes are answered by the script.
+    void InstallWithWindows() {
+        WindowedUserInterface ui;
+        TForm1 form(ui, package_);
+        Fl::add_timeout(0.05, ConfirmDestination);
+        Fl::add_timeout(30, GiveUp);
+        form.FormCreate({"_Kelvor", (package_ / "setup.exe").string()});
+        Fl::remove_timeout(ConfirmDestination);
+        Fl::remove_timeout(GiveUp);
+    }
+
+    // The boxes' requests shown, of the kind given.
+    std::vector<MessageBoxRequest> BoxRequests() const {
+        std::vector<MessageBoxRequest> boxes;
+        for (const auto& shown : gui_.script_->transcript()) {
+            if (const auto* box = std::get_if<MessageBoxRequest>(&shown)) boxes.push_back(*box);
+        }
+        return boxes;
+    }
+
     Display gui_;
+
+  private:
+    static Fl_Button* FindButton(Fl_Group& group, const std::string& caption) {
+        for (int i = 0; i < group.children(); ++i) {
+            Fl_Widget* child = group.child(i);
+            if (child->label() && caption == child->label()) {
+                if (auto* button = dynamic_cast<Fl_Button*>(child)) return button;
+            }
+            if (Fl_Group* inner = child->as_group()) {
+                if (Fl_Button* button = FindButton(*inner, caption)) return button;
+            }
+        }
+        return nullptr;
+    }
+
+    // A dialog that was never confirmed is closed, so the test fails instead of waiting.
+    static void GiveUp(void*) {
+        if (Fl_Window* dialog = Fl::modal()) dialog->hide();
+        ADD_FAILURE() << "the destination dialog was not confirmed";
+    }
+
+    // Clicks Continue once the dialog is on the screen, as a person does.
+    static void ConfirmDestination(void*) {
+        Fl_Window* dialog = Fl::modal();
+        Fl_Button* button = nullptr;
+        if (dialog && dialog->shown() && dialog->label() &&
+            std::string(dialog->label()) == "Installation parameters") {
+            button = FindButton(*dialog, "Continue");
+        }
+        if (!button) {
+            Fl::repeat_timeout(0.05, ConfirmDestination);
+            return;
+        }
+        dialog->wait_for_expose();
+        Fl::flush();
+        GuiTest::focus_now(dialog);
+        GuiTest::press_now(dialog, button->x() + button->w() / 2, button->y() + button->h() / 2);
+    }
 };
 
 Backdrop NavyBackdrop() {
@@ -225,12 +287,79 @@ TEST_F(InstallerWindows, BrowseKeepsTheNewFoldersBelowTheFolderChosen) {
                   c.opened_on.empty() ? machine_.string() : Host(c.opened_on).string());
         EXPECT_EQ(dialog.get<Edit>("Edit1").text(), c.result);
     }
+    // A Windows-1252 script: the folders are looked for, and the answer given, in its bytes.
+    std::filesystem::create_directories(Host("C:\\Caf\xE9"));
+    std::filesystem::create_directories(Host("E:\\Th\xE9"));
+    {
+        TParamDlg dialog;
+        dialog.Encoding = ScriptEncoding::windows_1252;
+        dialog.SetDestination("C:\\Caf\xE9\\Tool");
+        EXPECT_EQ(dialog.get<Edit>("Edit1").text(), "C:\\Caf\xC3\xA9\\Tool");
+        gui_.script_->choose_file(Host("E:\\Th\xE9").string());
+        dialog.get<Button>("BtnBrowse").click();
+        const auto& request = std::get<FolderDialogRequest>(gui_.script_->transcript().back());
+        EXPECT_EQ(request.initial_folder, Host("C:\\Caf\xE9").string());
+        EXPECT_EQ(dialog.get<Edit>("Edit1").text(), "E:\\Th\xC3\xA9\\Tool");
+        EXPECT_EQ(dialog.Destination(), "E:\\Th\xE9\\Tool");
+    }
     // A folder outside the machine cannot be a destination: nothing changes.
     TParamDlg dialog;
     Propose(dialog, "C:\\Apps");
     gui_.script_->choose_file(root_.string());
     dialog.get<Button>("BtnBrowse").click();
     EXPECT_EQ(dialog.get<Edit>("Edit1").text(), "C:\\Apps");
+}
+
+TEST_F(InstallerWindows, ScriptOfTheSystemCodePageInstallsAsWithoutWindows) {
+    Build(
+        "[Application]\r\nName=Caf\xE9\r\nTitle=Caf\xE9 Setup\r\n"
+        "DefaultDir=<Program Files>\\Caf\xE9\r\nDefaultGroup=Caf\xE9 Group\r\nUninstall=1\r\n"
+        "[Icons]\r\nTool=Caf\xE9;<\\>\\<Application>\\tool.sh;;;;;0\r\n"
+        "[Package]\r\nLayout=embedded\r\n"
+        "[Content]\r\ntool.sh=tool.sh;<\\>\\<Application>;deflated\r\n",
+        {{"tool.sh", "#!/bin/sh\n"}});
+    const std::string log =
+        "[Files]\r\n0=C:\\Program Files\\Caf\xE9\\tool.sh\r\n\r\n"
+        "[Folders]\r\n0=C:\\Program Files\\Caf\xE9\\\r\n\r\n"
+        "[Icons]\r\nCaf\xE9=C:\\Windows\\Start Menu\\Programs\\Caf\xE9 "
+        "Group\\Caf\xE9.desktop\r\n";
+
+    const std::filesystem::path menu = home_ / ".local/share/applications";
+    Install();
+    const auto without_windows = std::pair(Tree(machine_), Tree(menu));
+    EXPECT_NE(Read(Host("C:\\Program Files\\Caf\xE9\\uninstal.dat")).find(log), std::string::npos);
+    std::filesystem::remove_all(Host("C:\\Program Files\\Caf\xE9"));
+    std::filesystem::remove_all(menu / "Caf\xE9 Group");
+
+    InstallWithWindows();
+    EXPECT_EQ(std::pair(Tree(machine_), Tree(menu)), without_windows);
+    EXPECT_TRUE(std::filesystem::exists(menu / "Caf\xE9 Group/Caf\xE9.desktop"));
+    EXPECT_EQ(BoxRequests(), std::vector<MessageBoxRequest>{});
+}
+
+TEST_F(InstallerWindows, NextDiskBoxSpeaksTheInstallersLanguage) {
+    for (const auto& [titles, cancel] : {std::pair<std::string, std::string>{"", "Cancel"},
+                                         {"[Titles]\r\nBtnCancel=&Abbrechen\r\n", "Abbrechen"}}) {
+        SCOPED_TRACE(cancel);
+        Build("[Application]\r\nName=Tool\r\nDefaultDir=<Program Files>\\Tool\r\n" + titles +
+                  "[Package]\r\nLayout=volumes\r\nVolumeSize=100\r\n"
+                  "[Content]\r\ntool.exe=tool.exe;<\\>\\<Application>;stored\r\n",
+              {{"tool.exe", std::string(300, 't')}});
+        std::filesystem::remove(package_ / "disk.d02");
+        std::filesystem::remove_all(Host("C:\\Program Files\\Tool"));
+        gui_.script_->answer(MessageResult::cancel);
+        const size_t before = BoxRequests().size();
+        InstallWithWindows();
+
+        const std::vector<MessageBoxRequest> boxes = BoxRequests();
+        ASSERT_EQ(boxes.size(), before + 2);
+        EXPECT_EQ(boxes[before], (MessageBoxRequest{"Please insert disk #2",
+                                                    "Next disk",
+                                                    MessageIcon::none,
+                                                    MessageButtons::ok_cancel,
+                                                    {"OK", cancel}}));
+        EXPECT_EQ(boxes[before + 1].text, "Installation interrupted");
+    }
 }
 
 TEST_F(InstallerWindows, GroupIsPickedFromTheList) {

@@ -39,6 +39,7 @@ void apply_toolkit_words() {
     fl_yes = w.yes;
     fl_no = w.no;
     fl_close = w.close;
+    fl_message_title_default(w.warning_title);
     Fl_File_Chooser::show_label = w.show;
     Fl_File_Chooser::all_files_label = w.all_files;
     Fl_File_Chooser::custom_filter_label = w.custom_filter;

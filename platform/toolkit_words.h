@@ -9,6 +9,8 @@ struct ToolkitWords {
     const char* yes = "Oui";
     const char* no = "Non";
     const char* close = "Close";
+    // Title of the toolkit's own warnings, which have none of their own.
+    const char* warning_title = nullptr;
     // Titles of the file dialogs whose command gives none.
     const char* open_title = "Open";
     const char* save_title = "Save";

@@ -1,10 +1,12 @@
-// Writes the seeds that no data file of the build provides: game files of the game's own
-// making, positions in the notation, and DEFLATE streams that zlib makes.
-//   make_seeds OUTPUT_FOLDER   (one sub-folder per harness)
+// Writes the seeds that no data file of the build provides as it is: game files of the game's
+// own making, positions in the notation, DEFLATE streams that zlib makes, and the players' two
+// files of the data folder joined into one input.
+//   make_seeds OUTPUT_FOLDER [DATA_FOLDER]   (one sub-folder per harness)
 #include <zlib.h>
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,11 @@ namespace fs = std::filesystem;
 void write(const fs::path& file, const std::string& bytes) {
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 // A game of the first legal move at every turn, with the settings of a level.
@@ -70,8 +77,8 @@ std::string deflated(const std::string& text, int level, int strategy) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_seeds OUTPUT_FOLDER\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: make_seeds OUTPUT_FOLDER [DATA_FOLDER]\n");
         return 2;
     }
     const fs::path out = argv[1];
@@ -93,5 +100,12 @@ int main(int argc, char** argv) {
     for (const auto& [level, strategy] : settings)
         write(out / "deflate" / ("level" + std::to_string(level) + ".bin"),
               deflated(text, level, strategy));
+
+    // The players' harness reads the names file, a NUL byte, then the ratings file.
+    if (argc == 3 && fs::exists(fs::path(argv[2]) / "joueurs.dat") &&
+        fs::exists(fs::path(argv[2]) / "points.dat"))
+        write(out / "players" / "shipped.dat", contents(fs::path(argv[2]) / "joueurs.dat") +
+                                                   std::string(1, '\0') +
+                                                   contents(fs::path(argv[2]) / "points.dat"));
     return 0;
 }

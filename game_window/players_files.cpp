@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "game_window/form1.h"
 #include "game_window/ratings.h"
 #include "platform/dialogs.h"
 #include "platform/file_names.h"
+#include "platform/list_box.h"
 #include "platform/text_list_file.h"
 
 namespace {

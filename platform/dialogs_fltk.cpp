@@ -39,6 +39,7 @@ void apply_toolkit_words() {
     fl_yes = w.yes;
     fl_no = w.no;
     fl_close = w.close;
+    fl_message_title_default(w.warning_title);
     Fl_File_Chooser::show_label = w.show;
     Fl_File_Chooser::all_files_label = w.all_files;
     Fl_File_Chooser::custom_filter_label = w.custom_filter;
@@ -72,11 +73,45 @@ std::vector<ButtonSpec> default_buttons_of(MessageButtons set) {
     return {};
 }
 
-// The chooser's preview writes some of its words itself, untranslatable; our files are not
-// pictures to preview anyway.
-void without_preview(Fl_File_Chooser& chooser) {
+// The chooser lays its fields out for its English labels, which either stand outside a field
+// on its left or fill a box of their own just left of it: where the label is wider, the field
+// moves right, keeping its right edge, and the box grows with it.
+void make_room_for_labels(Fl_Group& group) {
+    constexpr int GAP = 6;
+    const int left = group.as_window() ? 0 : group.x();
+    const auto move_right = [](Fl_Widget& w, int shift) {
+        w.resize(w.x() + shift, w.y(), w.w() - shift, w.h());
+    };
+    for (int i = 0; i < group.children(); ++i) {
+        Fl_Widget* w = group.child(i);
+        if (Fl_Group* inner = w->as_group()) make_room_for_labels(*inner);
+        if (!w->label() || !*w->label()) continue;
+        fl_font(w->labelfont(), w->labelsize());
+        const int text = static_cast<int>(fl_width(w->label())) + 2 * GAP;
+        const Fl_Align align = w->align();
+        if ((align & FL_ALIGN_LEFT) && !(align & FL_ALIGN_INSIDE)) {
+            if (text > w->x() - left) move_right(*w, text - (w->x() - left));
+        } else if ((align & FL_ALIGN_RIGHT) && (align & FL_ALIGN_INSIDE) && text > w->w()) {
+            const int shift = text - w->w();
+            for (int j = 0; j < group.children(); ++j) {
+                Fl_Widget* field = group.child(j);
+                if (field->x() == w->x() + w->w() && field->y() < w->y() + w->h() &&
+                    w->y() < field->y() + field->h())
+                    move_right(*field, shift);
+            }
+            w->size(text, w->h());
+        }
+    }
+    // The group lays its children out again from these places when the window is resized.
+    group.init_sizes();
+}
+
+// The chooser in our words: room for its labels, and no preview, which writes some words of
+// its own that cannot be translated (our files are no pictures to preview anyway).
+void prepare_chooser(Fl_File_Chooser& chooser) {
     chooser.preview(0);
     chooser.previewButton->hide();
+    make_room_for_labels(*chooser.newButton->window());
 }
 
 Fl_Input* name_field(Fl_Group& group) {
@@ -190,7 +225,7 @@ class PrintWindow : public Fl_Window {
     void browse() {
         Fl_File_Chooser chooser(file_->value(), "PDF (*.pdf)", Fl_File_Chooser::CREATE,
                                 toolkit_words().pdf_file);
-        without_preview(chooser);
+        prepare_chooser(chooser);
         chooser.show();
         while (chooser.shown()) Fl::wait();
         if (chooser.count() > 0 && chooser.value()) file_->value(chooser.value());
@@ -265,7 +300,7 @@ class FltkDialogs : public DialogBackend {
         Fl_File_Chooser chooser(folder.c_str(), filter.empty() ? nullptr : filter.c_str(),
                                 save ? Fl_File_Chooser::CREATE : Fl_File_Chooser::SINGLE,
                                 title.c_str());
-        without_preview(chooser);
+        prepare_chooser(chooser);
         std::string name = proposed_name(request.file_name);
         for (;;) {
             const std::optional<std::string> chosen = run(chooser, &name);
@@ -282,7 +317,7 @@ class FltkDialogs : public DialogBackend {
         const std::string title =
             request.title.empty() ? toolkit_words().folder_title : request.title;
         Fl_File_Chooser chooser(folder.c_str(), nullptr, Fl_File_Chooser::DIRECTORY, title.c_str());
-        without_preview(chooser);
+        prepare_chooser(chooser);
         return run(chooser, nullptr);
     }
 

@@ -1,6 +1,6 @@
 // The words of the dialogs the toolkit draws (the file chooser, the buttons of every box) and
-// of our own print dialog. The program sets them in its language; until it does they are the
-// French buttons and the toolkit's own English.
+// of our own print dialog. The program sets them in its language; until it does, the boxes and
+// the print dialog speak French and the file chooser the toolkit's own English.
 #pragma once
 
 struct ToolkitWords {
@@ -9,6 +9,8 @@ struct ToolkitWords {
     const char* yes = "Oui";
     const char* no = "Non";
     const char* close = "Close";
+    // Title of the toolkit's own warnings, which have none of their own.
+    const char* warning_title = nullptr;
     // Titles of the file dialogs whose command gives none.
     const char* open_title = "Open";
     const char* save_title = "Save";

@@ -91,6 +91,9 @@ ToolkitWords italian() {
     w.all_files = "Tutti i file (*)";
     w.show_hidden = "Mostra i file nascosti";
     w.file_name = "Nome file:";
+    w.close = "Chiudi";
+    w.warning_title = "Attenzione";
+    w.existing_file = "Scegliere un file esistente.";
     return w;
 }
 
@@ -113,6 +116,7 @@ struct ChooserSeen {
 };
 ChooserSeen seen;
 std::string typed;
+bool warning_expected = false;
 
 void collect(Fl_Group& group) {
     for (int i = 0; i < group.children(); ++i) {
@@ -133,6 +137,22 @@ void close_chooser_shown_again(void*) {
     }
 }
 
+// The toolkit's warning over the chooser: read, closed, and the chooser closed after it.
+void read_warning(void*) {
+    Fl_Window* warning = Fl::modal();
+    seen = ChooserSeen{};
+    if (warning) {
+        seen.title = warning->label() ? warning->label() : "";
+        collect(*warning);
+        GuiTest::focus_now(warning);
+    }
+    GuiTest::key_now("Escape");
+    Fl::add_timeout(0.5, [](void*) {
+        if (Fl_Window* chooser = Fl::modal()) GuiTest::focus_now(chooser);
+        GuiTest::key_now("Escape");
+    });
+}
+
 // Reads the chooser as it shows, types what the test asks into its name field, and confirms.
 void look_at_chooser(void*) {
     Fl_Window* chooser = Fl::modal();
@@ -150,17 +170,26 @@ void look_at_chooser(void*) {
         EXPECT_EQ(std::system(("xdotool type --delay 20 " + typed).c_str()), 0);
     }
     GuiTest::key_now("Return");
-    if (typed.empty()) Fl::add_timeout(1, close_chooser_shown_again);
+    if (warning_expected)
+        Fl::add_timeout(0.5, read_warning);
+    else if (typed.empty())
+        Fl::add_timeout(1, close_chooser_shown_again);
 }
 
-std::optional<std::string> run_save_dialog(const std::string& folder, const std::string& keys) {
+std::optional<std::string> run_file_dialog(FileDialogKind kind, const std::string& folder,
+                                           const std::string& keys) {
     typed = keys;
+    warning_expected = kind == FileDialogKind::open;
     Fl::add_timeout(0.2, look_at_chooser);
     Fl::add_timeout(8, give_up);
     const std::optional<std::string> chosen = make_fltk_dialogs()->file_dialog(
-        {FileDialogKind::save, "", "parameters (*.dal)|*.DAL| ", "dal", folder, "*.dal"});
+        {kind, "", "parameters (*.dal)|*.DAL| ", "dal", folder, "*.dal"});
     Fl::remove_timeout(give_up);
     return chosen;
+}
+
+std::optional<std::string> run_save_dialog(const std::string& folder, const std::string& keys) {
+    return run_file_dialog(FileDialogKind::save, folder, keys);
 }
 
 class ScratchFolder {
@@ -202,6 +231,16 @@ TEST_F(FltkDialogs, BoxesAndChooserSpeakTheWordsGiven) {
     for (const char* english : {"Show:", "Filename:", "Cancel", "Preview", "Show hidden files"})
         EXPECT_EQ(std::find(seen.words.begin(), seen.words.end(), english), seen.words.end())
             << english;
+}
+
+// The toolkit's own warning for a file that does not exist, in the words given.
+TEST_F(FltkDialogs, TheChoosersWarningSpeaksTheWordsGiven) {
+    Words italian_words(italian());
+    ScratchFolder folder;
+    EXPECT_EQ(run_file_dialog(FileDialogKind::open, folder.parametres(), "assente"), std::nullopt);
+    EXPECT_EQ(seen.title, "Attenzione");
+    for (const char* word : {"Scegliere un file esistente.", "Chiudi"})
+        EXPECT_NE(std::find(seen.words.begin(), seen.words.end(), word), seen.words.end()) << word;
 }
 
 }  // namespace

@@ -189,10 +189,10 @@ class Game:
 
     def choose_in_dialog(self, name):
         """The file of that name in the folder the open or save dialog just shown starts in:
-        its file name field holds that folder."""
+        its file name field holds that folder and its separator, the name typed after them."""
         time.sleep(1)
         self.keys("End")
-        self.type("/" + name)
+        self.type(name)
         self.keys("Return")
 
     def choose_2d_board(self):

@@ -41,7 +41,7 @@ def journey(game, page, colour, move, booked):
         expect(len(s.half_moves()) == 1,
                "the computer played more than its own move: %s" % s.moves())
         expect(s.text("Nom_blanc") == "Quorel", "White is named %s" % s.text("Nom_blanc"))
-        expect(s.seconds(True) >= 1, "Black's clock does not run: %s" % s.clock(True))
+        game.wait_screen(lambda s: s.seconds(True) >= 1, 10, "Black's clock to run")
     game.play(move)
     s = game.wait_screen(lambda s: len(s.half_moves()) == (3 if computer_white else 2), 30,
                          "the computer's reply")

@@ -7,7 +7,9 @@
 // of a core.
 // computer_against_computer/N: the first N half-moves of a game of the computer against itself
 // at the deepest fixed-depth level, with the window's clocks and read-out shown and its messages
-// pumped as the search does in a game; nodes counts the nodes searched for the N half-moves.
+// pumped as the search does in a game. The level's searches also stop at the turn of a second,
+// so the work varies from run to run: nodes_per_cpu_second, the nodes searched per second of
+// the process's CPU time, is the figure to compare.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -30,7 +32,7 @@
 
 namespace {
 
-// The budget of the deepest fixed-depth level: every run searches the same trees.
+// The budget of the deepest fixed-depth level.
 constexpr int32_t NIVEAU_PROFONDEUR = 5;
 
 double temps_processeur() {
@@ -86,20 +88,24 @@ void computer_against_computer(benchmark::State& state) {
     bibliotheques_actives = 0;
     temps_calcul = NIVEAU_PROFONDEUR;
     uint64_t noeuds = 0;
+    double processeur = 0;
     for (auto _ : state) {
         state.PauseTiming();
         form.remplir(form);
         vider_hash();
+        semer_aleatoire(1);
         form.menu_item("Ordinateurcontreordinateur1").set_checked(true);
         bool pondere = false;
         state.ResumeTiming();
+        const double avant = temps_processeur();
         for (int i = 0; i < state.range(0); ++i) {
             tour_de_boucle(form, pondere);
             noeuds += calcul.nb_noeuds;
         }
+        processeur += temps_processeur() - avant;
     }
     form.menu_item("Ordinateurcontreordinateur1").set_checked(false);
-    state.counters["nodes"] = static_cast<double>(noeuds) / static_cast<double>(state.iterations());
+    state.counters["nodes_per_cpu_second"] = static_cast<double>(noeuds) / processeur;
 }
 
 }  // namespace

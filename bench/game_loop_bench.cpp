@@ -5,10 +5,11 @@
 // waiting_for_the_player: one iteration is one second of the loop with the human to move; its
 // CPU column is the process's CPU time per second of waiting, cpu_percent the same in percent
 // of a core.
-// computer_move/N: the computer's reply to 43-37 with a thinking budget of N (up to 5 a fixed
-// depth of N + 1, above that the seconds of a game, 160 for about a second a move), with the
-// window's clocks and read-out shown and its messages pumped as the search does in a game;
-// nodes counts the nodes searched for one reply.
+// computer_against_computer/N: the first N half-moves of a game of the computer against itself
+// at the deepest fixed-depth level, with the window's clocks and read-out shown and its messages
+// pumped as the search does in a game. The level's searches also stop at the turn of a second,
+// so the work varies from run to run: nodes_per_cpu_second, the nodes searched per second of
+// the process's CPU time, is the figure to compare.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -30,6 +31,9 @@
 #include "platform/file_names.h"
 
 namespace {
+
+// The budget of the deepest fixed-depth level.
+constexpr int32_t NIVEAU_PROFONDEUR = 5;
 
 double temps_processeur() {
     rusage usage{};
@@ -63,8 +67,8 @@ TForm1& fenetre_de_jeu() {
 void waiting_for_the_player(benchmark::State& state) {
     TForm1& form = fenetre_de_jeu();
     bool pondere = false;
-    // The first turns draw the game's window for the first time.
-    for (int i = 0; i < 10; ++i) tour_de_boucle(form, pondere);
+    // The first turn draws the game's window for the first time.
+    tour_de_boucle(form, pondere);
     using horloge = std::chrono::steady_clock;
     double processeur = 0;
     double attente = 0;
@@ -78,32 +82,35 @@ void waiting_for_the_player(benchmark::State& state) {
     state.counters["cpu_percent"] = 100 * processeur / attente;
 }
 
-void computer_move(benchmark::State& state) {
+void computer_against_computer(benchmark::State& state) {
     TForm1& form = fenetre_de_jeu();
     form.menu_item("Bipchaquecoup2").set_checked(false);
-    form.menu_item("Rflexionsurtempsadverse1").set_checked(false);
     bibliotheques_actives = 0;
+    temps_calcul = NIVEAU_PROFONDEUR;
     uint64_t noeuds = 0;
+    double processeur = 0;
     for (auto _ : state) {
         state.PauseTiming();
         form.remplir(form);
-        std::swap(affichage.damier_affiche[43], affichage.damier_affiche[37]);
-        trait = NOIR;
-        temps_calcul = static_cast<int32_t>(state.range(0));
-        temps_limite = 178;  // the hard limit of level 5
         vider_hash();
-        calcul_en_cours = 1;
+        semer_aleatoire(1);
+        form.menu_item("Ordinateurcontreordinateur1").set_checked(true);
         bool pondere = false;
         state.ResumeTiming();
-        tour_de_boucle(form, pondere);
-        noeuds += calcul.nb_noeuds;
+        const double avant = temps_processeur();
+        for (int i = 0; i < state.range(0); ++i) {
+            tour_de_boucle(form, pondere);
+            noeuds += calcul.nb_noeuds;
+        }
+        processeur += temps_processeur() - avant;
     }
-    state.counters["nodes"] = static_cast<double>(noeuds) / static_cast<double>(state.iterations());
+    form.menu_item("Ordinateurcontreordinateur1").set_checked(false);
+    state.counters["nodes_per_cpu_second"] = static_cast<double>(noeuds) / processeur;
 }
 
 }  // namespace
 
 BENCHMARK(waiting_for_the_player)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(computer_move)->Arg(5)->Arg(160)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(computer_against_computer)->Arg(30)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

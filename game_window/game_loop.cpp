@@ -10,8 +10,10 @@
 
 namespace {
 
-// How long an idle turn waits for the next event before it runs again.
-constexpr double ATTENTE_INACTIVE = 0.1;
+// How long an idle turn waits for the next event before it runs again. Every change of state
+// arrives as an event or a clock tick, which ends the wait at once: the bound is only a safety
+// net, and a short one would wake an idle game many times a second for nothing.
+constexpr double ATTENTE_INACTIVE = 1.0;
 
 // Commands that a rated match switches off.
 void etats_des_commandes(TForm1& form) {

@@ -48,7 +48,7 @@ class Control : public Component {
     ControlKind kind() const { return kind_; }
     Fl_Widget* widget() const { return widget_; }
 
-    // Setters that leave a value as it was redraw nothing.
+    // Setting the caption or the visibility a control already has redraws nothing.
     const std::string& caption() const { return caption_; }
     virtual void set_caption(const std::string& caption);
 

@@ -1,4 +1,14 @@
 #include <FL/Fl.H>
+#include <FL/Fl_Menu_Bar.H>
+#include <FL/Fl_Menu_Item.H>
+#include <FL/Fl_Widget.H>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "board_view/display_state.h"
 #include "board_view/tile_positions.h"
@@ -6,6 +16,8 @@
 #include "engine/search_clock.h"
 #include "game_window/window_state.h"
 #include "game_window_fixture.h"
+#include "platform/basic_controls.h"
+#include "platform/menu.h"
 
 namespace {
 
@@ -156,6 +168,85 @@ TEST_F(BoucleDeJeu, AfterTheGameEndTheComputersClockCountsFromItsTurn) {
     EXPECT_EQ(form().label("minnoir").caption() + ":" + form().label("secnoir").caption(), "0:00");
     form().ui.fin_de_parties.set_visible(false);
     reflexion.set_checked(avant);
+
+// A command as the window delivers it: inside the message pumping of the loop's next turn.
+void pendant_le_tour(std::function<void()> commande) {
+    using Commande = std::function<void()>;
+    Fl::add_timeout(
+        0,
+        [](void* data) {
+            const std::unique_ptr<Commande> c(static_cast<Commande*>(data));
+            (*c)();
+        },
+        new Commande(std::move(commande)));
+    bool pondere = true;
+    tour_de_boucle(*Form1, pondere);
+}
+
+// The menu entry and the text as the toolkit shows them.
+const Fl_Menu_Item& entree(const std::string& nom) {
+    const Fl_Menu_Bar* barre = Form1->menu().bar();
+    const MenuItem* item = &Form1->menu_item(nom);
+    for (int i = 0; i < barre->size(); ++i)
+        if (barre->menu()[i].user_data() == item) return barre->menu()[i];
+    throw std::invalid_argument(nom);
+}
+std::string texte(const char* nom) {
+    const char* t = Form1->get<Control>(nom).widget()->label();
+    return t ? t : "";
+}
+
+// A rated match started from the new-game dialog, a clock ticking, the resign button and
+// "Humain contre humain", each arriving inside a turn as the window delivers it: the menu
+// entries, captions and clocks that the toolkit shows follow the game.
+TEST_F(BoucleDeJeu, WhatTheWindowShowsFollowsTheGame) {
+    DossierTemporaire dossier;
+    dossier.ecrire("joueurs.dat", {"Quorel", "Inconnu", "Anne"});
+    dossier.ecrire("points.dat", {"2050", "1500", "1600"});
+    form().menu_item("Rflexionsurtempsadverse1").set_checked(false);
+    pendant_le_tour([] {});
+    EXPECT_TRUE(entree("Horlogeszro1").active());
+    EXPECT_EQ(texte("Panel11"), "Entraînement");
+
+    pendant_le_tour([] {
+        form().menu_item("Nouveau2").click();
+        form().liste("ListBox9").set_item_index(2);
+        form().edit("Joueur1").set_text("Anne");
+        form().get<RadioButton>("Sorvenda_noir1").set_checked(true);
+        form().get<Control>("BitBtn16").click();
+    });
+    ASSERT_EQ(etat_match, 1);
+    pendant_le_tour([] {});
+    EXPECT_FALSE(entree("Horlogeszro1").active());
+    EXPECT_FALSE(entree("Fichier1").active());
+    EXPECT_EQ(texte("Panel11"), "Match");
+    EXPECT_TRUE(form().get<Control>("Abandon1").widget()->visible());
+
+    // The player has thought for a little over a minute: the next tick shows it, the seconds
+    // with their leading zero.
+    fenetre.debut_tour_blanc -= 65;
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (texte("minblanc") != "1" && std::chrono::steady_clock::now() < fin)
+        pendant_le_tour([] {});
+    ASSERT_GE(fenetre.cumul_blanc, 65);
+    EXPECT_EQ(texte("minblanc"), "1");
+    char secondes[16];
+    std::snprintf(secondes, sizeof secondes, "%02d", fenetre.cumul_blanc - 60);
+    EXPECT_EQ(texte("secblanc"), secondes);
+
+    pendant_le_tour([] { form().get<Control>("Abandon1").click(); });
+    pendant_le_tour([] {});
+    EXPECT_TRUE(entree("Horlogeszro1").active());
+    EXPECT_EQ(texte("Panel11"), "Entraînement");
+    EXPECT_FALSE(form().get<Control>("Abandon1").widget()->visible());
+
+    pendant_le_tour([] { form().menu_item("Humaincontrehumain1").click(); });
+    EXPECT_TRUE(entree("Humaincontrehumain1").value());
+    pendant_le_tour([] { form().menu_item("Humaincontrehumain1").click(); });
+    EXPECT_FALSE(entree("Humaincontrehumain1").value());
+
+    form().get<Control>("fin_de_parties").set_visible(false);
+    form().menu_item("Rflexionsurtempsadverse1").set_checked(true);
 }
 
 }  // namespace

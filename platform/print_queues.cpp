@@ -86,12 +86,18 @@ class Destinations {
     int count_;
 };
 
+// The sizes of the print library's media, in hundredths of a millimetre.
+constexpr int LETTER_WIDTH = 21590;
+constexpr int LETTER_LENGTH = 27940;
+
+// A media name of any of the forms the print server knows ("na_letter_8.5x11in", "Letter"),
+// or the first of a list of them.
 bool is_letter(const char* media) {
     const std::string first = std::string(media).substr(0, std::string(media).find(','));
     pwg_media_t* size = pwgMediaForPWG(first.c_str());
     if (!size) size = pwgMediaForLegacy(first.c_str());
     if (!size) size = pwgMediaForPPD(first.c_str());
-    return size && size->width == 21590 && size->length == 27940;
+    return size && size->width == LETTER_WIDTH && size->length == LETTER_LENGTH;
 }
 
 // A new job on the queue, with its name and options; its number, or 0 when refused. The

@@ -8,6 +8,7 @@ Usage: print_with_a_silent_server.py <program> <data folder>
 (needs a display, xdotool, ImageMagick and poppler's tools)
 """
 import os
+import shutil
 import socket
 import subprocess
 import sys
@@ -92,6 +93,7 @@ def main():
     finally:
         game.close()
         silent.close()
+        shutil.rmtree(client, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -127,7 +127,8 @@ void analyser_partie(TForm1& form) {
     Form4->ListBox1().clear();
 
     position.damier = affichage.damier_affiche;
-    if (camp_sans_piece()) {
+    fenetre.analyse_avant_prise_finale = camp_sans_piece();
+    if (fenetre.analyse_avant_prise_finale) {
         trait = autre(trait);
         form.placer_pions();
         compter_pions(form);
@@ -173,6 +174,13 @@ void analyser_partie(TForm1& form) {
 }
 
 }  // namespace
+
+int lignes_a_sortir(const TForm1& form) {
+    const int32_t n =
+        fenetre.debut_analyse - coup_courant + (fenetre.analyse_avant_prise_finale ? 1 : 0);
+    // ListBox6 holds the same lines without the legends.
+    return std::clamp<int32_t>(n, 0, std::min(form.ui.ListBox6.count(), Form4->ListBox1().count()));
+}
 
 TDemiCoupJoue demi_coup_joue(int32_t p) {
     // Records past the game's end may still hold the half-moves of a longer game taken back.
@@ -261,8 +269,7 @@ void TForm1::Button3Click(Component&) {
     const FolderGuard retour;
     if (!SaveDialog1.execute()) return;
     const std::vector<std::string>& lignes = Form4->ListBox1().lines();
-    const auto n = static_cast<size_t>(std::clamp<int32_t>(fenetre.debut_analyse - coup_courant, 0,
-                                                           static_cast<int32_t>(lignes.size())));
+    const int n = lignes_a_sortir(*this);
     ecrire_liste(SaveDialog1.file_name, {lignes.begin(), lignes.begin() + n});
 }
 

@@ -43,3 +43,7 @@ TLignesAnalyse lignes_analyse(int langue, const TValeursAnalyse& v);
 // The legends, then one line per position at the top of both lists.
 void entete_analyse(const TForm1& form);
 void ligne_analyse(TForm1& form, int32_t s, uint8_t depart, uint8_t arrivee);
+// How many lines, from the top of the analysis window's list, the export and the printout
+// give: those of the positions between the shown one and where the walk began, and the game's
+// last half-move when the walk began just before it; never a legend.
+int lignes_a_sortir(const TForm1& form);

@@ -5,14 +5,12 @@
 #include <string>
 
 #include "board_view/start_folder.h"
-#include "engine/game_settings.h"
 #include "game_window/analysis.h"
 #include "game_window/form1.h"
 #include "game_window/small_forms.h"
 #include "game_window/window_state.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
-#include "platform/text_encoding.h"
 
 namespace {
 
@@ -22,37 +20,50 @@ constexpr int PIXELS_PAR_POUCE = 400;
 constexpr const char* TEXTE_MESURE = "String Grid Printout";
 constexpr int MARGE_HAUTE = 150;
 constexpr int LIGNES_PAR_LIGNE_IMPRIMEE = 6;
-
-std::string nom(const TNom& n) {
-    return cp1252_to_utf8(std::string(n.data()));
-}
+// Numbers and moves stand in columns only when every character has the same width.
+constexpr const char* POLICE_COLONNES = "DejaVu Sans Mono";
+constexpr const char* POLICE_TEXTE = "DejaVu Sans";
 
 // Runs the print dialog, then a job on the chosen printer: the header, then the body drawn by
-// `corps` with the line height.
-void imprimer(TForm1& form, const char* fichier_pdf,
+// `corps` with the line height. The header and the job's name are the players' names as the
+// window shows them: the game's, whatever record the board shows.
+void imprimer(TForm1& form, const char* fichier_pdf, const char* police,
               const std::function<void(Printer&, int)>& corps) {
     form.PrintDialog1.pdf_file = repertoire_depart + "/" + fichier_pdf;
     if (!form.PrintDialog1.execute()) return;
+    const std::string joueurs = form.ui.Nom_blanc.caption() + "-" + form.ui.Nom_noir.caption();
     Printer imprimante;
-    bool imprime = imprimante.begin_doc(form.PrintDialog1.target, "Quorel");
+    imprimante.font_face = police;
+    bool imprime = imprimante.begin_doc(form.PrintDialog1.target, joueurs);
     if (imprime) {
         imprimante.font_pixels_per_inch = PIXELS_PAR_POUCE;
         const int lh = imprimante.text_height(TEXTE_MESURE);
-        imprimante.text_out(5, 5, nom(nom_joueur_blanc) + "-" + nom(nom_joueur_noir));
+        imprimante.text_out(5, 5, joueurs);
         corps(imprimante, lh);
         imprime = imprimante.end_doc();
     }
-    if (!imprime) message_box("Impossible d'imprimer", "Erreur", MessageIcon::error);
+    // The box keeps its text and adds why, in the words of the system or the print server.
+    const std::string& raison = imprimante.error();
+    if (!imprime)
+        message_box(raison.empty() ? "Impossible d'imprimer" : "Impossible d'imprimer\n" + raison,
+                    "Erreur", MessageIcon::error);
 }
 
-// The complete moves up to the shown half-move, six to a printed line, double-spaced.
+// The complete moves up to the shown half-move, six to a printed line, double-spaced. Each
+// list line is padded in front to the widest, so that numbers (right-aligned) and moves stand
+// in six columns down the page.
 void imprimer_partie(const ListBox& coups, Printer& imprimante, int lh) {
     const int n = std::min(coup_courant / 2, coups.count());
+    size_t largeur = 0;
+    for (int i = 0; i < n; ++i) largeur = std::max(largeur, coups.line(i).size());
     int rang = 0;
     for (int debut = 0; debut < n; debut += LIGNES_PAR_LIGNE_IMPRIMEE) {
         std::string ligne;
-        for (int i = debut; i < std::min(debut + LIGNES_PAR_LIGNE_IMPRIMEE, n); ++i)
-            ligne += coups.line(i) + (i == debut ? " " : "  ");
+        for (int i = debut; i < std::min(debut + LIGNES_PAR_LIGNE_IMPRIMEE, n); ++i) {
+            std::string coup = coups.line(i);
+            coup.insert(0, largeur - coup.size(), ' ');
+            ligne += coup + (i == debut ? " " : "  ");
+        }
         int y = lh + MARGE_HAUTE + 2 * rang * lh;
         if (y + lh > imprimante.page_height()) {
             imprimante.new_page();
@@ -66,8 +77,9 @@ void imprimer_partie(const ListBox& coups, Printer& imprimante, int lh) {
 
 // The analysis lines, one to a row; a page holds as many rows as fit whole below its top
 // margin.
-void imprimer_analyse(const ListBox& lignes, Printer& imprimante, int h) {
-    const int n = std::min(fenetre.debut_analyse - coup_courant, lignes.count());
+void imprimer_analyse(const TForm1& form, Printer& imprimante, int h) {
+    const ListBox& lignes = Form4->ListBox1();
+    const int n = lignes_a_sortir(form);
     const int rangs = std::max(1, (imprimante.page_height() - MARGE_HAUTE - h) / h);
     for (int i = 0; i < n; ++i) {
         if (i > 0 && i % rangs == 0) imprimante.new_page();
@@ -78,11 +90,11 @@ void imprimer_analyse(const ListBox& lignes, Printer& imprimante, int h) {
 }  // namespace
 
 void TForm1::Imprimer1Click(Component&) {
-    imprimer(*this, "Partie.pdf",
+    imprimer(*this, "Partie.pdf", POLICE_COLONNES,
              [this](Printer& p, int lh) { imprimer_partie(ui.ListBox1, p, lh); });
 }
 
 void TForm1::Button3aClick(Component&) {
-    imprimer(*this, "Analyse.pdf",
-             [](Printer& p, int h) { imprimer_analyse(Form4->ListBox1(), p, h); });
+    imprimer(*this, "Analyse.pdf", POLICE_TEXTE,
+             [this](Printer& p, int h) { imprimer_analyse(*this, p, h); });
 }

@@ -61,6 +61,9 @@ struct TEtatFenetre {
     std::array<int16_t, NB_FICHES> evaluations{};
     uint8_t reflexion_avant_analyse = 0;
     uint8_t trait_debut_analyse = 0;
+    // Set when the walk began one half-move before a capture that took a side's last piece:
+    // the line of that position is then the game's last half-move.
+    uint8_t analyse_avant_prise_finale = 0;
 };
 
 extern TEtatFenetre fenetre;

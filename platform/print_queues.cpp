@@ -1,49 +1,189 @@
-// The print server's queues, reached through CUPS. Every call first connects with a short
-// time-out, so a machine without a print server answers at once with no queue.
+// The print server's queues, reached through CUPS. A request may wait for the server only so
+// long: the connection has a short time-out, so a machine without a print server answers at
+// once with no queue, and every wait for an answer lets the windows run and gives up after a
+// few seconds, so a server that accepts and never answers cannot freeze the window.
 #include <cups/cups.h>
 
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/application.h"
 #include "platform/printer.h"
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int CONNECT_TIMEOUT_MS = 500;
+// How often a wait for the server lets the windows run, and how long one call may wait.
+constexpr double PUMP_SECONDS = 0.1;
+constexpr auto SERVER_PATIENCE = std::chrono::seconds(5);
+constexpr const char* NO_ANSWER = "le serveur d'impression ne répond pas";
 
-using Connection = std::unique_ptr<http_t, decltype(&httpClose)>;
+// One connection for one call to the server: every wait for it is bounded by the call's
+// deadline.
+class Session {
+  public:
+    Session()
+        : http_(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                             CONNECT_TIMEOUT_MS, nullptr)),
+          connect_error_(errno),
+          deadline_(Clock::now() + SERVER_PATIENCE) {
+        if (http_) httpSetTimeout(http_, PUMP_SECONDS, keep_waiting, this);
+    }
+    ~Session() {
+        if (http_) httpClose(http_);
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
-Connection connect_to_server() {
-    return Connection(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                   CONNECT_TIMEOUT_MS, nullptr),
-                      httpClose);
+    http_t* http() const { return http_; }
+    // The reason of the last failure: the server's own, or that it did not answer in time.
+    std::string reason() const {
+        if (!http_) return std::strerror(connect_error_);
+        return timed_out_ ? NO_ANSWER : cupsLastErrorString();
+    }
+
+  private:
+    static int keep_waiting(http_t*, void* session) {
+        auto& s = *static_cast<Session*>(session);
+        application().process_messages();
+        if (Clock::now() < s.deadline_) return 1;
+        s.timed_out_ = true;
+        return 0;
+    }
+
+    http_t* http_;
+    int connect_error_;
+    Clock::time_point deadline_;
+    bool timed_out_ = false;
+};
+
+// The server's queues, each with the options the user saved for it (lpoptions) over the
+// queue's own defaults. (Asking for one queue by name falls back on a connection of the
+// library's own, which waits a minute.)
+class Destinations {
+  public:
+    explicit Destinations(const Session& session)
+        : count_(session.http() ? cupsGetDests2(session.http(), &dests_) : 0) {}
+    ~Destinations() { cupsFreeDests(count_, dests_); }
+    Destinations(const Destinations&) = delete;
+    Destinations& operator=(const Destinations&) = delete;
+
+    int count() const { return count_; }
+    const cups_dest_t& operator[](int i) const { return dests_[i]; }
+    const cups_dest_t* find(const std::string& queue) const {
+        return cupsGetDest(queue.c_str(), nullptr, count_, dests_);
+    }
+
+  private:
+    cups_dest_t* dests_ = nullptr;
+    int count_;
+};
+
+// The sizes of the print library's media, in hundredths of a millimetre.
+constexpr int LETTER_WIDTH = 21590;
+constexpr int LETTER_LENGTH = 27940;
+
+// A media name of any of the forms the print server knows ("na_letter_8.5x11in", "Letter"),
+// or the first of a list of them.
+bool is_letter(const char* media) {
+    const std::string first = std::string(media).substr(0, std::string(media).find(','));
+    pwg_media_t* size = pwgMediaForPWG(first.c_str());
+    if (!size) size = pwgMediaForLegacy(first.c_str());
+    if (!size) size = pwgMediaForPPD(first.c_str());
+    return size && size->width == LETTER_WIDTH && size->length == LETTER_LENGTH;
+}
+
+// A new job on the queue, with its name and options; its number, or 0 when refused. The
+// library's own job creation looks the queue up on a connection of its own.
+int create_job(const Session& session, const std::string& queue, const std::string& title,
+               int num_options, cups_option_t* options) {
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                     "/printers/%s", queue.c_str());
+    ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.c_str());
+    cupsEncodeOptions2(request, num_options, options, IPP_TAG_OPERATION);
+    cupsEncodeOptions2(request, num_options, options, IPP_TAG_JOB);
+    const std::string resource = "/printers/" + queue;
+    ipp_t* response = cupsDoRequest(session.http(), request, resource.c_str());
+    ipp_attribute_t* id =
+        response ? ippFindAttribute(response, "job-id", IPP_TAG_INTEGER) : nullptr;
+    const int job = cupsLastError() <= IPP_STATUS_OK_CONFLICTING && id ? ippGetInteger(id, 0) : 0;
+    ippDelete(response);
+    return job;
+}
+
+// Sends the document's bytes as the job's one document, named after the job.
+bool send_document(const Session& session, const std::string& queue, int job,
+                   const std::string& pdf_file, const std::string& title) {
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(pdf_file.c_str(), "rb"),
+                                                     std::fclose);
+    if (!file) return false;
+    if (cupsStartDocument(session.http(), queue.c_str(), job, title.c_str(), CUPS_FORMAT_AUTO, 1) !=
+        HTTP_STATUS_CONTINUE)
+        return false;
+    char buffer[8192];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
+        if (cupsWriteRequestData(session.http(), buffer, n) != HTTP_STATUS_CONTINUE) return false;
+    return cupsFinishDocument(session.http(), queue.c_str()) == IPP_STATUS_OK;
 }
 
 }  // namespace
 
 std::vector<std::string> print_queues() {
     std::vector<std::string> queues;
-    const Connection server = connect_to_server();
-    if (!server) return queues;
-    cups_dest_t* dests = nullptr;
-    const int count = cupsGetDests2(server.get(), &dests);
-    for (int i = 0; i < count; ++i) {
-        const std::string name = dests[i].name;
+    const Session session;
+    const Destinations dests(session);
+    for (int i = 0; i < dests.count(); ++i) {
         if (dests[i].instance) continue;
         if (dests[i].is_default)
-            queues.insert(queues.begin(), name);
+            queues.insert(queues.begin(), dests[i].name);
         else
-            queues.push_back(name);
+            queues.push_back(dests[i].name);
     }
-    cupsFreeDests(count, dests);
     return queues;
 }
 
-bool send_to_queue(const std::string& queue, const std::string& pdf_file,
-                   const std::string& title) {
-    const Connection server = connect_to_server();
-    if (!server) return false;
-    return cupsPrintFile2(server.get(), queue.c_str(), pdf_file.c_str(), title.c_str(), 0,
-                          nullptr) != 0;
+Paper queue_paper(const std::string& queue) {
+    const Session session;
+    const Destinations dests(session);
+    const cups_dest_t* dest = dests.find(queue);
+    const char* media = dest ? cupsGetOption("media", dest->num_options, dest->options) : nullptr;
+    return media && is_letter(media) ? Paper::letter : Paper::a4;
+}
+
+bool send_to_queue(const std::string& queue, const std::string& pdf_file, const std::string& title,
+                   std::string& reason) {
+    const Session session;
+    if (!session.http()) {
+        reason = session.reason();
+        return false;
+    }
+    // As lp does: the options saved for the queue go with the job.
+    int num_options = 0;
+    cups_option_t* options = nullptr;
+    const Destinations dests(session);
+    if (const cups_dest_t* dest = dests.find(queue))
+        for (int i = 0; i < dest->num_options; ++i)
+            num_options =
+                cupsAddOption(dest->options[i].name, dest->options[i].value, num_options, &options);
+    const int job = create_job(session, queue, title, num_options, options);
+    cupsFreeOptions(num_options, options);
+    const bool sent = job > 0 && send_document(session, queue, job, pdf_file, title);
+    if (!sent) {
+        reason = session.reason();
+        if (job > 0) cupsCancelJob2(session.http(), queue.c_str(), job, 0);
+    }
+    return sent;
 }

@@ -1,6 +1,7 @@
-// The printer. A print job draws its pages with Cairo in printer pixels (an A4 page at 600
-// dots per inch) and ends as one PDF document, which is saved as a file or handed to a queue
-// of the print server.
+// The printer. A print job draws its pages with Cairo in printer pixels (600 dots per inch) on
+// an A4 or Letter sheet and ends as one PDF document, which is saved as a file or handed to a
+// queue of the print server. The sheet is drawn scaled into the area a printer can print, a
+// margin in from every edge.
 #pragma once
 
 #include <memory>
@@ -14,6 +15,8 @@ struct PrintTarget {
     bool operator==(const PrintTarget&) const = default;
 };
 
+enum class Paper { a4, letter };
+
 class Printer {
   public:
     static constexpr int DOTS_PER_INCH = 600;
@@ -23,12 +26,13 @@ class Printer {
     Printer(const Printer&) = delete;
     Printer& operator=(const Printer&) = delete;
 
-    // A4 in printer pixels.
+    // The job's sheet in printer pixels: A4, or Letter when the chosen queue prints on it.
     int page_width() const;
     int page_height() const;
 
-    // The font of the text calls: a size in points and the pixels per inch it is scaled with
-    // (the printer's own unless a job sets another), as the original printer canvas had it.
+    // The font of the text calls: a face, a size in points and the pixels per inch it is scaled
+    // with (the printer's own unless a job sets another), as the original printer canvas had it.
+    std::string font_face = "DejaVu Sans";
     int font_points = 10;
     int font_pixels_per_inch = DOTS_PER_INCH;
 
@@ -38,18 +42,29 @@ class Printer {
     // The text's top-left corner at (x, y), in printer pixels.
     void text_out(int x, int y, const std::string& utf8_text);
     int text_height(const std::string& utf8_text) const;
+    int text_width(const std::string& utf8_text) const;
     int page_number() const { return page_; }
     // Ends the job: a PDF file replaces the target file whole (an old file stays when that
     // fails), or the document goes to the queue. False when that fails.
     bool end_doc();
+    // Why the last job failed, in the words of the system or the print server.
+    const std::string& error() const { return error_; }
 
   private:
     struct Job;
     std::unique_ptr<Job> job_;
+    Paper paper_ = Paper::a4;
     int page_ = 0;
+    std::string error_;
 };
 
+// Every request to the print server is bounded, and while one waits the windows keep
+// answering.
 // The queues of the print server, its default one first; none when no server answers.
 std::vector<std::string> print_queues();
-// Sends a PDF file to a queue; false when the server refuses it or does not answer.
-bool send_to_queue(const std::string& queue, const std::string& pdf_file, const std::string& title);
+// The sheet a queue prints on unless told otherwise: the user's saved choice, else the queue's.
+Paper queue_paper(const std::string& queue);
+// Sends a PDF file to a queue as a job of that title, with the options the user saved for the
+// queue. False when the server refuses it or does not answer; `reason` then says why.
+bool send_to_queue(const std::string& queue, const std::string& pdf_file, const std::string& title,
+                   std::string& reason);

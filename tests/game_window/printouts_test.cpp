@@ -2,15 +2,20 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <regex>
 
 #include "engine/game_settings.h"
 #include "game_window/analysis.h"
+#include "game_window/form1.h"
 #include "game_window/small_forms.h"
 #include "game_window/window_state.h"
 #include "game_window_fixture.h"
+#include "platform/printer.h"
 #include "tests/platform/command_output.h"
+#include "tests/platform/page_pictures.h"
+#include "tests/platform/print_server.h"
 
 namespace {
 
@@ -22,8 +27,8 @@ class Impressions : public FenetreJeu {
   protected:
     void SetUp() override {
         FenetreJeu::SetUp();
-        nom_joueur_blanc = {'A', 'l', 'p', 'h', 'a'};
-        nom_joueur_noir = {'B', 'e', 't', 'a'};
+        form().label("Nom_blanc").set_caption("Alpha");
+        form().label("Nom_noir").set_caption("Beta");
     }
     void TearDown() override {
         coup_courant = 0;
@@ -44,14 +49,34 @@ class Impressions : public FenetreJeu {
         const std::string info = sortie_de("pdfinfo " + pdf);
         return std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : 0;
     }
-    // The top of a word on its page, in printer pixels.
-    static int haut_du_mot(const std::string& pdf, int n, const std::string& mot) {
+    // The words of a page, each with the left and the top of its box, in points.
+    struct Mot {
+        double x, y;
+        std::string texte;
+    };
+    static std::vector<Mot> mots(const std::string& pdf, int n) {
         const std::string boites = sortie_de("pdftotext -bbox -f " + std::to_string(n) + " -l " +
                                              std::to_string(n) + " " + pdf + " -");
-        std::smatch m;
-        if (!std::regex_search(boites, m, std::regex("yMin=\"([0-9.]+)\"[^>]*>" + mot + "</word>")))
-            return -1;
-        return static_cast<int>(std::stod(m[1]) * 600 / 72 + 0.5);
+        const std::regex mot_re("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>");
+        std::vector<Mot> liste;
+        for (std::sregex_iterator i(boites.begin(), boites.end(), mot_re), fin; i != fin; ++i)
+            liste.push_back({std::stod((*i)[1]), std::stod((*i)[2]), (*i)[3]});
+        return liste;
+    }
+    static double haut_du_mot(const std::string& pdf, int n, const std::string& mot) {
+        for (const Mot& m : mots(pdf, n))
+            if (m.texte == mot) return m.y;
+        return -1;
+    }
+    // Every page is printed inside a margin of 10 mm.
+    static void dans_les_marges(const std::string& pdf) {
+        constexpr int DPI = 100;
+        const std::vector<PagePicture> pages = render_pages(pdf, DPI);
+        ASSERT_FALSE(pages.empty());
+        for (size_t i = 0; i < pages.size(); ++i) {
+            const double marge = nearest_mark_mm(pages[i], DPI);
+            EXPECT_GE(marge, 10.0) << "page " << i + 1;
+        }
     }
     DossierTemporaire dossier_;
 };
@@ -67,14 +92,15 @@ TEST_F(Impressions, TheGameSixMovesToADoubleSpacedLineUnderTheNamesOfThePage1) {
     const std::string deux = page(pdf, 2);
     EXPECT_NE(un.find("Alpha-Beta"), std::string::npos);
     EXPECT_EQ(deux.find("Alpha-Beta"), std::string::npos) << "the header is on page 1 only";
-    EXPECT_TRUE(std::regex_search(un, std::regex("m1 m2 m3 m4 m5 m6\\n")));
+    EXPECT_TRUE(std::regex_search(un, std::regex("m1 +m2 +m3 +m4 +m5 +m6\\n")));
     // 52 double-spaced rows fit on a page: page 2 starts with list line 313.
-    EXPECT_NE(deux.find("m313 m314"), std::string::npos);
+    EXPECT_TRUE(std::regex_search(deux, std::regex("m313 +m314")));
     EXPECT_EQ(un.find("m313"), std::string::npos);
-    const int h1 = haut_du_mot(pdf, 1, "m1");
-    const int h7 = haut_du_mot(pdf, 1, "m7");
-    EXPECT_NEAR(h7 - h1, 2 * (h1 - 150) / 1, 12) << "rows two line heights apart";
-    EXPECT_NEAR(haut_du_mot(pdf, 2, "m313"), h1, 4) << "row 0 again on a new page";
+    const double h1 = haut_du_mot(pdf, 1, "m1");
+    const double h7 = haut_du_mot(pdf, 1, "m7");
+    EXPECT_NEAR(haut_du_mot(pdf, 1, "m13") - h7, h7 - h1, 0.5) << "rows evenly spaced";
+    EXPECT_NEAR(haut_du_mot(pdf, 2, "m313"), h1, 0.5) << "row 0 again on a new page";
+    dans_les_marges(pdf);
 
     // At half-move 0 only the header is printed; a cancelled dialog prints nothing.
     coup_courant = 0;
@@ -88,9 +114,15 @@ TEST_F(Impressions, TheGameSixMovesToADoubleSpacedLineUnderTheNamesOfThePage1) {
 }
 
 TEST_F(Impressions, TheAnalysisOneLineToARowAsManyAsFitAPage) {
+    // The walk writes each line in both lists, the legends in the analysis window's only.
     ListBox& lignes = Form4->ListBox1();
+    ListBox& courtes = form().liste("ListBox6");
     lignes.clear();
-    for (int i = 0; i < 250; ++i) lignes.add(std::string("ligne").append(std::to_string(i)));
+    courtes.clear();
+    for (int i = 0; i < 250; ++i) {
+        lignes.add(std::string("ligne").append(std::to_string(i)));
+        courtes.add(std::string("l").append(std::to_string(i)));
+    }
     lignes.add("légende");
     fenetre.debut_analyse = 250;
     coup_courant = 0;
@@ -99,14 +131,96 @@ TEST_F(Impressions, TheAnalysisOneLineToARowAsManyAsFitAPage) {
     EXPECT_NE(page(pdf, 1).find("Alpha-Beta"), std::string::npos);
     EXPECT_EQ(page(pdf, 2).find("Alpha-Beta"), std::string::npos);
     EXPECT_EQ(page(pdf, 3).find("légende"), std::string::npos);
-    const int h0 = haut_du_mot(pdf, 1, "ligne0");
-    const int h1 = haut_du_mot(pdf, 1, "ligne1");
-    const int rangs = (7015 - 150 - (h1 - h0)) / (h1 - h0);
+    Printer mesure;
+    mesure.font_pixels_per_inch = 400;
+    const int h = mesure.text_height("String Grid Printout");
+    const int rangs = (mesure.page_height() - 150 - h) / h;
     EXPECT_NE(page(pdf, 2).find("ligne" + std::to_string(rangs)), std::string::npos);
     EXPECT_EQ(page(pdf, 1).find("ligne" + std::to_string(rangs) + "\n"), std::string::npos);
-    EXPECT_NEAR(haut_du_mot(pdf, 2, "ligne" + std::to_string(rangs)), h0, 4);
-    EXPECT_LT(haut_du_mot(pdf, 1, "ligne" + std::to_string(rangs - 1)) + (h1 - h0), 7015)
-        << "the last row of a page fits on it";
+    EXPECT_NE(page(pdf, 1).find("ligne" + std::to_string(rangs - 1) + "\n"), std::string::npos);
+    EXPECT_NEAR(haut_du_mot(pdf, 2, "ligne" + std::to_string(rangs)), haut_du_mot(pdf, 1, "ligne0"),
+                0.5);
+    dans_les_marges(pdf);
+}
+
+// Move lines of every width the list writes (a blank before a one-digit number, a third digit
+// from move 100) stand in six columns: each move begins where the one above it does.
+TEST_F(Impressions, TheGamesMovesStandInColumns) {
+    ListBox& coups = form().liste("ListBox1");
+    coups.clear();
+    for (int i = 1; i <= 120; ++i) {
+        char ligne[32];
+        std::snprintf(ligne, sizeof ligne, "%2d.%s %s", i, i % 5 ? "43-37" : "43x32",
+                      i % 7 ? "19-23" : "19x28");
+        coups.add(ligne);
+    }
+    coup_courant = 240;
+    const std::string pdf = imprimer(&TForm1::Imprimer1Click);
+    std::map<double, std::vector<double>> rangees;  // the left of each move, by row
+    for (const Mot& m : mots(pdf, 1))
+        if (std::regex_match(m.texte, std::regex("[0-9]+x[0-9]+|[0-9]+-[0-9]+")))
+            rangees[m.y].push_back(m.x);
+    ASSERT_EQ(rangees.size(), 20u);
+    const std::vector<double>& premiere = rangees.begin()->second;
+    ASSERT_EQ(premiere.size(), 6u);
+    for (const auto& [y, xs] : rangees) {
+        ASSERT_EQ(xs.size(), 6u) << y;
+        for (size_t k = 0; k < 6; ++k) EXPECT_NEAR(xs[k], premiere[k], 0.5) << "row " << y;
+    }
+    dans_les_marges(pdf);
+}
+
+// A game won by taking the last piece: the walk begins one half-move before the end, so the
+// game's last half-move is the line of the position where it began. The printout still gives
+// it, under the names the window shows (the walk ends on record 0, which holds none).
+TEST_F(Impressions, TheAnalysisOfAGameWonByTheLastCaptureEndsOnThatCaptureUnderTheGamesNames) {
+    poser_partie("W:W50:B44");
+    nom_joueur_blanc = {};
+    nom_joueur_noir = {};
+    form().label("Nom_blanc").set_caption("Inconnu");
+    form().label("Nom_noir").set_caption("Quorel");
+    ordinateur_noir = 0;
+    temps_calcul = 2;
+    jouer_ordinateur(form());
+    ASSERT_EQ(dernier_coup, 1);
+    form().Analyser(form());
+    ASSERT_EQ(form().liste("ListBox6").count(), 1);
+
+    const std::string pdf = imprimer(&TForm1::Button3aClick);
+    const std::string texte = page(pdf, 1);
+    EXPECT_NE(texte.find("Inconnu-Quorel"), std::string::npos) << texte;
+    EXPECT_TRUE(std::regex_search(texte, std::regex("1 +Blanc: +joué +: +50-37"))) << texte;
+    EXPECT_EQ(texte.find("+100"), std::string::npos) << "no legend";
+
+    form().Button4Click(form());
+    form().panel("Learn").set_visible(false);
+}
+
+// Through queues of a print server of the test's own: one set for Letter, one that refuses
+// jobs.
+TEST_F(Impressions, AQueuePrintsOnItsSheetInsideTheMarginAndARefusalSaysWhy) {
+    test_print::PrintServer serveur({{"bureau"}, {"ferme", false}});
+    serveur.save_options("Dest bureau media=Letter\n");
+    ListBox& coups = form().liste("ListBox1");
+    coups.clear();
+    for (int i = 1; i <= 400; ++i) coups.add(std::string("m").append(std::to_string(i)));
+    coup_courant = 800;
+    script_->choose_print_target({"bureau", ""});
+    form().Imprimer1Click(form());
+    const std::string pdf = serveur.output_path(1);
+    EXPECT_EQ(serveur.job_attribute(1, "job-name"), "Alpha-Beta");
+    EXPECT_NE(sortie_de("pdfinfo " + pdf).find("612 x 792"), std::string::npos) << "Letter";
+    EXPECT_NE(page(pdf, 1).find("Alpha-Beta"), std::string::npos);
+    dans_les_marges(pdf);
+
+    const size_t montres = script_->transcript().size();
+    script_->choose_print_target({"ferme", ""});
+    form().Imprimer1Click(form());
+    ASSERT_EQ(script_->transcript().size(), montres + 2);
+    const auto& boite = std::get<MessageBoxRequest>(script_->transcript().back());
+    EXPECT_EQ(boite.title, "Erreur");
+    EXPECT_EQ(boite.text.rfind("Impossible d'imprimer\n", 0), 0u) << boite.text;
+    EXPECT_NE(boite.text.find("not accepting jobs"), std::string::npos) << boite.text;
 }
 
 }  // namespace

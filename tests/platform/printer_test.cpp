@@ -73,14 +73,15 @@ TEST_F(PrinterTest, PagesAreDrawnInPrinterPixelsAndSavedAsOnePdf) {
 
     EXPECT_TRUE(
         std::regex_search(sortie_de("pdfinfo " + pdf("deux.pdf")), std::regex("Pages:\\s+2\\n")));
+    // The sheet is scaled whole into the printable area: the layout keeps its proportions.
     const Place premier = place_du_mot(pdf("deux.pdf"), "Premier");
     EXPECT_EQ(premier.page, 1);
-    EXPECT_NEAR(premier.x, 600, 8);
-    EXPECT_NEAR(premier.y, 300, 20);
     const Place second = place_du_mot(pdf("deux.pdf"), "Second");
     EXPECT_EQ(second.page, 2);
-    EXPECT_NEAR(second.x, 1200, 8);
-    EXPECT_NEAR(second.y, 3000, 20);
+    const double echelle = (second.x - premier.x) / 600.0;
+    EXPECT_GT(echelle, 0.85);
+    EXPECT_LT(echelle, 1.0);
+    EXPECT_NEAR((second.y - premier.y) / 2700.0, echelle, 0.01);
     // Nothing is left beside the file.
     EXPECT_EQ(std::distance(fs::directory_iterator(dossier_), fs::directory_iterator()), 1);
 }

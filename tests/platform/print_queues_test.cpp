@@ -1,0 +1,142 @@
+// The print path against print servers of the test's own: a cupsd with queues that write each
+// job to a file, and a server that accepts and never answers.
+#include <FL/Fl.H>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+
+#include "platform/printer.h"
+#include "tests/platform/command_output.h"
+#include "tests/platform/page_pictures.h"
+#include "tests/platform/print_server.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_print::PrintServer;
+using test_print::SilentServer;
+
+// Draws a mark in each corner of the sheet, as far out as the sheet's printer pixels go.
+bool print_corners(const PrintTarget& target, const std::string& title, std::string& error) {
+    Printer printer;
+    if (!printer.begin_doc(target, title)) return false;
+    const int w = printer.text_width("#");
+    const int h = printer.text_height("#");
+    for (const int x : {0, printer.page_width() - w})
+        for (const int y : {0, printer.page_height() - h}) printer.text_out(x, y, "#");
+    const bool done = printer.end_doc();
+    error = printer.error();
+    return done;
+}
+
+std::string page_size(const std::string& pdf) {
+    std::smatch m;
+    const std::string info = sortie_de("pdfinfo " + pdf);
+    return std::regex_search(info, m, std::regex("Page size:\\s+([0-9.]+ x [0-9.]+)")) ? m[1].str()
+                                                                                       : "";
+}
+
+// Every corner mark is printed, inside a margin of 10 mm.
+void expect_within_margin(const std::string& pdf) {
+    constexpr int DPI = 100;
+    const std::vector<PagePicture> pages = render_pages(pdf, DPI);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_GE(nearest_mark_mm(pages[0], DPI), 10.0);
+    int corners = 0;
+    for (const bool right : {false, true})
+        for (const bool bottom : {false, true}) {
+            bool marked = false;
+            for (int y = 0; y < pages[0].height / 2; ++y)
+                for (int x = 0; x < pages[0].width / 2; ++x)
+                    marked |= pages[0].at(right ? pages[0].width - 1 - x : x,
+                                          bottom ? pages[0].height - 1 - y : y) < 128;
+            corners += marked;
+        }
+    EXPECT_EQ(corners, 4) << "a corner mark was lost";
+}
+
+void count_tick(void* ticks) {
+    ++*static_cast<int*>(ticks);
+    Fl::repeat_timeout(0.2, count_tick, ticks);
+}
+
+TEST(PrintedSheetTest, AnA4FileKeepsEveryMarkInsideTheMargin) {
+    const fs::path folder = fs::temp_directory_path() / ("sheet_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string pdf = (folder / "coins.pdf").string();
+    std::string error;
+    ASSERT_TRUE(print_corners({"", pdf}, "Coins", error)) << error;
+    EXPECT_EQ(page_size(pdf), "595.276 x 841.89") << "A4";
+    expect_within_margin(pdf);
+    fs::remove_all(folder);
+}
+
+TEST(PrintServerTest, AJobCarriesTheQueuesSavedOptionsAndItsTitleOnTheQueuesSheet) {
+    PrintServer server({{"bureau"}, {"ferme", false}});
+    server.save_options("Dest bureau copies=2 job-priority=80 media=Letter\n");
+    std::vector<std::string> queues = print_queues();
+    std::sort(queues.begin(), queues.end());
+    EXPECT_EQ(queues, (std::vector<std::string>{"bureau", "ferme"}));
+    EXPECT_EQ(queue_paper("bureau"), Paper::letter);
+    EXPECT_EQ(queue_paper("ferme"), Paper::a4);
+
+    std::string error;
+    ASSERT_TRUE(print_corners({"bureau", ""}, "Alpha-Beta", error)) << error;
+    EXPECT_EQ(server.job_attribute(1, "job-name"), "Alpha-Beta");
+    EXPECT_EQ(server.job_attribute(1, "copies"), "2");
+    EXPECT_EQ(server.job_attribute(1, "job-priority"), "80");
+    const std::string document = server.output_path(1);
+    EXPECT_EQ(server.output(1).rfind("%PDF", 0), 0u);
+    EXPECT_EQ(page_size(document), "612 x 792") << "Letter";
+    expect_within_margin(document);
+
+    // The box says why a job was refused, in the server's words.
+    EXPECT_FALSE(print_corners({"ferme", ""}, "Alpha-Beta", error));
+    EXPECT_NE(error.find("not accepting jobs"), std::string::npos) << error;
+    EXPECT_FALSE(print_corners({"absente", ""}, "Alpha-Beta", error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(PrintServerTest, ADocumentForAQueueIsANewFileOfItsOwnAndLeavesNothingBehind) {
+    PrintServer server({{"bureau"}});
+    const fs::path temporary = server.folder() / "temporary";
+    fs::create_directories(temporary);
+    ::setenv("TMPDIR", temporary.c_str(), 1);
+    // Something already stands at the name a guess would give.
+    fs::create_directories(temporary / (".tramdek_print_" + std::to_string(::getpid()) + ".tmp"));
+    std::string error;
+    ASSERT_TRUE(print_corners({"bureau", ""}, "Alpha-Beta", error)) << error;
+    EXPECT_EQ(server.output(1).rfind("%PDF", 0), 0u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(temporary), fs::directory_iterator()), 1);
+    ::unsetenv("TMPDIR");
+}
+
+// While the server keeps a request waiting, the window's timers and events run; the request
+// gives up after a few seconds and says why.
+TEST(PrintServerTest, AServerThatNeverAnswersIsGivenUpOnWhileTheWindowsRun) {
+    const SilentServer server;
+    int ticks = 0;
+    Fl::add_timeout(0.2, count_tick, &ticks);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(print_queues().empty());
+    const auto listed = std::chrono::steady_clock::now();
+    EXPECT_LT(listed - start, std::chrono::seconds(20));
+    EXPECT_GT(ticks, 3) << "the window's timer ran while the list was awaited";
+
+    const fs::path pdf = server.folder() / "document.pdf";
+    std::ofstream(pdf) << "%PDF-1.4\n";
+    std::string reason;
+    ticks = 0;
+    EXPECT_FALSE(send_to_queue("bureau", pdf.string(), "Alpha-Beta", reason));
+    EXPECT_LT(std::chrono::steady_clock::now() - listed, std::chrono::seconds(20));
+    EXPECT_GT(ticks, 3);
+    EXPECT_NE(reason.find("ne répond pas"), std::string::npos) << reason;
+    Fl::remove_timeout(count_tick, &ticks);
+}
+
+}  // namespace

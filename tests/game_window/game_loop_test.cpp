@@ -168,6 +168,7 @@ TEST_F(BoucleDeJeu, AfterTheGameEndTheComputersClockCountsFromItsTurn) {
     EXPECT_EQ(form().label("minnoir").caption() + ":" + form().label("secnoir").caption(), "0:00");
     form().ui.fin_de_parties.set_visible(false);
     reflexion.set_checked(avant);
+}
 
 // A command as the window delivers it: inside the message pumping of the loop's next turn.
 void pendant_le_tour(std::function<void()> commande) {

@@ -24,12 +24,21 @@ def walk_with_next(game, begun_at):
             break
     else:
         sys.exit("the walk begun at half-move %d stopped short of the start" % begun_at)
+    # The start position's own line comes when its search ends: until then an export holds
+    # one line less, and "Suivant" shortens that last search too.
     export = game.path("analyse%d.txt" % begun_at)
-    A.click_in(analysis, *A.EDITER)
-    game.choose_in_dialog(os.path.basename(export))
-    A.wait_for_file(export)
-    written = [l for l in A.lines(export) if l]
-    if len(written) != begun_at:
+    for _ in range(5):
+        if os.path.exists(export):
+            os.remove(export)
+        A.click_in(analysis, *A.EDITER)
+        game.choose_in_dialog(os.path.basename(export))
+        A.wait_for_file(export)
+        written = [l for l in A.lines(export) if l]
+        if len(written) == begun_at:
+            break
+        A.click_in(analysis, *A.SUIVANT)
+        time.sleep(1)
+    else:
         sys.exit("%d analysis lines exported, %d expected" % (len(written), begun_at))
     A.click_in(analysis, *A.FIN_ANALYSE)
     A.learn_no(game)

@@ -18,6 +18,7 @@
 #include "engine/text_game_reader.h"
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
+#include "game_window/game_end.h"
 #include "game_window/move_list.h"
 #include "game_window/ratings.h"
 #include "game_window/window_state.h"
@@ -163,6 +164,7 @@ void TForm1::Ouvrirunfichiertexte1Click(Component&) {
         }
         montrer_noms(*this);
         rejouer(*this, coups);
+        juger_partie_chargee(*this);
     });
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""A text game whose last move leaves White without a move ends as soon as it is imported with
-"Ouvrir un fichier texte": the end is announced and the text export (Ctrl+T) gives Black the
-win.
+"""A text game whose last move leaves White without a move, imported with "Ouvrir un fichier
+texte" on a 3D board: the game ends at once (the end is announced and the text export, Ctrl+T,
+gives Black the win), and the 3D name panels show the names read as every load shows them.
 
 Usage: import_without_move.py <program> <data folder>   (needs a display, xdotool and ImageMagick)
 """
@@ -31,13 +31,15 @@ def main():
     try:
         with open(game.path("sans_coup.txt"), "wb") as f:
             f.write(GAME.replace("\n", "\r\n").encode("cp1252"))
-        game.choose_2d_board()
+        A.choose_3d_board(game)
         A.focus(game)
         game.keys("ctrl+f")                      # "Ouvrir un fichier texte"
         game.choose_in_dialog("sans_coup.txt")
         s = game.wait_screen(lambda s: len(s.half_moves()) == 76, 15, "the imported game")
         if not s.text("qui_gagne"):
             sys.exit("no end announced after the import")
+        if (s.text("B3D"), s.text("N3D")) != ("Bob : ", "Quorel : "):
+            sys.exit("the 3D name panels read %r and %r" % (s.text("B3D"), s.text("N3D")))
         A.focus(game)
         game.keys("ctrl+t")
         game.choose_in_dialog("exportee.txt")

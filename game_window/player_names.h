@@ -10,3 +10,6 @@ constexpr const char* NOM_ORDINATEUR = "Quorel";
 // Shows both names (the 3D panels with " : ") and keeps them, at most 19 characters each, in
 // nom_joueur_blanc, nom_joueur_noir and the record of the current half-move.
 void nommer_joueurs(TForm1& form, const std::string& blanc, const std::string& noir);
+// Shows the names kept in nom_joueur_blanc and nom_joueur_noir, as a game read from a file
+// brings them.
+void montrer_noms_gardes(TForm1& form);

@@ -15,13 +15,13 @@
 #include "game_window/game_file_view.h"
 #include "game_window/levels.h"
 #include "game_window/move_list.h"
+#include "game_window/player_names.h"
 #include "game_window/ratings.h"
 #include "game_window/table_sizes.h"
 #include "game_window/window_state.h"
 #include "languages/language.h"
 #include "languages/language_switch.h"
 #include "platform/file_names.h"
-#include "platform/text_encoding.h"
 
 namespace {
 
@@ -54,13 +54,7 @@ void montrer_partie_chargee(TForm1& form, int32_t longueur_max) {
     affichage.damier_affiche = position.damier;
     form.placer_pions();
     reconstruire_liste(form);
-    // Names are kept as Windows-1252 bytes.
-    const std::string noir = cp1252_to_utf8(nom_joueur_noir.data());
-    const std::string blanc = cp1252_to_utf8(nom_joueur_blanc.data());
-    form.ui.Nom_noir.set_caption(noir);
-    form.ui.N3D.set_caption(noir + " : ");
-    form.ui.Nom_blanc.set_caption(blanc);
-    form.ui.B3D.set_caption(blanc + " : ");
+    montrer_noms_gardes(form);
     compter_pions(form);
     fenetre.sans_reflexion = 1;
     // The file holds the side to move at the current half-move; the sides alternate after it.

@@ -18,13 +18,14 @@
 #include "engine/text_game_reader.h"
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
+#include "game_window/game_end.h"
 #include "game_window/move_list.h"
+#include "game_window/player_names.h"
 #include "game_window/ratings.h"
 #include "game_window/window_state.h"
 #include "game_window/work_folders.h"
 #include "platform/application.h"
 #include "platform/file_names.h"
-#include "platform/text_encoding.h"
 
 namespace {
 
@@ -77,15 +78,6 @@ bool export_sans_coup(const std::string& chemin) {
     std::getline(f, ligne);
     if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
     return ligne == MARQUEUR;
-}
-
-void montrer_noms(TForm1& form) {
-    const std::string noir = cp1252_to_utf8(nom_joueur_noir.data());
-    const std::string blanc = cp1252_to_utf8(nom_joueur_blanc.data());
-    form.ui.Nom_noir.set_caption(noir);
-    form.ui.N3D.set_caption(noir);
-    form.ui.Nom_blanc.set_caption(blanc);
-    form.ui.B3D.set_caption(blanc);
 }
 
 // Steps 7 to 9: a new game, then the moves played and recorded one by one.
@@ -161,8 +153,9 @@ void TForm1::Ouvrirunfichiertexte1Click(Component&) {
             message_erreur(TEXTE_OUVERTURE_IMPOSSIBLE);
             return;
         }
-        montrer_noms(*this);
+        montrer_noms_gardes(*this);
         rejouer(*this, coups);
+        juger_partie_chargee(*this);
     });
 }
 

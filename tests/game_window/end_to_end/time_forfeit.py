@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
-"""Rated matches lost on time at level 1, the shortest time control (58 s and 2 s of grace), by
-a player rated 1800, whose time is not doubled: the computer as Black, then as White against a
-second such player. The player lets the clock run past the limit, then moves; the computer's
-turn finds the player over time, the player loses and points.dat books the loss to the player's
-line and the gain to the computer's.
+"""A rated match lost on time at level 1, the shortest time control (58 s and 2 s of grace), by
+a player rated 1800, whose time is not doubled, with the computer as White. The player lets the
+clock run past the limit, then moves; the computer's turn finds the player over time, the player
+loses and points.dat books the loss to the player's line and the gain to the computer's.
 
 Usage: time_forfeit.py <program> <data folder>   (needs a display, xdotool and ImageMagick)
 """
@@ -13,10 +12,11 @@ import time
 from game_screen import MENU_TITLES, Game
 
 LIMIT = 58 + 2
+# The colour the hand-over once got wrong; the other colour and the other endings are booked by
+# the window's tests, which need not wait for a clock.
 JOURNEYS = [
     # new player, the computer's colour, the player's move, points.dat after the forfeit
-    ("Lent", "Noir", "46-40", ["2061", "1500", "1789"]),
-    ("Tardif", "Blanc", "26-32", ["2073", "1500", "1789", "1788"]),
+    ("Tardif", "Blanc", "26-32", ["2062", "1500", "1788"]),
 ]
 
 

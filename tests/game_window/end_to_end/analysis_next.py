@@ -47,10 +47,7 @@ def walk_with_next(game, begun_at):
 def main():
     game = Game(sys.argv[1], sys.argv[2])
     try:
-        game.choose_2d_board()
-        A.focus(game)
-        game.keys("ctrl+h")
-        A.play(game, A.OPENING)
+        A.two_humans_after(game, A.OPENING)
         A.toggle_libraries(game)
         A.focus(game)
         game.keys("F1", "F1")

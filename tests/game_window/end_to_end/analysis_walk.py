@@ -14,10 +14,7 @@ from game_screen import Game, START, wait_for
 def main():
     game = Game(sys.argv[1], sys.argv[2])
     try:
-        game.choose_2d_board()
-        A.focus(game)
-        game.keys("ctrl+h")
-        A.play(game, A.OPENING)
+        A.two_humans_after(game, A.OPENING)
         A.choose_level_1(game)
         A.focus(game)
         game.keys("ctrl+h")       # the computer answers again

@@ -17,10 +17,7 @@ from game_screen import Game, wait_for
 def main():
     game = Game(sys.argv[1], sys.argv[2])
     try:
-        game.choose_2d_board()
-        A.focus(game)
-        game.keys("ctrl+h")
-        saved_position = A.play(game, A.OPENING[:3])
+        saved_position = A.two_humans_after(game, A.OPENING[:3])
         A.focus(game)
         game.keys("ctrl+s")
         game.choose_in_dialog("essai.dam")

@@ -34,6 +34,15 @@ def play(game, moves, board=START):
     return board
 
 
+def two_humans_after(game, moves):
+    """The 2D board chosen on the intro, "Humain contre humain", and the half-moves clicked;
+    returns the board."""
+    game.choose_2d_board()
+    focus(game)
+    game.keys("ctrl+h")
+    return play(game, moves)
+
+
 def focus(game):
     """A click beside the board, so that the main window takes the keys."""
     game.click(900, 700)

@@ -22,10 +22,7 @@ def names_kept(game, when):
 def main():
     game = Game(sys.argv[1], sys.argv[2])
     try:
-        game.choose_2d_board()
-        A.focus(game)
-        game.keys("ctrl+h")
-        A.play(game, A.OPENING[:1])
+        A.two_humans_after(game, A.OPENING[:1])
         game.quit()
         names_kept(game, "after the game begun on the 2D board")
 

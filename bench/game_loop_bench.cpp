@@ -23,10 +23,9 @@
 #include "engine/search_state.h"
 #include "engine/transposition_table.h"
 #include "game_window/form1.h"
-#include "game_window/small_forms.h"
 #include "game_window/window_host.h"
 #include "game_window/window_state.h"
-#include "parameter_editor/form6.h"
+#include "game_window/windows.h"
 #include "platform/application.h"
 #include "platform/file_names.h"
 
@@ -46,12 +45,7 @@ double temps_processeur() {
 TForm1& fenetre_de_jeu() {
     static TForm1* form = [] {
         set_current_folder(dossier_donnees().string());
-        application().title = "Quorel 3D";
-        Form1 = new TForm1;
-        Form2 = new TFormOuvertures(BLANC);
-        Form3 = new TFormOuvertures(NOIR);
-        Form4 = new TForm4;
-        Form6 = new TForm6;
+        creer_fenetres();
         static WindowHost hote(*Form1);
         set_host(&hote);
         Form1->show();

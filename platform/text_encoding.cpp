@@ -36,7 +36,9 @@ char byte_of(char32_t c) {
     return '?';
 }
 
-// Decodes one UTF-8 sequence at text[at]; returns its length, or 0 when it is malformed.
+// Decodes one UTF-8 sequence at text[at]; returns its length, or 0 when it is malformed: cut
+// short, an overlong form, a surrogate (UTF-16's halves, never characters of their own) or
+// beyond U+10FFFF.
 size_t decode(std::string_view text, size_t at, char32_t& c) {
     const auto lead = static_cast<uint8_t>(text[at]);
     size_t length = lead < 0x80         ? 1
@@ -52,7 +54,8 @@ size_t decode(std::string_view text, size_t at, char32_t& c) {
         c = c << 6 | (next & 0x3F);
     }
     constexpr std::array<char32_t, 5> SHORTEST = {0, 0, 0x80, 0x800, 0x10000};
-    return c < SHORTEST[length] || c > 0x10FFFF ? 0 : length;
+    const bool surrogate = c >= 0xD800 && c <= 0xDFFF;
+    return c < SHORTEST[length] || c > 0x10FFFF || surrogate ? 0 : length;
 }
 
 }  // namespace
@@ -62,6 +65,15 @@ std::string cp1252_to_utf8(std::string_view bytes) {
     out.reserve(bytes.size());
     for (char b : bytes) append_utf8(out, code_point_of(static_cast<uint8_t>(b)));
     return out;
+}
+
+bool is_utf8(std::string_view text) {
+    char32_t c = 0;
+    for (size_t at = 0, length = 0; at < text.size(); at += length) {
+        length = decode(text, at, c);
+        if (length == 0) return false;
+    }
+    return true;
 }
 
 std::string utf8_to_cp1252(std::string_view text) {

@@ -39,14 +39,35 @@ TEST(Cp1252, UnmappableAndMalformedTextBecomesQuestionMarks) {
         {"\u2192", "?"},  // an arrow has no byte
         {"a\xF0\x9F\x98\x80"
          "b",
-         "a?b"},             // neither has a character beyond 16 bits
-        {"\xC3", "?"},       // cut short
-        {"\xC3(", "?("},     // bad continuation byte
-        {"\xC0\xA9", "??"},  // overlong
-        {"\x80x", "?x"},     // stray continuation byte
+         "a?b"},                       // neither has a character beyond 16 bits
+        {"\xC3", "?"},                 // cut short
+        {"\xC3(", "?("},               // bad continuation byte
+        {"\xC0\xA9", "??"},            // overlong
+        {"\xED\xA0\x80", "???"},       // a surrogate
+        {"\xF4\x90\x80\x80", "????"},  // beyond U+10FFFF
+        {"\x80x", "?x"},               // stray continuation byte
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(utf8_to_cp1252(c.utf8), c.bytes) << c.utf8;
+}
+
+TEST(Utf8, OnlyWellFormedSequencesAreUtf8) {
+    const std::pair<const char*, bool> cases[] = {
+        {"", true},
+        {"Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF \xEF\xBF\xBF", true},
+        {"\xED\x9F\xBF \xEE\x80\x80", true},  // either side of the surrogates
+        {"Caf\xE9", false},
+        {"\xC0\xAA", false},  // overlong forms
+        {"\xE0\x80\xAF", false},
+        {"\xF0\x80\x80\xAF", false},
+        {"\xED\xA0\x80", false},  // surrogates
+        {"\xED\xBF\xBF", false},
+        {"\xF4\x90\x80\x80", false},  // beyond U+10FFFF
+        {"\xF8\x88\x80\x80\x80", false},
+        {"\xC3", false},  // cut short
+        {"\x80", false},
+    };
+    for (const auto& [text, valid] : cases) EXPECT_EQ(is_utf8(text), valid) << text;
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ packages=(
   libfltk1.3-dev libcairo2-dev libfreetype-dev fonts-dejavu-core libasound2-dev libcups2-dev
   zlib1g-dev zip python3
   clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-apps imagemagick poppler-utils libglib2.0-bin cups-daemon
+  xvfb xauth xdotool x11-apps imagemagick poppler-utils libglib2.0-bin desktop-file-utils
+  cups-daemon
 )
 
 install_missing() {

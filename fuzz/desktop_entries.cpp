@@ -1,8 +1,9 @@
 // Shortcuts of a setup script's [Icons] (the input, with the program group of its
 // [Application] DefaultGroup), made by an installation whose files are in place: every
-// desktop entry lands in the folder it was made for, and its Exec line, read by the
-// desktop-entry rules, names a file of the machine and writes back the same. Apart from that,
-// words of the input (one a line) written as an Exec line read back as the same words.
+// desktop entry lands in the folder it was made for, is UTF-8 whatever the script's code page,
+// and its Exec line, read by the desktop-entry rules, names a file of the machine and writes
+// back the same. Apart from that, words of the input (one a line) written as an Exec line read
+// back as the same words.
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -14,8 +15,10 @@
 #include "installer/desktop_entry.h"
 #include "installer/ins_file.h"
 #include "installer/installation.h"
+#include "installer/plain_text.h"
 #include "installer/scripted_ui.h"
 #include "installer/stand_in_system.h"
+#include "platform/text_encoding.h"
 
 namespace {
 
@@ -127,7 +130,10 @@ bool inside(const std::filesystem::path& file, const std::filesystem::path& fold
 }
 
 void check_entry(const std::filesystem::path& file, const std::filesystem::path& machine) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream read(file, std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(read), {});
+    if (!is_utf8(text)) std::abort();
+    std::istringstream in(text);
     std::string exec;
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("Exec=", 0) == 0) exec = line.substr(5);
@@ -178,6 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const std::exception&) {
         return 0;
     }
+    installer::SetCodePage(installer::EncodingOf(*form.InstallData));
     form.AppName = "Tool";
     form.DestDir = "C:\\Apps\\Tool";
     form.GroupName = form.InstallData->ReadString("Application", "DefaultGroup", "Tool");

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/text_encoding.h"
+
 namespace installer {
 
 namespace {
@@ -13,8 +15,10 @@ constexpr const char* kReserved = " \t\n\r\"'\\><~|&;$*?#()`";
 constexpr const char* kRunFirstArgument = "exec \"$0\" \"$@\"";
 
 // A string value: backslashes doubled, the three control characters an entry can carry
-// escaped, a leading blank kept; nothing for any other control character.
+// escaped, a leading blank kept; nothing for any other control character, or for text that is
+// not UTF-8, which desktops refuse in an entry.
 std::optional<std::string> EscapedValue(const std::string& text) {
+    if (!is_utf8(text)) return std::nullopt;
     std::string escaped;
     for (size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);

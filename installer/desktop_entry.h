@@ -15,7 +15,7 @@ std::string CleanLinkName(const std::string& name);
 
 // The Exec value that runs the program, the first word, with the other words as its
 // arguments; nothing when a word holds a control character other than a tab, a line feed or
-// a carriage return, which an entry cannot carry.
+// a carriage return, or is not UTF-8, which an entry cannot carry.
 std::optional<std::string> ExecValue(const std::vector<std::string>& words);
 
 struct DesktopEntry {

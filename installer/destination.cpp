@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "installer/folders.h"
 #include "installer/ins_file.h"
 #include "installer/installation.h"
 #include "installer/stand_in_system.h"
@@ -45,8 +46,10 @@ std::vector<std::string> TForm1::ExistingProgramGroups() const {
     std::error_code error;
     if (!folder) return groups;
     for (const auto& entry : std::filesystem::directory_iterator(*folder, error)) {
-        std::string name = entry.path().filename().string();
-        if (name.find('.') == std::string::npos) groups.push_back(name);
+        // In the script's code page, as the group typed or proposed; a folder whose name it
+        // cannot spell is no group the installation could name.
+        const std::string name = FileNamePart(WindowsPathOf(entry.path()));
+        if (!name.empty() && name.find('.') == std::string::npos) groups.push_back(name);
     }
     std::sort(groups.begin(), groups.end());
     return groups;

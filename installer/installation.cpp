@@ -52,8 +52,6 @@ void TForm1::FormCreate(const std::vector<std::string>& arguments) {
         return;
     }
     source_file_ = std::filesystem::absolute(arguments[1]);
-    SourceDir = WindowsPathOf(source_file_.parent_path());
-    if (!SourceDir.empty()) SourceDir += "\\";
     std::error_code error;
     EmbeddedArchive =
         !std::filesystem::is_regular_file(source_file_.parent_path() / "disk.d01", error);
@@ -75,6 +73,10 @@ void TForm1::FormCreate(const std::vector<std::string>& arguments) {
         Box(EscapeControls(failure.what()), kApplicationTitle, BoxIcon::error);
         return;
     }
+    // The machine's paths are spelled in the script's code page from here on.
+    SetCodePage(EncodingOf(*InstallData));
+    SourceDir = WindowsPathOf(source_file_.parent_path());
+    if (!SourceDir.empty()) SourceDir += "\\";
 
     std::string failure_text;
     try {
@@ -205,10 +207,10 @@ void TForm1::LoadLogo() {
         long index = reader->IndexOf(logo);
         if (index >= 0 && reader->Items()[index].second.UncompressedSize <= kMaxLogoBytes &&
             reader->ExtractItem(static_cast<size_t>(index))) {
-            const std::string name = FileNamePart(reader->Items()[index].first);
-            std::ifstream in(folder / name, std::ios::binary);
+            const std::filesystem::path file = *reader->TargetPath(static_cast<size_t>(index));
+            std::ifstream in(file, std::ios::binary);
             backdrop_.logo_bytes.assign(std::istreambuf_iterator<char>(in), {});
-            backdrop_.logo_name = name;
+            backdrop_.logo_name = file.filename().string();
         }
     } catch (const std::exception&) {
         // A logo that cannot be read leaves the built-in picture, like a missing one.
@@ -253,7 +255,7 @@ bool TForm1::ChooseDestination() {
     question.no_destination_text = MessageText(*InstallData, "NoDest");
     question.drive_error_text = MessageText(*InstallData, "DriveError");
     question.warning_caption = CaptionWarning;
-    question.encoding = EncodingOf(*InstallData);
+    question.encoding = CodePage();
 
     DestinationAnswer answer = ui_.AskDestination(question);
     if (!answer.accepted) return false;

@@ -4,6 +4,7 @@
 
 #include "installer/destination_check.h"
 #include "installer/message_text.h"
+#include "installer/plain_text.h"
 
 namespace installer {
 
@@ -37,6 +38,10 @@ const char* AnswerName(BoxAnswer answer) {
             break;
     }
     return "ok";
+}
+
+std::string Typed(const std::string& answer, ScriptEncoding encoding) {
+    return ScriptText(DisplayText(answer), encoding);
 }
 
 }  // namespace
@@ -76,14 +81,15 @@ BoxAnswer ScriptedUserInterface::MessageBox(const std::string& text, const std::
             answer = given == "yes" ? BoxAnswer::yes : BoxAnswer::no;
         }
     }
-    transcript_ << "box [" << EscapeControls(caption) << "] (" << IconName(icon) << ") "
-                << EscapeControls(text) << " -> " << AnswerName(answer) << '\n';
+    transcript_ << "box [" << EscapeControls(DisplayText(caption)) << "] (" << IconName(icon)
+                << ") " << EscapeControls(DisplayText(text)) << " -> " << AnswerName(answer)
+                << '\n';
     transcript_.flush();
     return answer;
 }
 
 void ScriptedUserInterface::ShowBackdrop(const Backdrop& backdrop) {
-    transcript_ << "backdrop " << EscapeControls(backdrop.title);
+    transcript_ << "backdrop " << EscapeControls(DisplayText(backdrop.title));
     if (!backdrop.logo_name.empty()) {
         transcript_ << " (logo " << EscapeControls(backdrop.logo_name) << ", "
                     << backdrop.logo_bytes.size() << " bytes)";
@@ -95,13 +101,14 @@ void ScriptedUserInterface::SetCancelCaption(const std::string&) {}
 
 DestinationAnswer ScriptedUserInterface::AskDestination(const DestinationQuestion& question) {
     DestinationAnswer answer;
-    answer.group = answers_["group"].empty() ? question.group : Next("group");
+    answer.group =
+        answers_["group"].empty() ? question.group : Typed(Next("group"), question.encoding);
     // Each answer is typed over what the box holds and confirmed, with the dialog's checks; a
     // refused one leaves the proposal in the box and the next answer is typed over it. With
     // none left after a refusal, the dialog is cancelled, so no run goes where no answer asked.
     auto type_next = [&] {
         if (question.destination_locked || answers_["destination"].empty()) return false;
-        answer.destination = Next("destination");
+        answer.destination = Typed(Next("destination"), question.encoding);
         return true;
     };
     answer.destination = question.destination;
@@ -115,12 +122,13 @@ DestinationAnswer ScriptedUserInterface::AskDestination(const DestinationQuestio
                              question.drive_error_text, refuse);
         if (answer.accepted || !type_next()) break;
     }
-    transcript_ << "destination [" << EscapeControls(question.caption) << "] "
-                << EscapeControls(question.destination) << " | " << EscapeControls(question.group)
-                << " -> ";
+    const auto shown = [&](const std::string& text) {
+        return EscapeControls(ShownText(text, question.encoding));
+    };
+    transcript_ << "destination [" << EscapeControls(DisplayText(question.caption)) << "] "
+                << shown(question.destination) << " | " << shown(question.group) << " -> ";
     if (answer.accepted) {
-        transcript_ << EscapeControls(answer.destination) << " | " << EscapeControls(answer.group)
-                    << '\n';
+        transcript_ << shown(answer.destination) << " | " << shown(answer.group) << '\n';
     } else {
         transcript_ << "cancel\n";
     }

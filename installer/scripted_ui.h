@@ -1,7 +1,7 @@
 #pragma once
 // The non-interactive user interface: answers come from an answer file, and every message
 // box, question and answer is written to a transcript, one line each with control characters
-// escaped.
+// escaped, in UTF-8 as the windows show them.
 //
 // Answer file, one answer a line, taken in order for each kind of question:
 //   destination=C:\Apps\Tool   the destination typed in the destination dialog; the dialog's
@@ -13,7 +13,9 @@
 //                              (ok when none is left)
 //   box=ok | cancel | yes | no the button pressed in a box with two buttons (cancel or no
 //                              when none is left, so no question loops for ever)
-// Lines of any other kind are ignored. Without an answer the proposals are accepted.
+// Lines of any other kind are ignored. Without an answer the proposals are accepted. What is
+// typed is text of this system, UTF-8 (or else Windows-1252), and reaches the installation in
+// the setup script's encoding as what is typed into the window does.
 #include <deque>
 #include <filesystem>
 #include <fstream>

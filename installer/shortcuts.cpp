@@ -89,12 +89,13 @@ void MakeExecutable(const std::filesystem::path& program) {
     chmod(program.c_str(), info.st_mode | (readable >> 2));
 }
 
-// An argument that names a file of the machine ("X:\...") names it as this system does.
+// An argument that names a file of the machine ("X:\...") names it as this system does, and
+// any other is text of this system too.
 std::string HostArgument(const std::string& word) {
     const bool windows_path =
         word.size() > 2 && word[1] == ':' && (word[2] == '\\' || word[2] == '/');
     const auto host = windows_path ? HostPath(word) : std::nullopt;
-    return host ? host->string() : word;
+    return host ? host->string() : HostName(word);
 }
 
 // A group is a folder of the programs folder, or a sub-folder of one ("Firm\Tool"): each part
@@ -162,7 +163,7 @@ bool TForm1::CreateShortcut(const std::string& value, const std::string& folder,
     };
     try {
         DesktopEntry entry;
-        entry.name = DisplayText(name);
+        entry.name = HostName(name);
         const std::filesystem::path target = *HostPath(path);
         if (!IsProgram(target)) entry.command.push_back("xdg-open");
         entry.command.push_back(target.string());

@@ -26,6 +26,7 @@ struct UserFolder {
 
 std::filesystem::path g_root;
 std::vector<UserFolder> g_user_folders;
+ScriptEncoding g_code_page = ScriptEncoding::utf8;
 
 struct ShellFolderValue {
     RegistryRoot root;
@@ -151,6 +152,19 @@ std::filesystem::path StandInRootFromEnvironment() {
 void SetStandInRoot(const std::filesystem::path& root) {
     g_root = std::filesystem::absolute(root).lexically_normal();
     g_user_folders = UserFoldersFromEnvironment();
+    g_code_page = ScriptEncoding::utf8;
+}
+
+void SetCodePage(ScriptEncoding encoding) {
+    g_code_page = encoding;
+}
+
+ScriptEncoding CodePage() {
+    return g_code_page;
+}
+
+std::string HostName(const std::string& windows_name) {
+    return ShownText(windows_name, g_code_page);
 }
 
 const std::filesystem::path& StandInRoot() {
@@ -206,12 +220,19 @@ std::optional<std::filesystem::path> HostPath(const std::string& windows_path) {
     }
     std::filesystem::path host = found ? found->host : g_root / (*parts)[0];
     for (size_t i = found ? found->windows_parts.size() : 1; i < parts->size(); ++i) {
-        host /= (*parts)[i];
+        host /= HostName((*parts)[i]);
     }
     return host;
 }
 
 std::string WindowsPathOf(const std::filesystem::path& host_path) {
+    // A name the code page cannot spell would come back as another file.
+    bool spelled = true;
+    auto windows_name = [&](const std::filesystem::path& part) {
+        const std::string name = ScriptText(part.string(), g_code_page);
+        spelled = spelled && HostName(name) == part.string();
+        return name;
+    };
     const std::filesystem::path absolute = std::filesystem::absolute(host_path).lexically_normal();
     // A path inside one of the user's folders is named by the shell folder that stands for the
     // innermost of them (the first listed when two are the same folder).
@@ -232,9 +253,9 @@ std::string WindowsPathOf(const std::filesystem::path& host_path) {
         for (const auto& part : inside) {
             if (part.empty() || part == ".") continue;
             path += '\\';
-            path += part.string();
+            path += windows_name(part);
         }
-        return path;
+        return spelled ? path : "";
     }
     std::filesystem::path relative = absolute.lexically_relative(g_root);
     auto part = relative.begin();
@@ -246,9 +267,9 @@ std::string WindowsPathOf(const std::filesystem::path& host_path) {
     for (++part; part != relative.end(); ++part) {
         if (part->empty()) continue;
         path += '\\';
-        path += part->string();
+        path += windows_name(*part);
     }
-    return path;
+    return spelled ? path : "";
 }
 
 std::optional<uint64_t> DriveFreeBytes(char drive_letter) {
@@ -270,7 +291,7 @@ bool ListedAsInUse(const std::string& windows_path) {
     std::string line;
     while (std::getline(list, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (SameTextIgnoringCase(line, windows_path)) return true;
+        if (SameTextIgnoringCase(DisplayText(line), HostName(windows_path))) return true;
     }
     return false;
 }

@@ -14,6 +14,7 @@
 #include "installer/inflate.h"
 #include "installer/ins_file.h"
 #include "installer/message_text.h"
+#include "installer/plain_text.h"
 #include "installer/safe_write.h"
 #include "installer/stand_in_system.h"
 
@@ -27,6 +28,7 @@ constexpr uint32_t kLocalHeaderSignature = 0x04034B50;
 constexpr uint32_t kOtherAcceptedSignature = 0x50000000;
 constexpr uint32_t kReadOnlyAttribute = 0x01;
 constexpr uint32_t kArchiveAttribute = 0x20;
+constexpr uint16_t kUtf8NameFlag = 0x0800;
 
 uint16_t Get16(const uint8_t* p) {
     return static_cast<uint16_t>(p[0] | p[1] << 8);
@@ -57,6 +59,11 @@ class TargetWriter : public InflateSink {
     int64_t room_;
     uint32_t crc_ = kCrcStart;
 };
+
+// A member's name, or a part of it, as this system spells it.
+std::string HostSpelling(const std::string& name, uint16_t flags) {
+    return flags & kUtf8NameFlag ? DisplayText(name) : HostName(name);
+}
 
 void SetTimeAndAttributes(const std::filesystem::path& file, const TFileItem& item) {
     if (std::optional<std::time_t> time = DosDateTimeToTime(item.DosDateTime)) {
@@ -113,9 +120,19 @@ void TZipFile::AddItem(std::string name, TFileItem item) {
 
 long TZipFile::IndexOf(const std::string& name) const {
     for (size_t i = 0; i < items_.size(); ++i) {
-        if (SameTextIgnoringCase(items_[i].first, name)) return static_cast<long>(i);
+        const std::string member = HostSpelling(items_[i].first, items_[i].second.Flags);
+        if (SameTextIgnoringCase(member, HostName(name))) return static_cast<long>(i);
     }
     return -1;
+}
+
+std::optional<std::filesystem::path> TZipFile::TargetPath(size_t index) const {
+    if (index >= items_.size()) return std::nullopt;
+    const auto& [member, item] = items_[index];
+    const std::string name = HostSpelling(FileNamePart(member), item.Flags);
+    const auto folder = HostPath(item.DestDir.empty() ? BaseDir : item.DestDir);
+    if (!folder || !IsPlainName(name)) return std::nullopt;
+    return *folder / name;
 }
 
 void TZipFile::SetItemFolder(size_t index, const std::string& folder) {
@@ -270,11 +287,10 @@ bool TZipFile::ExtractItem(size_t index) {
     }
 
     if (item.DestDir.empty()) item.DestDir = BaseDir;
-    const std::string name = FileNamePart(items_[index].first);
-    if (!IsPlainName(name)) return false;
+    const std::optional<std::filesystem::path> target = TargetPath(index);
+    if (!target) return false;
     if (!FolderExists(item.DestDir)) MakeFolderPath(item.DestDir);
-    std::optional<std::filesystem::path> target = HostPath(item.DestDir + name);
-    if (!target || !FolderExists(item.DestDir)) return false;
+    if (!FolderExists(item.DestDir)) return false;
 
     const std::filesystem::path temporary = TemporaryNameBeside(*target);
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);

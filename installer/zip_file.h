@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,8 +59,13 @@ class TZipFile {
     bool ExtractItem(size_t index);
     void SetItemFolder(size_t index, const std::string& folder);
     void AddItem(std::string name, TFileItem item);
-    // Index of the member of that name (without regard to case), or -1.
+    // Index of the member of that name (a name of the machine's code page, compared without
+    // regard to case), or -1.
     long IndexOf(const std::string& name) const;
+    // The file the member is unpacked to, named in UTF-8 from the member's name: UTF-8 when
+    // the archive marks it so, else the machine's code page. No value for a name that is no
+    // plain file name or a folder with no place on this system.
+    std::optional<std::filesystem::path> TargetPath(size_t index) const;
 
     const std::vector<std::pair<std::string, TFileItem>>& Items() const { return items_; }
     // The last extraction failed on its input (a short read or a volume not supplied).

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "installer/dos_time.h"
+#include "installer/plain_text.h"
 #include "installer/registry.h"
 #include "package_fixture.h"
+#include "tests/platform/command_output.h"
 
 namespace installer {
 namespace {
@@ -195,6 +199,78 @@ TEST_F(InstallTest, FileInUseIsPlacedBesideAndRenamedAtNextStart) {
     EXPECT_EQ(Read(Host("C:\\Program Files\\Tool\\tool.exe")), kSources.at("tool.exe"));
     EXPECT_FALSE(std::filesystem::exists(Host("C:\\Program Files\\Tool\\tool.~ex")));
     EXPECT_TRUE(std::filesystem::exists(Host("C:\\Windows\\WININIT.BAK")));
+}
+
+// A package of either code page: its folders, files, group, shortcuts and logo bear UTF-8
+// names here; every entry passes the desktop's validator without a word and starts the program
+// from GIO. The uninstall log keeps the script's bytes.
+TEST_F(InstallTest, NamesOfEitherCodePageAreUtf8Here) {
+    const std::filesystem::path folder = machine_ / "C/Program Files/Café";
+    const std::filesystem::path entries[] = {
+        home_ / ".local/share/applications/Café Group/Café.desktop",
+        home_ / "Desktop/Café.desktop"};
+    for (const ScriptEncoding encoding : {ScriptEncoding::windows_1252, ScriptEncoding::utf8}) {
+        SCOPED_TRACE(encoding == ScriptEncoding::utf8 ? "UTF-8" : "Windows-1252");
+        const auto spelled = [&](const std::string& text) { return ScriptText(text, encoding); };
+        Build(spelled("[Application]\r\nName=Tool\r\nDefaultDir=<Program Files>\\Café\r\n"
+                      "DefaultGroup=Café Group\r\nUninstall=1\r\nLogoFile=Café.bmp\r\n"
+                      "[Icons]\r\nTool=Café;<\\>\\<Application>\\tool.sh --Thé;"
+                      "<\\>\\<Application>\\tool.sh;1;<\\>\\<Application>\\Données;;4\r\n"
+                      "[Package]\r\nLayout=embedded\r\n"
+                      "[Content]\r\ntool.sh=tool.sh;<\\>\\<Application>;deflated\r\n"
+                      "Thé.txt=tea.txt;<\\>\\<Application>\\Données;stored\r\n"
+                      "[Archive]\r\nCafé.bmp=logo.bmp;stored\r\n"),
+              {{"tool.sh", "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/started\"\n"},
+               {"tea.txt", "tea"},
+               {"logo.bmp", "BM logo"}});
+        EXPECT_EQ(Install(),
+                  (std::vector<std::string>{"backdrop Installation (logo Café.bmp, 7 bytes)",
+                                            "destination [Installation parameters] "
+                                            "C:\\Program Files\\Café | Café Group -> "
+                                            "C:\\Program Files\\Café | Café Group"}));
+        EXPECT_EQ(Read(folder / "Données/Thé.txt"), "tea");
+        EXPECT_NE(Read(folder / "uninstal.dat")
+                      .find(spelled("1=C:\\Program Files\\Café\\Données\\Thé.txt\r\n")),
+                  std::string::npos);
+
+        for (const std::filesystem::path& entry : entries) {
+            EXPECT_EQ(sortie_de("desktop-file-validate '" + entry.string() + "' 2>&1; echo $?"),
+                      "0\n")
+                << Read(entry);
+        }
+        EXPECT_EQ(std::system(("gio launch '" + entries[0].string() + "'").c_str()), 0);
+        for (int i = 0; i < 100 && !std::filesystem::exists(folder / "started"); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_EQ(Read(folder / "started"), "--Thé");
+        std::filesystem::remove_all(folder);
+        for (const std::filesystem::path& entry : entries) {
+            std::filesystem::remove_all(entry.parent_path());
+        }
+    }
+}
+
+// The rename list keeps the script's bytes, and the next start finds the files by them.
+TEST_F(InstallTest, RenamesOfACodePagePackageFindTheirFilesAtTheNextStart) {
+    Build(ScriptText("[Application]\r\nDefaultDir=<Program Files>\\Café\r\n"
+                     "[Package]\r\nLayout=volumes\r\n"
+                     "[Content]\r\ntool.exe=tool.exe;<\\>\\<Application>;deflated\r\n",
+                     ScriptEncoding::windows_1252),
+          kSources);
+    const std::filesystem::path folder = machine_ / "C/Program Files/Café";
+    Write(folder / "tool.exe", "running copy");
+    Write(machine_ / "in_use.dat", "C:\\Program Files\\Café\\tool.exe\n");
+    Install();
+    EXPECT_EQ(Read(folder / "tool.~ex"), kSources.at("tool.exe"));
+    EXPECT_EQ(Read(machine_ / "C/Windows/WININIT.INI"),
+              "[Rename]\r\n"
+              "C:\\Program Files\\Caf\xE9\\tool.exe=C:\\Program Files\\Caf\xE9\\tool.~ex\r\n");
+
+    const std::string restart =
+        "KELVOR_ROOT='" + machine_.string() + "' '" + KELVOR_RESTART_PROGRAM + "'";
+    ASSERT_EQ(std::system(restart.c_str()), 0);
+    EXPECT_EQ(Read(folder / "tool.exe"), kSources.at("tool.exe"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "tool.~ex"));
 }
 
 TEST_F(InstallTest, ShortcutsRegistryAndRegistrationsAreLeftFileByFile) {

@@ -15,6 +15,8 @@ OUTPUT_FOLDER/install.dat, except these, which describe the package:
              members that [Files] does not list (uninstal.exe, a logo), inside the setup
              source from byte 65536 in either layout
 
+Member names are stored as the description spells them, marked as UTF-8 when they are.
+
 [Application] gets an ID that passes the integrity test unless the description gives one,
 and TotalSize = the sum of the file sizes unless it gives one.
 """
@@ -29,6 +31,25 @@ ID_DIVISORS = [37, 113, 59, 211, 83, 149, 23, 197, 71, 167, 41, 229, 97, 131, 53
 ID_OFFSET = 0x1D2C3B4A
 EMBEDDED_START = 65536
 DEFAULT_DATE = (2020, 5, 17, 10, 30, 0)
+UTF8_NAME_FLAG = 0x800
+
+
+class MemberInfo(zipfile.ZipInfo):
+    """A member named by the description's own bytes (read as latin-1), marked as UTF-8 when
+    they are UTF-8 and not plain ASCII, as a packager of either code page writes them."""
+
+    def _encodeFilenameFlags(self):
+        name = self.filename.encode('latin-1')
+        try:
+            name.decode('ascii')
+            return name, self.flag_bits
+        except UnicodeDecodeError:
+            pass
+        try:
+            name.decode('utf-8')
+            return name, self.flag_bits | UTF8_NAME_FLAG
+        except UnicodeDecodeError:
+            return name, self.flag_bits
 
 
 def read_sections(path):
@@ -91,7 +112,7 @@ def main(description, output):
             for member, local, method, date_time in members:
                 with open(os.path.join(base, local), 'rb') as f:
                     data = f.read()
-                info = zipfile.ZipInfo(member, date_time)
+                info = MemberInfo(member, date_time)
                 info.compress_type = \
                     zipfile.ZIP_DEFLATED if method == 'deflated' else zipfile.ZIP_STORED
                 info.external_attr = 0

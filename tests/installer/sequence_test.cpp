@@ -4,7 +4,10 @@
 #include "installer/installation.h"
 #include "installer/integrity.h"
 #include "installer/message_text.h"
+#include "installer/plain_text.h"
+#include "installer/stand_in_system.h"
 #include "package_fixture.h"
+#include "platform/text_encoding.h"
 
 namespace installer {
 namespace {
@@ -23,6 +26,27 @@ TEST_F(SequenceTest, DestinationProposal) {
         EXPECT_EQ(Form("[Application]\nDefaultDir=" + default_dir + "\n").ProposedDestination(),
                   proposal)
             << default_dir;
+    }
+}
+
+// A script is UTF-8 only when every line is well-formed UTF-8; any other is read in the system
+// code page, so no malformed sequence reaches a name of this system as it stands.
+TEST_F(SequenceTest, ScriptIsUtf8OnlyWhenEveryLineIsWellFormed) {
+    const std::pair<std::string, ScriptEncoding> cases[] = {
+        {"Tool", ScriptEncoding::utf8},
+        {"Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", ScriptEncoding::utf8},
+        {"Caf\xE9", ScriptEncoding::windows_1252},
+        {"\xC0\xAA", ScriptEncoding::windows_1252},          // "*" in an overlong form
+        {"\xE0\x80\xAF", ScriptEncoding::windows_1252},      // "/" in an overlong form
+        {"\xED\xA0\x80", ScriptEncoding::windows_1252},      // a surrogate
+        {"\xF4\x90\x80\x80", ScriptEncoding::windows_1252},  // beyond U+10FFFF
+        {"Caf\xC3", ScriptEncoding::windows_1252},           // cut short
+    };
+    for (const auto& [name, encoding] : cases) {
+        TForm1& form = Form("[Application]\r\nName=Tool\r\nDefaultDir=\\" + name + "\r\n");
+        SetCodePage(EncodingOf(*form.InstallData));
+        EXPECT_EQ(CodePage(), encoding) << name;
+        EXPECT_TRUE(is_utf8(HostPath(form.ProposedDestination())->string())) << name;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "installer/backdrop_form.h"
 #include "installer/param_dlg.h"
+#include "installer/stand_in_system.h"
 #include "installer/windowed_ui.h"
 #include "package_fixture.h"
 #include "platform/application.h"
@@ -287,21 +288,30 @@ TEST_F(InstallerWindows, BrowseKeepsTheNewFoldersBelowTheFolderChosen) {
                   c.opened_on.empty() ? machine_.string() : Host(c.opened_on).string());
         EXPECT_EQ(dialog.get<Edit>("Edit1").text(), c.result);
     }
-    // A Windows-1252 script: the folders are looked for, and the answer given, in its bytes.
-    std::filesystem::create_directories(Host("C:\\Caf\xE9"));
-    std::filesystem::create_directories(Host("E:\\Th\xE9"));
+    // A Windows-1252 script: the folders, named in UTF-8 here, are looked for, and the answer
+    // given, in its bytes.
+    std::filesystem::create_directories(machine_ / "C/Café");
+    std::filesystem::create_directories(machine_ / "E/Thé");
+    SetCodePage(ScriptEncoding::windows_1252);
     {
         TParamDlg dialog;
         dialog.Encoding = ScriptEncoding::windows_1252;
         dialog.SetDestination("C:\\Caf\xE9\\Tool");
         EXPECT_EQ(dialog.get<Edit>("Edit1").text(), "C:\\Caf\xC3\xA9\\Tool");
-        gui_.script_->choose_file(Host("E:\\Th\xE9").string());
+        gui_.script_->choose_file((machine_ / "E/Thé").string());
         dialog.get<Button>("BtnBrowse").click();
         const auto& request = std::get<FolderDialogRequest>(gui_.script_->transcript().back());
-        EXPECT_EQ(request.initial_folder, Host("C:\\Caf\xE9").string());
+        EXPECT_EQ(request.initial_folder, (machine_ / "C/Café").string());
         EXPECT_EQ(dialog.get<Edit>("Edit1").text(), "E:\\Th\xC3\xA9\\Tool");
         EXPECT_EQ(dialog.Destination(), "E:\\Th\xE9\\Tool");
+
+        // A folder whose name the code page cannot spell has no name on the machine.
+        std::filesystem::create_directories(machine_ / "E/→");
+        gui_.script_->choose_file((machine_ / "E/→").string());
+        dialog.get<Button>("BtnBrowse").click();
+        EXPECT_EQ(dialog.Destination(), "E:\\Th\xE9\\Tool");
     }
+    SetCodePage(ScriptEncoding::utf8);
     // A folder outside the machine cannot be a destination: nothing changes.
     TParamDlg dialog;
     Propose(dialog, "C:\\Apps");
@@ -310,31 +320,43 @@ TEST_F(InstallerWindows, BrowseKeepsTheNewFoldersBelowTheFolderChosen) {
     EXPECT_EQ(dialog.get<Edit>("Edit1").text(), "C:\\Apps");
 }
 
-TEST_F(InstallerWindows, ScriptOfTheSystemCodePageInstallsAsWithoutWindows) {
-    Build(
-        "[Application]\r\nName=Caf\xE9\r\nTitle=Caf\xE9 Setup\r\n"
-        "DefaultDir=<Program Files>\\Caf\xE9\r\nDefaultGroup=Caf\xE9 Group\r\nUninstall=1\r\n"
-        "[Icons]\r\nTool=Caf\xE9;<\\>\\<Application>\\tool.sh;;;;;0\r\n"
-        "[Package]\r\nLayout=embedded\r\n"
-        "[Content]\r\ntool.sh=tool.sh;<\\>\\<Application>;deflated\r\n",
-        {{"tool.sh", "#!/bin/sh\n"}});
-    const std::string log =
-        "[Files]\r\n0=C:\\Program Files\\Caf\xE9\\tool.sh\r\n\r\n"
-        "[Folders]\r\n0=C:\\Program Files\\Caf\xE9\\\r\n\r\n"
-        "[Icons]\r\nCaf\xE9=C:\\Windows\\Start Menu\\Programs\\Caf\xE9 "
-        "Group\\Caf\xE9.desktop\r\n";
-
+// A script of either code page names its folders, files, group and shortcuts in UTF-8 on this
+// system, the same with windows and without; the uninstall log keeps the script's bytes.
+TEST_F(InstallerWindows, ScriptOfEitherCodePageInstallsAsWithoutWindows) {
     const std::filesystem::path menu = home_ / ".local/share/applications";
-    Install();
-    const auto without_windows = std::pair(Tree(machine_), Tree(menu));
-    EXPECT_NE(Read(Host("C:\\Program Files\\Caf\xE9\\uninstal.dat")).find(log), std::string::npos);
-    std::filesystem::remove_all(Host("C:\\Program Files\\Caf\xE9"));
-    std::filesystem::remove_all(menu / "Caf\xE9 Group");
+    const std::filesystem::path folder = machine_ / "C/Program Files/Café";
+    for (const ScriptEncoding encoding : {ScriptEncoding::windows_1252, ScriptEncoding::utf8}) {
+        SCOPED_TRACE(encoding == ScriptEncoding::utf8 ? "UTF-8" : "Windows-1252");
+        const auto spelled = [&](const std::string& text) { return ScriptText(text, encoding); };
+        Build(spelled("[Application]\r\nName=Café\r\nTitle=Café Setup\r\n"
+                      "DefaultDir=<Program Files>\\Café\r\nDefaultGroup=Café Group\r\n"
+                      "Uninstall=1\r\n"
+                      "[Icons]\r\nTool=Café;<\\>\\<Application>\\tool.sh;;;;;0\r\n"
+                      "[Package]\r\nLayout=embedded\r\n"
+                      "[Content]\r\ntool.sh=tool.sh;<\\>\\<Application>;deflated\r\n"
+                      "Thé.txt=tea.txt;<\\>\\<Application>\\Données;stored\r\n"),
+              {{"tool.sh", "#!/bin/sh\n"}, {"tea.txt", "tea"}});
+        const std::string log = spelled(
+            "[Files]\r\n0=C:\\Program Files\\Café\\tool.sh\r\n"
+            "1=C:\\Program Files\\Café\\Données\\Thé.txt\r\n\r\n"
+            "[Folders]\r\n0=C:\\Program Files\\Café\\\r\n"
+            "1=C:\\Program Files\\Café\\Données\\\r\n\r\n"
+            "[Icons]\r\nCafé=C:\\Windows\\Start Menu\\Programs\\Café Group\\Café.desktop\r\n");
 
-    InstallWithWindows();
-    EXPECT_EQ(std::pair(Tree(machine_), Tree(menu)), without_windows);
-    EXPECT_TRUE(std::filesystem::exists(menu / "Caf\xE9 Group/Caf\xE9.desktop"));
-    EXPECT_EQ(BoxRequests(), std::vector<MessageBoxRequest>{});
+        Install();
+        const auto without_windows = std::pair(Tree(machine_), Tree(menu));
+        EXPECT_NE(Read(folder / "uninstal.dat").find(log), std::string::npos);
+        EXPECT_EQ(Read(folder / "Données/Thé.txt"), "tea");
+        EXPECT_TRUE(std::filesystem::exists(menu / "Café Group/Café.desktop"));
+        std::filesystem::remove_all(folder);
+        std::filesystem::remove_all(menu);
+
+        InstallWithWindows();
+        EXPECT_EQ(std::pair(Tree(machine_), Tree(menu)), without_windows);
+        EXPECT_EQ(BoxRequests(), std::vector<MessageBoxRequest>{});
+        std::filesystem::remove_all(folder);
+        std::filesystem::remove_all(menu);
+    }
 }
 
 TEST_F(InstallerWindows, NextDiskBoxSpeaksTheInstallersLanguage) {

@@ -2,7 +2,10 @@
 """Installs a package through the setup engine's windows, as a person does: the backdrop
 shows, the destination dialog asks, another destination is typed into it and Continue is
 clicked; the package, in volumes beside the setup source, then lands there with its
-shortcuts, its registry entry, its uninstaller with its Uninstall key, and its log.
+shortcuts, its registry entry, its uninstaller with its Uninstall key, and its log. The
+package is one of the Windows-1252 code page and the destination typed holds an accent: the
+folder is named in UTF-8 here and its shortcuts are valid desktop entries, while the log and
+the registry keep the package's bytes.
 
 Usage: install_through_dialog.py <setup engine> <package builder>   (needs a display, xdotool)
 """
@@ -15,11 +18,11 @@ import tempfile
 DESCRIPTION = r"""[Application]
 Name=Tool
 Title=Tool Setup
-DefaultDir=<Program Files>\Tool
-DefaultGroup=Tool
+DefaultDir=<Program Files>\Café
+DefaultGroup=Café
 Uninstall=1
 [Icons]
-Tool=Tool;<\>\<Application>\tool.sh;;;;;4
+Tool=Café;<\>\<Application>\tool.sh;;;;;4
 [Registry]
 Folder=HKEY_CURRENT_USER\Software\Firm\Tool\Folder;<\>\<Application>
 [Package]
@@ -32,7 +35,7 @@ uninstal.exe=uninstal.exe;stored
 """
 PROGRAM = "#!/bin/sh\necho Tool\n"
 UNINSTALLER = "the uninstaller"
-DESTINATION = r"C:\Apps\Driven"
+DESTINATION = r"C:\Apps\Thé"
 EDIT_BOX = (100, 38)     # inside the destination box, in the dialog's coordinates
 CONTINUE = (236, 244)    # the middle of the Continue button
 
@@ -46,8 +49,8 @@ def click(window, point):
     xdotool("mousemove", "--window", window, str(point[0]), str(point[1]), "click", "1")
 
 
-def read(path):
-    with open(path, encoding="latin-1", newline="") as f:
+def read(path, encoding="latin-1"):
+    with open(path, encoding=encoding, newline="") as f:
         return f.read()
 
 
@@ -63,7 +66,7 @@ def main(engine, builder):
             f.write(PROGRAM)
         with open(os.path.join(sources, "uninstal.exe"), "w") as f:
             f.write(UNINSTALLER)
-        with open(os.path.join(sources, "package.ini"), "w") as f:
+        with open(os.path.join(sources, "package.ini"), "w", encoding="cp1252") as f:
             f.write(DESCRIPTION)
         subprocess.run([sys.executable, builder, os.path.join(sources, "package.ini"), package],
                        check=True)
@@ -88,21 +91,26 @@ def main(engine, builder):
                 installer.kill()
         assert status == 0, "the setup engine ended with %d" % status
 
-        folder = os.path.join(machine, "C", "Apps", "Driven")
+        folder = os.path.join(machine, "C", "Apps", "Thé")
         assert read(os.path.join(folder, "tool.sh")) == PROGRAM
-        assert "0=C:\\Apps\\Driven\\tool.sh\r\n" in read(os.path.join(folder, "uninstal.dat"))
-        assert not os.path.exists(os.path.join(machine, "C", "Program Files", "Tool"))
+        assert "0=C:\\Apps\\Thé\\tool.sh\r\n" in read(os.path.join(folder, "uninstal.dat"))
+        assert not os.path.exists(os.path.join(machine, "C", "Program Files", "Café"))
         entry = "Exec=%s\n" % os.path.join(folder, "tool.sh")
-        for shortcut in (".local/share/applications/Tool/Tool.desktop", "Desktop/Tool.desktop"):
-            assert entry in read(os.path.join(home, shortcut)), shortcut
+        for shortcut in (".local/share/applications/Café/Café.desktop", "Desktop/Café.desktop"):
+            shortcut = os.path.join(home, shortcut)
+            assert entry in read(shortcut, "utf-8"), shortcut
+            validation = subprocess.run(["desktop-file-validate", shortcut], capture_output=True,
+                                        text=True, timeout=30)
+            assert (validation.returncode, validation.stdout + validation.stderr) == (0, ""), \
+                validation.stdout + validation.stderr
         assert read(os.path.join(folder, "uninstal.exe")) == UNINSTALLER
         registry = read(os.path.join(machine, "registry.dat"))
-        assert '"Folder"="C:\\\\Apps\\\\Driven"' in registry
+        assert '"Folder"="C:\\\\Apps\\\\Thé"' in registry
         uninstall_key = ("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion"
                          "\\Uninstall\\Tool]\n")
         assert uninstall_key in registry, registry
         key = registry[registry.index(uninstall_key):].split("\n\n")[0]
-        assert '"UninstallString"="C:\\\\Apps\\\\Driven\\\\uninstal.exe"' in key, key
+        assert '"UninstallString"="C:\\\\Apps\\\\Thé\\\\uninstal.exe"' in key, key
         print("installed through the dialog into", DESTINATION)
     finally:
         shutil.rmtree(work, ignore_errors=True)

@@ -51,7 +51,8 @@ void PrepareStandInMachine();
 // drive letter and ":", a ":" after the drive, or a "." or ".." part, so that no path from a
 // package reaches outside the drives and those folders. Doubled separators count as one.
 std::optional<std::filesystem::path> HostPath(const std::string& windows_path);
-// One part of a Windows path as a name of this system.
+// A text of the machine (a part of a path, a shortcut's name, an argument) as this system
+// writes it.
 std::string HostName(const std::string& windows_name);
 // The Windows path of a file under the root; empty for a file outside it, or one whose name
 // the code page cannot spell.

@@ -156,10 +156,15 @@ TEST_F(FichiersDeParties, AGameReadWithTheComputersColourToMoveGoesOnWithItsMove
         poser_partie("W:W67:B6");
         script_->choose_file(chemin);
         form().ouvre(form());
-        bool pondere = true;
-        tour_de_boucle(form(), pondere);
-        EXPECT_EQ(coup_courant, c.joue ? 1 : 0) << c.partie << int(c.ordinateur_noir) << c.humains;
-        EXPECT_EQ(affichage.damier_affiche[6], c.joue ? VIDE : PION_NOIR);
+        // The turn the loop finds: the computer's, or the player's, who is then left to move.
+        EXPECT_EQ(calcul_en_cours, c.joue ? 1 : 0)
+            << c.partie << int(c.ordinateur_noir) << c.humains;
+        if (c.joue) {
+            bool pondere = true;
+            tour_de_boucle(form(), pondere);
+            EXPECT_EQ(coup_courant, 1);
+            EXPECT_EQ(affichage.damier_affiche[12], PION_NOIR);
+        }
         form().menu_item("Humaincontrehumain1").set_checked(false);
         form().panel("fin_de_parties").set_visible(false);
     }

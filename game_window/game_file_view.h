@@ -18,5 +18,8 @@ constexpr int32_t LONGUEUR_LECON_MAX = 250;
 // nothing changed, when the file cannot be read.
 bool lire_partie(TForm1& form, const std::string& chemin, bool taille_du_fichier,
                  int32_t longueur_max = DERNIERE_FICHE_PARTIE);
+// A game read from a file or a text goes on from where it stands: judged as after a move, and
+// in a game against the computer with the computer's colour to move, the computer's turn.
+void poursuivre_partie_chargee(TForm1& form);
 // Before a game file is written: the shown board, the length, the minutes and the language.
 void preparer_sauvegarde(TForm1& form);

@@ -69,6 +69,12 @@ bool reflexion_permise(const TForm1& form, bool pondere) {
            fenetre.sans_reflexion == 0 && analyse_en_cours == 0 && !pondere;
 }
 
+// Position setup and the open new-game dialog hold the game: the computer neither moves nor
+// thinks, so that a cancelled dialog finds the game as it left it.
+bool jeu_en_suspens(const TForm1& form) {
+    return fenetre.saisie_position != 0 || form.ui.Nouvelle_partie.visible();
+}
+
 }  // namespace
 
 void tour_de_boucle(TForm1& form, bool& pondere) {
@@ -86,18 +92,17 @@ void tour_de_boucle(TForm1& form, bool& pondere) {
     form.ui.Nbcoups3d.set_caption("Coups : " + std::to_string(coup_courant / 2 + 1));
 
     const bool humains = form.ui.Humaincontrehumain1.checked();
-    const bool ordinateur_joue =
-        fenetre.saisie_position == 0 &&
-        ((calcul_en_cours == 1 && !humains) || fenetre.forcer_ordinateur == 1);
+    const bool ordinateur_joue = !jeu_en_suspens(form) && ((calcul_en_cours == 1 && !humains) ||
+                                                           fenetre.forcer_ordinateur == 1);
     // With nothing to do the turn waits for the next event instead of spinning.
     const bool a_faire = ordinateur_joue || affichage.clic_en_attente == 1 ||
-                         (fenetre.saisie_position == 0 && reflexion_permise(form, pondere));
+                         (!jeu_en_suspens(form) && reflexion_permise(form, pondere));
     if (a_faire)
         application().process_messages();
     else
         application().wait_message(ATTENTE_INACTIVE);
 
-    if (fenetre.saisie_position == 0) {
+    if (!jeu_en_suspens(form)) {
         if ((calcul_en_cours == 1 && !form.ui.Humaincontrehumain1.checked()) ||
             fenetre.forcer_ordinateur == 1) {
             position.damier = affichage.damier_affiche;

@@ -102,9 +102,14 @@ void TForm1::reprise(Component&) {
     });
 }
 
-// Steps 1-14; at the last recorded half-move only 13-14.
+// Steps 1-14; at the last recorded half-move only 13-14, and the computer's search or move
+// goes on: nothing moves forward.
 void TForm1::avancer(Component&) {
     if (match_en_cours()) return;
+    if (coup_courant >= dernier_coup) {
+        recompter(*this);
+        return;
+    }
     abandonner_recherche();
     commande_moteur([this] {
         if (coup_courant < dernier_coup) {
@@ -134,9 +139,14 @@ void TForm1::revenir_debut(Component&) {
     });
 }
 
-// Steps 1-3, 5-7, 9-14.
+// Steps 1-3, 5-7, 9-14. At the last recorded half-move, while the computer thinks or shows its
+// move, there is nothing to reach: it goes on, and only the counts and pondering change.
 void TForm1::Aller_fin(Component&) {
     if (match_en_cours()) return;
+    if (coup_courant >= dernier_coup && calcul_en_cours == 1) {
+        recompter(*this);
+        return;
+    }
     abandonner_recherche();
     commande_moteur([this] {
         etat_match = 0;

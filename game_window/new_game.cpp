@@ -20,12 +20,17 @@ namespace {
 constexpr const char* NOM_INCONNU = "Inconnu";
 constexpr const char* NOM_3D_ORDINATEUR = "Quorel : ";
 
-// What every kind of game starts with: the start position and both clocks at zero. A move of
-// the last game still being shown is dropped.
+// What every kind of game starts with: the start position, an empty move list and both clocks
+// at zero; position setup and the lesson end. A move of the last game still being shown is
+// dropped.
 void nouvelle_partie(TForm1& form) {
     form.ui.Nouvelle_partie.set_visible(false);
     abandonner_recherche();
+    fenetre.saisie_position = 0;
+    form.ui.Panel13.set_visible(false);
+    form.ui.Panel14.set_visible(false);
     form.remplir(form);
+    form.ui.ListBox1.clear();
     form.Horlogeszro1Click(form);
 }
 
@@ -64,16 +69,12 @@ int32_t ligne_du_joueur(TForm1& form, const std::string& joueur, int32_t avant_m
 
 }  // namespace
 
+// The game stays as it is until a kind of game is chosen: cancelling the dialog changes nothing.
 void TForm1::Nouveau2Click(Component&) {
     arret_calcul = 1;
-    fenetre.resultat_partie = 3;
     ui.Nouvelle_partie.set_visible(true);
-    fenetre.saisie_position = 0;
     montrer_joueurs({&ui.ListBox8, &ui.ListBox9, &ui.ListBox10, &ui.ListBox11},
                     {&ui.ListBox12, &ui.ListBox13, &ui.ListBox14});
-    ui.Panel13.set_visible(false);
-    ui.Panel14.set_visible(false);
-    ui.ListBox1.clear();
 }
 
 void TForm1::BitBtn15Click(Component&) {

@@ -80,8 +80,15 @@ bool lire_partie(TForm1& form, const std::string& chemin, bool taille_du_fichier
     cocher_niveau_charge(form);
     abandonner_recherche();
     montrer_partie_chargee(form, longueur_max);
-    juger_partie_chargee(form);
+    poursuivre_partie_chargee(form);
     return true;
+}
+
+void poursuivre_partie_chargee(TForm1& form) {
+    juger_partie_chargee(form);
+    if (fenetre.nb_coups_legaux == 0 || form.ui.Humaincontrehumain1.checked()) return;
+    // The player keeps the colour the names show: the computer's colour to move is its turn.
+    if (trait == (ordinateur_noir == 1 ? NOIR : BLANC)) passer_main_ordinateur();
 }
 
 void preparer_sauvegarde(TForm1& form) {

@@ -18,7 +18,7 @@
 #include "engine/text_game_reader.h"
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
-#include "game_window/game_end.h"
+#include "game_window/game_file_view.h"
 #include "game_window/move_list.h"
 #include "game_window/player_names.h"
 #include "game_window/ratings.h"
@@ -155,7 +155,7 @@ void TForm1::Ouvrirunfichiertexte1Click(Component&) {
         }
         montrer_noms_gardes(*this);
         rejouer(*this, coups);
-        juger_partie_chargee(*this);
+        poursuivre_partie_chargee(*this);
     });
 }
 

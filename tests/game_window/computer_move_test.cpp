@@ -141,3 +141,46 @@ TEST_F(CoupOrdinateur, ACommandOnTheEngineWaitsForTheSearchToReturn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Clicks a control of the window once, while the search is suspended in its message pumping.
+class BoutonPendantRecherche : public Host {
+  public:
+    explicit BoutonPendantRecherche(const char* bouton) : bouton_(bouton) {}
+    void pump_messages() override {
+        if (presse) return;
+        presse = true;
+        Form1->get<Control>(bouton_).click();
+    }
+    bool presse = false;
+
+  private:
+    const char* bouton_;
+};
+
+// At the game's last half-move the arrows forward ("Avancer", "Aller à la fin") have nothing to
+// reach: the computer goes on thinking and plays its move. "Reculer" takes the player's move
+// back, and the player is to move.
+TEST_F(CoupOrdinateur, AnArrowForwardAtTheLastHalfMoveLeavesTheComputerThinking) {
+    struct {
+        const char* bouton;
+        int32_t coup;
+    } cas[] = {{"SpeedButton2", 2}, {"SpeedButton5", 2}, {"SpeedButton1", 0}};
+    for (const auto& c : cas) {
+        poser_partie("W:W43,50,60:B1,12,20");
+        cliquer(43);
+        ASSERT_EQ(calcul_en_cours, 1);
+        BoutonPendantRecherche hote(c.bouton);
+        set_host(&hote);
+        bool pondere = true;
+        tour_de_boucle(form(), pondere);
+        set_host(nullptr);
+        ASSERT_TRUE(hote.presse) << c.bouton;
+        EXPECT_EQ(coup_courant, c.coup) << c.bouton;
+        EXPECT_EQ(trait, BLANC) << c.bouton;
+        EXPECT_EQ(calcul_en_cours, 0) << c.bouton;
+    }
+}
+
+}  // namespace

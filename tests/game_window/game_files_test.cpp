@@ -10,6 +10,7 @@
 #include "game_window/window_host.h"
 #include "game_window/window_state.h"
 #include "game_window_fixture.h"
+#include "platform/menu.h"
 #include "platform/text_window.h"
 
 namespace {
@@ -129,6 +130,55 @@ TEST_F(FichiersDeParties, ACancelledOrUnreadableOpenChangesNothing) {
     const auto& boite = std::get<MessageBoxRequest>(script_->transcript().back());
     EXPECT_EQ(boite.text, "Impossible d'ouvrir ce fichier");
     EXPECT_EQ(script_->transcript().size(), boites + 3) << "two dialogs and one box";
+}
+
+// A game read with the computer's colour to move goes on with the computer's move at the loop's
+// next turn, so the player keeps the colour the names show. Black's man on 6 has the one move
+// 6-12; with White's men on 12 and 17 it has none, and the game is over.
+TEST_F(FichiersDeParties, AGameReadWithTheComputersColourToMoveGoesOnWithItsMove) {
+    struct {
+        const char* partie;
+        uint8_t ordinateur_noir;
+        bool humains;
+        bool joue;
+    } cas[] = {{"B:W67:B6", 1, false, true},
+               {"B:W67:B6", 0, false, false},
+               {"B:W67:B6", 1, true, false},
+               {"B:W12,17:B6", 1, false, false}};
+    MenuItem& reflexion = form().menu_item("Rflexionsurtempsadverse1");
+    const bool avant = reflexion.checked();
+    reflexion.set_checked(false);
+    for (const auto& c : cas) {
+        ordinateur_noir = c.ordinateur_noir;
+        poser_partie(c.partie);
+        const std::string chemin = sauver_sous("partie.dam");
+        form().menu_item("Humaincontrehumain1").set_checked(c.humains);
+        poser_partie("W:W67:B6");
+        script_->choose_file(chemin);
+        form().ouvre(form());
+        // The turn the loop finds: the computer's, or the player's, who is then left to move.
+        EXPECT_EQ(calcul_en_cours, c.joue ? 1 : 0)
+            << c.partie << int(c.ordinateur_noir) << c.humains;
+        if (c.joue) {
+            bool pondere = true;
+            tour_de_boucle(form(), pondere);
+            EXPECT_EQ(coup_courant, 1);
+            EXPECT_EQ(affichage.damier_affiche[12], PION_NOIR);
+        }
+        form().menu_item("Humaincontrehumain1").set_checked(false);
+        form().panel("fin_de_parties").set_visible(false);
+    }
+    ordinateur_noir = 1;
+
+    // A text read from its start: after White's 43-37, Black, the computer's colour, is to move.
+    dossier_.ecrire("partie.txt", {"Bob-Quorel ", "Quorel101", " 1.43-37 "});
+    script_->choose_file((dossier_.chemin() / "partie.txt").string());
+    form().Ouvrirunfichiertexte1Click(form());
+    bool pondere = true;
+    tour_de_boucle(form(), pondere);
+    EXPECT_EQ(coup_courant, 2);
+    EXPECT_EQ(trait, BLANC);
+    reflexion.set_checked(avant);
 }
 
 class Lecons : public FichiersDeParties {

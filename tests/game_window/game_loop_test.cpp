@@ -9,11 +9,13 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "board_view/display_state.h"
 #include "board_view/tile_positions.h"
 #include "engine/game_settings.h"
 #include "engine/search_clock.h"
+#include "game_window/ratings.h"
 #include "game_window/window_state.h"
 #include "game_window_fixture.h"
 #include "platform/basic_controls.h"
@@ -182,6 +184,39 @@ void pendant_le_tour(std::function<void()> commande) {
         new Commande(std::move(commande)));
     bool pondere = true;
     tour_de_boucle(*Form1, pondere);
+}
+
+// "Nouveau" opens the dialog in the running loop: while it shows, the computer plays neither
+// its turn against the player nor a turn of its game against itself, and "Annuler" leaves the
+// game as it was (its move list, result and lesson buttons), the computer then playing on.
+TEST_F(BoucleDeJeu, ACancelledNewGameDialogLeavesTheGameAsItWas) {
+    MenuItem& reflexion = form().menu_item("Rflexionsurtempsadverse1");
+    const bool avant = reflexion.checked();
+    reflexion.set_checked(false);
+    for (const bool contre_lui_meme : {false, true}) {
+        poser_partie("W:W43,50,60:B1,12,20");
+        cliquer(43);
+        form().menu_item("Ordinateurcontreordinateur1").set_checked(contre_lui_meme);
+        fenetre.resultat_partie = BLANCS_GAGNENT;
+        form().panel("Panel13").set_visible(true);
+        const std::vector<std::string> liste = form().liste("ListBox1").lines();
+        pendant_le_tour([] { form().menu_item("Nouveau2").click(); });
+        ASSERT_TRUE(form().get<Control>("Nouvelle_partie").visible());
+        pendant_le_tour([] {});
+        EXPECT_EQ(coup_courant, 1) << "nothing played under the dialog " << contre_lui_meme;
+        pendant_le_tour([&] {
+            form().get<Control>("Annule_nouveau").click();
+            EXPECT_FALSE(form().get<Control>("Nouvelle_partie").visible());
+            EXPECT_EQ(form().liste("ListBox1").lines(), liste);
+            EXPECT_EQ(fenetre.resultat_partie, BLANCS_GAGNENT);
+            EXPECT_TRUE(form().panel("Panel13").visible());
+        });
+        EXPECT_EQ(coup_courant, 2) << "the computer plays on " << contre_lui_meme;
+    }
+    form().menu_item("Ordinateurcontreordinateur1").set_checked(false);
+    form().panel("Panel13").set_visible(false);
+    fenetre.resultat_partie = AUCUN_RESULTAT;
+    reflexion.set_checked(avant);
 }
 
 // The menu entry and the text as the toolkit shows them.

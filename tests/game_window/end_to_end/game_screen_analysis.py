@@ -56,7 +56,8 @@ def choose_3d_board(game):
 
 def restart(game):
     """The program started again in the same folder (after "Quitter")."""
-    game.process = subprocess.Popen([game.process.args[0]], cwd=game.work)
+    game.process = subprocess.Popen([game.process.args[0]], cwd=game.work,
+                                    env={**os.environ, "TRAMDEK_SCREEN_TEXT": game.screen_file})
     game.window = subprocess.run(
         ["xdotool", "search", "--sync", "--pid", str(game.process.pid), "--name",
          "Quorel 3D, le jeu"], check=True, capture_output=True, text=True).stdout.split()[0]
@@ -136,15 +137,16 @@ def game_file(path):
     return {"current": current, "records": records}
 
 
-def write_position(path, pieces, side, white="Bob", black="Quorel"):
-    """A game file of one position (record 0, no half-move), the side to move given; the
-    settings records left empty, which means the default settings."""
+def write_position(path, pieces, side, white="Bob", black="Quorel", computer=None):
+    """A game file of one position (record 0, no half-move), the side to move given, the
+    computer playing `computer` (by default the other side); the settings records left empty,
+    which means the default settings."""
     data = bytearray(RECORDS * RECORD + 5)
     for square, piece in pieces.items():
         data[square] = piece
     data[84:84 + len(white)] = white.encode("cp1252")
     data[104:104 + len(black)] = black.encode("cp1252")
-    data[124] = 1 if side == 0 else 0          # the computer plays the other side
+    data[124] = (1 - side if computer is None else computer)   # 1: the computer plays Black
     data[RECORDS * RECORD + 4] = side
     with open(path, "wb") as f:
         f.write(data)

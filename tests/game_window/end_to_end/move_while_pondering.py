@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """A move entered while the computer thinks on the player's time, at level 7 with the opening
-lists off: 44-38, the computer's answer stopped by "Arrêt du calcul", then 45-39 entered as a
-player does, the man and then its target, while the computer ponders. 45-39 is the man's only
-move and is played on the first click; the second click must neither cut the computer's answer
-short nor pick the man up again.
+lists off: 44-38; while the computer thinks, the arrows "Avancer" and "Aller à la fin" beside
+the move list have nothing to reach and leave it thinking; its answer stopped by "Arrêt du
+calcul", then 45-39 entered as a player does, the man and then its target, while the computer
+ponders. 45-39 is the man's only move and is played on the first click; the second click must
+neither cut the computer's answer short nor pick the man up again.
 
 Usage: move_while_pondering.py <program> <data folder>   (needs a display, xdotool, ImageMagick)
 """
@@ -26,6 +27,11 @@ def main():
             sys.exit("pondering and the stop by a click are not on")
         game.play("44-38")
         time.sleep(1)
+        for arrow in ("SpeedButton2", "SpeedButton5"):     # "Avancer", "Aller à la fin"
+            game.click_control(arrow)
+        time.sleep(0.5)
+        if game.screen().enabled("Quitter1"):
+            sys.exit("the computer stopped thinking after the arrows")
         game.menu(MENU_TITLES["Options"], 2)               # "Arrêt du calcul"
         game.wait_screen(lambda s: len(s.half_moves()) == 2, 30, "the stopped answer")
         time.sleep(1.5)                                    # the computer ponders

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Two humans from the new-game dialog: each side's move is entered on the board, the computer
-never moves, and the clock of the side to move runs while the other stands.
+never moves, and the clock of the side to move runs while the other stands. The new-game dialog
+opened again and cancelled leaves the game as it was: the next move goes on its list.
 
 Usage: two_humans.py <program> <data folder>   (needs a display, xdotool and ImageMagick)
 """
@@ -39,8 +40,20 @@ def main():
         if not (s.seconds(False) > white and s.seconds(True) == black):
             sys.exit("White to move, yet the clocks read %s and %s"
                      % (s.clock(False), s.clock(True)))
+
+        game.keys("ctrl+n")
+        s = game.wait_screen(lambda s: s.shown("Nouvelle_partie"), 10, "the new-game dialog")
+        game.click_control("BitBtn19")           # "Annuler" on the page of two humans
+        s = game.wait_screen(lambda s: not s.shown("Nouvelle_partie"), 10, "the dialog closed")
+        if s.half_moves() != ["43-37", "26-32"]:
+            sys.exit("after Annuler the move list reads %s" % s.moves())
+        game.play("37x26")
+        s = game.wait_screen(lambda s: len(s.half_moves()) == 3, 10, "37x26")
+        if s.moves() != ["1.43-37 26-32", "2.37x26"]:
+            sys.exit("after 37x26 the move list reads %s" % s.moves())
         game.quit()
-        print("Alice and Bruno played 43-37 26-32; White's clock runs")
+        print("Alice and Bruno played 43-37 26-32; White's clock runs; a cancelled new game "
+              "kept their game")
     finally:
         game.close()
 

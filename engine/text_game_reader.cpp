@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/board.h"
@@ -81,6 +82,21 @@ NomCopie copier_nom_texte(const Texte& t, int p, bool arret_point_un) {
     return r;
 }
 
+// A name ends before the blanks that part it from the rest of its line. The Black name stands
+// before the score that the game window writes after two blanks ("  2-0"), whose first digit its
+// copy takes in on the way to the "-".
+TNom nom_du_titre(const Texte& t, const NomCopie& copie, bool noir) {
+    std::string nom(copie.nom.data());
+    const size_t n = nom.size();
+    if (noir && t[copie.arret] == '-' && n >= 2 && nom[n - 1] >= '0' && nom[n - 1] <= '9' &&
+        nom[n - 2] == ' ')
+        nom.pop_back();
+    nom.erase(nom.find_last_not_of(' ') + 1);
+    TNom r{};
+    std::copy(nom.begin(), nom.end(), r.begin());
+    return r;
+}
+
 // An empty line ends a game; so does, once past the first character, a line of one character.
 int fin_de_partie(const Texte& t, int p) {
     if (t.ligne_vide(p)) return p;
@@ -99,7 +115,7 @@ std::vector<std::string> lister_parties(const Texte& t) {
         const NomCopie noir = copier_nom_texte(t, tiret + 1, false);
         char titre[64];
         std::snprintf(titre, sizeof titre, "%2d:%s - %s", static_cast<int>(titres.size() + 1),
-                      blanc.nom.data(), noir.nom.data());
+                      nom_du_titre(t, blanc, false).data(), nom_du_titre(t, noir, true).data());
         titres.emplace_back(titre);
         const int suivante = fin_de_partie(t, noir.arret) + 4;
         if (suivante >= t.taille() || (t[suivante] == ' ' && t[suivante + 1] == ' ')) break;
@@ -135,8 +151,8 @@ int lire_noms(const Texte& t, int debut) {
     int q = std::max(arret - 1, 0);
     while (q < t.taille() && t[q] != '-' && t[q] != ']' && !t.point_un(q)) ++q;
     const NomCopie noir = copier_nom_texte(t, q + 1, true);
-    copier_nom(nom_joueur_blanc, blanc.nom);
-    copier_nom(nom_joueur_noir, noir.nom);
+    copier_nom(nom_joueur_blanc, nom_du_titre(t, blanc, false));
+    copier_nom(nom_joueur_noir, nom_du_titre(t, noir, true));
     return noir.arret;
 }
 

@@ -216,7 +216,8 @@ void jouer_ordinateur(TForm1& form);
 void passer_main_ordinateur();
 void compter_pions(TForm1& form);
 void afficher_temps(TForm1& form, int32_t seconds);
-void ecrire_coup(TForm1& form, uint8_t arrivee);
+// Writes the line of the half-move just recorded as record coup_courant.
+void ecrire_coup(TForm1& form);
 // Plays a sound file of the current folder when the option allows it.
 void jouer_son(const char* fichier);
 void reprendre_derniere_partie(TForm1& form);

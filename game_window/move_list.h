@@ -1,12 +1,23 @@
-// The move list ListBox1: one line per move number, White's half-move then Black's.
+// The move list ListBox1: one line per move number, White's half-move then Black's. Each
+// half-move stands under its own colour: in a game that Black began, line 1 holds Black's
+// half-move alone, after White's empty place.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class ListBox;
 class TForm1;
 struct TCoup;
 
 // Builds the list again from the game record, half-moves 1 to dernier_coup, and selects its
 // last line.
 void reconstruire_liste(TForm1& form);
+
+// The lines of the list that hold half-moves 1 to n, the last one without the half-move that
+// follows n on it: the game up to the half-move shown, as the printout and the text file give it.
+std::vector<std::string> lignes_jusqu_au_coup(const ListBox& coups, int32_t n);
 
 // The half-move just played on the engine board becomes the next record of the game, which
 // then ends there, and the move list shows it.

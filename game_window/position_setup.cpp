@@ -18,6 +18,8 @@
 #include "engine/position.h"
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
+#include "game_window/navigation.h"
+#include "game_window/ratings.h"
 #include "game_window/window_state.h"
 #include "languages/run_time_texts.h"
 #include "platform/file_names.h"
@@ -62,6 +64,40 @@ void montrer_piece_choisie(TForm1& form, uint8_t piece) {
     form.ui.Piontemoin.set_picture(load_picture(pieces_48[piece]));
 }
 
+// The position on the board begins the game record: it is record 0, no half-move leads to it,
+// the move list is empty, and the result of the game that came before is gone.
+void debuter_partie_ici(TForm1& form) {
+    coup_courant = 0;
+    dernier_coup = 0;
+    case_depart = 0;
+    case_arrivee = 0;
+    position.prises_max = 0;
+    memoriser_position();
+    form.ui.ListBox1.clear();
+    fenetre.trait_final = trait;
+    fenetre.resultat_partie = AUCUN_RESULTAT;
+}
+
+bool contre_ordinateur(const TForm1& form) {
+    return !form.ui.Humaincontrehumain1.checked() && !form.ui.Ordinateurcontreordinateur1.checked();
+}
+
+// Leaving setup. Against the computer, the side to move is the one the turn panel shows. A
+// position that the record does not hold at the current half-move with that side to move
+// begins the record.
+void quitter_saisie(TForm1& form, bool tour_ordinateur) {
+    if (contre_ordinateur(form)) {
+        const uint8_t ordinateur = ordinateur_noir == 1 ? NOIR : BLANC;
+        trait = tour_ordinateur ? ordinateur : static_cast<uint8_t>(1 - ordinateur);
+    }
+    const bool dans_le_record = dernier_coup > 0 && coup_courant >= 0 &&
+                                coup_courant <= dernier_coup &&
+                                std::equal(position.damier.begin() + 1, position.damier.end(),
+                                           historique[coup_courant].cases.begin()) &&
+                                trait_apres(coup_courant, trait) == trait;
+    if (!dans_le_record) debuter_partie_ici(form);
+}
+
 }  // namespace
 
 void ecrire_evaluations(TForm1& form) {
@@ -79,7 +115,7 @@ void placer_piece(TForm1& form, uint8_t square) {
     position.damier[square] = static_cast<uint8_t>(fenetre.piece_a_placer);
     affichage.damier_affiche = position.damier;
     etat_match = 0;
-    memoriser_position();
+    debuter_partie_ici(form);
     compter_pions(form);
     ecrire_evaluations(form);
 }
@@ -102,6 +138,8 @@ void TForm1::Entrerpositionclick(Component&) {
     commande_moteur([this] { ecrire_evaluations(*this); });
     const int langue = langue_du_texte(*this);
     if (fenetre.saisie_position == 1) {
+        const bool tour_ordinateur = est_texte_tour_ordinateur(ui.Couleurjoue.caption());
+        commande_moteur([this, tour_ordinateur] { quitter_saisie(*this, tour_ordinateur); });
         fenetre.saisie_position = 0;
         ui.Probleme.set_visible(false);
         if (ui.Damier2D1.checked()) {

@@ -6,8 +6,8 @@
 
 class TForm1;
 
-// Puts piece_a_placer on the square, as a board click in setup mode does: the record of the
-// current half-move is rewritten, and editing the position ends a rated match.
+// Puts piece_a_placer on the square, as a board click in setup mode does: the position set up
+// begins the game record, and editing it ends a rated match.
 void placer_piece(TForm1& form, uint8_t square);
 // Recounts nb_pieces from damier and writes both sides' static evaluations into Blancs and Noirs.
 void ecrire_evaluations(TForm1& form);

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "board_view/start_folder.h"
 #include "game_window/analysis.h"
 #include "game_window/form1.h"
+#include "game_window/move_list.h"
 #include "game_window/small_forms.h"
 #include "game_window/window_state.h"
 #include "platform/dialogs.h"
@@ -19,7 +21,7 @@ namespace {
 constexpr int PIXELS_PAR_POUCE = 400;
 constexpr const char* TEXTE_MESURE = "String Grid Printout";
 constexpr int MARGE_HAUTE = 150;
-constexpr int LIGNES_PAR_LIGNE_IMPRIMEE = 6;
+constexpr size_t LIGNES_PAR_LIGNE_IMPRIMEE = 6;
 // Numbers and moves stand in columns only when every character has the same width.
 constexpr const char* POLICE_COLONNES = "DejaVu Sans Mono";
 constexpr const char* POLICE_TEXTE = "DejaVu Sans";
@@ -49,21 +51,25 @@ void imprimer(TForm1& form, const char* fichier_pdf, const char* police,
                     "Erreur", MessageIcon::error);
 }
 
-// The complete moves up to the shown half-move, six to a printed line, double-spaced. Each
-// list line is padded in front to the widest, so that numbers (right-aligned) and moves stand
-// in six columns down the page.
-void imprimer_partie(const ListBox& coups, Printer& imprimante, int lh) {
-    const int n = std::min(coup_courant / 2, coups.count());
-    size_t largeur = 0;
-    for (int i = 0; i < n; ++i) largeur = std::max(largeur, coups.line(i).size());
+// Where the move number ends: the list line's point.
+size_t fin_du_numero(const std::string& coup) {
+    return std::min(coup.find('.'), coup.size());
+}
+
+// The game up to the shown half-move, six list lines to a printed line, double-spaced. Each
+// list line is padded in front so that the points after the move numbers stand one under the
+// other: numbers right-aligned, and moves in six columns down the page.
+void imprimer_partie(const ListBox& liste, Printer& imprimante, int lh) {
+    const std::vector<std::string> coups = lignes_jusqu_au_coup(liste, coup_courant);
+    const size_t n = coups.size();
+    size_t numeros = 0;
+    for (const std::string& coup : coups) numeros = std::max(numeros, fin_du_numero(coup));
     int rang = 0;
-    for (int debut = 0; debut < n; debut += LIGNES_PAR_LIGNE_IMPRIMEE) {
+    for (size_t debut = 0; debut < n; debut += LIGNES_PAR_LIGNE_IMPRIMEE) {
         std::string ligne;
-        for (int i = debut; i < std::min(debut + LIGNES_PAR_LIGNE_IMPRIMEE, n); ++i) {
-            std::string coup = coups.line(i);
-            coup.insert(0, largeur - coup.size(), ' ');
-            ligne += coup + (i == debut ? " " : "  ");
-        }
+        for (size_t i = debut; i < std::min(debut + LIGNES_PAR_LIGNE_IMPRIMEE, n); ++i)
+            ligne += std::string(numeros - fin_du_numero(coups[i]), ' ') + coups[i] +
+                     (i == debut ? " " : "  ");
         int y = lh + MARGE_HAUTE + 2 * rang * lh;
         if (y + lh > imprimante.page_height()) {
             imprimante.new_page();

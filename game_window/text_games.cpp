@@ -30,7 +30,7 @@
 namespace {
 
 constexpr const char* MARQUEUR = "Quorel101";
-constexpr int LIGNES_PAR_LIGNE_TEXTE = 4;
+constexpr size_t LIGNES_PAR_LIGNE_TEXTE = 4;
 
 std::string ligne_resultat(const std::string& blanc, const std::string& noir) {
     const std::string noms = blanc + "-" + noir;
@@ -112,12 +112,12 @@ void TForm1::Crerunfichiertexte1Click(Component&) {
     if (SaveDialog1.execute()) {
         std::vector<std::string> lignes{
             ligne_resultat(ui.Nom_blanc.caption(), ui.Nom_noir.caption()), MARQUEUR};
-        const ListBox& coups = ui.ListBox1;
-        const int n = std::min(coup_courant / 2, coups.count());
-        for (int debut = 0; debut < n; debut += LIGNES_PAR_LIGNE_TEXTE) {
+        const std::vector<std::string> coups = lignes_jusqu_au_coup(ui.ListBox1, coup_courant);
+        const size_t n = coups.size();
+        for (size_t debut = 0; debut < n; debut += LIGNES_PAR_LIGNE_TEXTE) {
             std::string ligne;
-            for (int i = debut; i < std::min(debut + LIGNES_PAR_LIGNE_TEXTE, n); ++i)
-                ligne += coups.line(i) + "  ";
+            for (size_t i = debut; i < std::min(debut + LIGNES_PAR_LIGNE_TEXTE, n); ++i)
+                ligne += coups[i] + "  ";
             lignes.push_back(ligne);
         }
         ecrire_liste(SaveDialog1.file_name, lignes);

@@ -65,13 +65,28 @@ TEST_F(TextGameReader, ReadsOneGame) {
         {"the game window's own record",
          "Dupont-Martin  2-0\r\nQuorel101\r\n 1.32-28 19-23   2.37-32 14-19  \r\n",
          "Dupont",
-         "Martin  2",
+         "Martin",
          {{32, 28}, {19, 23}, {37, 32}, {14, 19}}},
         {"header without score",
          "Dupont-Martin \r\n 1.32-28 19-23\r\n",
          "Dupont",
-         "Martin ",
+         "Martin",
          {{32, 28}, {19, 23}}},
+        {"names ending in a number, and a score",
+         "Joueur 1-Joueur 2  0-2\r\nQuorel101\r\n 1.32-28 19-23  \r\n",
+         "Joueur 1",
+         "Joueur 2",
+         {{32, 28}, {19, 23}}},
+        {"a 16-character Black name before its score",
+         "A-ABCDEFGHIJKLMNOP  1-1\r\n 1.32-28 19-23\r\n",
+         "A",
+         "ABCDEFGHIJKLMNOP",
+         {{32, 28}, {19, 23}}},
+        {"a game Black began, and White's last half-move alone",
+         "A-B \r\nQuorel101\r\n 1.\x85     28-35   2.43-37 25-32   3.37-31  \r\n",
+         "A",
+         "B",
+         {{0, 0}, {28, 35}, {43, 37}, {25, 32}, {37, 31}, {0, 0}}},
         {"capture and leading zero", "A-B\r\n 3.05-10 25x14\r\n", "A", "B", {{5, 10}, {25, 14}}},
         {"one-digit square after a blank",
          "A-B\r\n1. 5-10 21-17\r\n",
@@ -174,8 +189,7 @@ TEST_F(TextGameReader, ChoiceBeyondTheGamesReadsAnEmptyGame) {
 TEST_F(TextGameReader, UnreadableFileIsReportedAndChangesNothing) {
     EXPECT_FALSE(lire_fichier_texte((fichier.parent_path() / "tramdek_absent.txt").string()));
     EXPECT_FALSE(lire_fichier_texte(fichier.parent_path().string()));  // a folder
-    EXPECT_EQ(hote.errors,
-              (std::vector<std::string>(2, "Impossible d'ouvrir ce fichier")));
+    EXPECT_EQ(hote.errors, (std::vector<std::string>(2, "Impossible d'ouvrir ce fichier")));
     EXPECT_EQ(choix_partie_texte, 0);
     attendre_resultats_intacts();
 }

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "board_view/display_state.h"
 #include "board_view/picture_files.h"
@@ -147,7 +149,8 @@ TEST_F(SaisiePosition, ClicksPlaceThePieceOnDarkSquaresOnly) {
     cliquer(40);
     EXPECT_EQ(position.damier[40], DAME_NOIRE);
     EXPECT_EQ(affichage.damier_affiche, position.damier);
-    EXPECT_EQ(historique[3].cases[40 - 1], DAME_NOIRE) << "the record of the current half-move";
+    EXPECT_EQ(historique[0].cases[40 - 1], DAME_NOIRE) << "the position set up begins the record";
+    EXPECT_EQ(coup_courant, 0);
     EXPECT_EQ(etat_match, 0) << "editing the position ends a rated match";
     EXPECT_EQ(form().label("Nbpionsnoirs").caption(), "  2");
     EXPECT_EQ(position.nb_pieces[DAME_NOIRE], 1);
@@ -246,6 +249,79 @@ TEST_F(SaisiePosition, LeavingWithTheComputersTurnMakesItMoveFirst) {
     EXPECT_EQ(affichage.damier_affiche[5], VIDE) << "Black's man has moved";
     EXPECT_EQ(trait, BLANC);
     EXPECT_EQ(fenetre.forcer_ordinateur, 0);
+}
+
+// Training, the computer Black: 43-37, its reply, and setup entered and left with nothing
+// changed: the game stays. Then a take-back, Black to move, and setup entered and left with the
+// turn panel on the player's turn: White, the player's colour, is to move, and the position after
+// 43-37 begins the record. The player moves, and the computer answers.
+TEST_F(SaisiePosition, LeavingSetupTheSideToMoveIsTheOneThePanelShows) {
+    bool pondere = false;
+    cliquer(43);
+    tour_de_boucle(form(), pondere);
+    ASSERT_EQ(dernier_coup, 2);
+    form().menu_item("Installeruneposition1").click();
+    form().menu_item("Installeruneposition1").click();
+    EXPECT_EQ(coup_courant, 2);
+    EXPECT_EQ(dernier_coup, 2);
+    EXPECT_EQ(trait, BLANC);
+    EXPECT_EQ(form().liste("ListBox1").count(), 1);
+
+    form().reprise(form());
+    ASSERT_EQ(trait, NOIR);
+    form().menu_item("Installeruneposition1").click();
+    ASSERT_EQ(form().panel("Couleurjoue").caption(), "Joueur joue");
+    onglet().user_selects(PAGE_LISTE);
+    EXPECT_EQ(fenetre.saisie_position, 0);
+    EXPECT_EQ(trait, BLANC);
+    EXPECT_EQ(calcul_en_cours, 0);
+    EXPECT_EQ(fenetre.forcer_ordinateur, 0);
+    EXPECT_EQ(dernier_coup, 0);
+    EXPECT_EQ(historique[0].cases[37 - 1], PION_BLANC);
+    EXPECT_TRUE(form().liste("ListBox1").lines().empty());
+
+    cliquer(37);
+    cliquer(31);
+    EXPECT_EQ(form().liste("ListBox1").lines(), std::vector<std::string>{" 1.37-31 "});
+    tour_de_boucle(form(), pondere);
+    EXPECT_EQ(dernier_coup, 2);
+    EXPECT_EQ(trait, BLANC);
+    EXPECT_EQ(form().liste("ListBox1").line(0).rfind(" 1.37-31 ", 0), 0u);
+}
+
+// Training: 43-37 and the computer's reply; in setup the board is emptied, White men go on 44
+// and 45 and a Black man on 20. No half-move leads to that position, in the list or in the
+// record: it is record 0, and White's next half-move is the game's first.
+TEST_F(SaisiePosition, APositionSetUpInAGameUnderWayBeginsTheRecord) {
+    bool pondere = false;
+    cliquer(43);
+    tour_de_boucle(form(), pondere);
+    ASSERT_EQ(dernier_coup, 2);
+    form().menu_item("Installeruneposition1").click();
+    form().get<Control>("vider1").click();
+    form().get<Control>("SpeedButton10").click();
+    cliquer(44);
+    cliquer(45);
+    form().get<Control>("SpeedButton12").click();
+    cliquer(20);
+    EXPECT_EQ(dernier_coup, 0);
+    EXPECT_TRUE(form().liste("ListBox1").lines().empty());
+    onglet().user_selects(PAGE_LISTE);
+    EXPECT_EQ(coup_courant, 0);
+    EXPECT_EQ(dernier_coup, 0);
+    EXPECT_EQ(trait, BLANC);
+    TDamier attendu{};
+    uint8_t camp = BLANC;
+    ASSERT_EQ(parse_position("W:W44,45:B20", attendu, camp), "");
+    EXPECT_TRUE(std::equal(attendu.begin() + 1, attendu.end(), historique[0].cases.begin()));
+    EXPECT_EQ(historique[0].depart, 0);
+    EXPECT_EQ(historique[0].arrivee, 0);
+    EXPECT_TRUE(form().liste("ListBox1").lines().empty());
+
+    cliquer(45);
+    cliquer(39);
+    EXPECT_EQ(form().liste("ListBox1").lines(), std::vector<std::string>{" 1.45-39 "});
+    EXPECT_EQ(coup_courant, 1);
 }
 
 TEST_F(SaisiePosition, EnteringWhileTheComputerIsToMoveHandsTheTurnToThePlayer) {

@@ -49,18 +49,19 @@ class Impressions : public FenetreJeu {
         const std::string info = sortie_de("pdfinfo " + pdf);
         return std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : 0;
     }
-    // The words of a page, each with the left and the top of its box, in points.
+    // The words of a page, each with the left, the top and the right of its box, in points.
     struct Mot {
-        double x, y;
+        double x, y, droite;
         std::string texte;
     };
     static std::vector<Mot> mots(const std::string& pdf, int n) {
         const std::string boites = sortie_de("pdftotext -bbox -f " + std::to_string(n) + " -l " +
                                              std::to_string(n) + " " + pdf + " -");
-        const std::regex mot_re("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>");
+        const std::regex mot_re(
+            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>");
         std::vector<Mot> liste;
         for (std::sregex_iterator i(boites.begin(), boites.end(), mot_re), fin; i != fin; ++i)
-            liste.push_back({std::stod((*i)[1]), std::stod((*i)[2]), (*i)[3]});
+            liste.push_back({std::stod((*i)[1]), std::stod((*i)[2]), std::stod((*i)[3]), (*i)[4]});
         return liste;
     }
     static double haut_du_mot(const std::string& pdf, int n, const std::string& mot) {
@@ -144,7 +145,8 @@ TEST_F(Impressions, TheAnalysisOneLineToARowAsManyAsFitAPage) {
 }
 
 // Move lines of every width the list writes (a blank before a one-digit number, a third digit
-// from move 100) stand in six columns: each move begins where the one above it does.
+// from move 100, White's last half-move alone) stand in six columns: each move begins where the
+// one above it does.
 TEST_F(Impressions, TheGamesMovesStandInColumns) {
     ListBox& coups = form().liste("ListBox1");
     coups.clear();
@@ -154,18 +156,26 @@ TEST_F(Impressions, TheGamesMovesStandInColumns) {
                       i % 7 ? "19-23" : "19x28");
         coups.add(ligne);
     }
-    coup_courant = 240;
+    coups.add("121.43-37 ");
+    coup_courant = 241;
     const std::string pdf = imprimer(&TForm1::Imprimer1Click);
-    std::map<double, std::vector<double>> rangees;  // the left of each move, by row
-    for (const Mot& m : mots(pdf, 1))
-        if (std::regex_match(m.texte, std::regex("[0-9]+x[0-9]+|[0-9]+-[0-9]+")))
-            rangees[m.y].push_back(m.x);
-    ASSERT_EQ(rangees.size(), 20u);
-    const std::vector<double>& premiere = rangees.begin()->second;
-    ASSERT_EQ(premiere.size(), 6u);
-    for (const auto& [y, xs] : rangees) {
-        ASSERT_EQ(xs.size(), 6u) << y;
-        for (size_t k = 0; k < 6; ++k) EXPECT_NEAR(xs[k], premiere[k], 0.5) << "row " << y;
+    // By row, where each of Black's moves begins and where each number with White's move ends.
+    std::map<double, std::vector<double>> noirs, blancs;
+    for (const Mot& m : mots(pdf, 1)) {
+        if (std::regex_match(m.texte, std::regex("[0-9]+[-x][0-9]+"))) noirs[m.y].push_back(m.x);
+        if (std::regex_match(m.texte, std::regex("[0-9]+\\.[0-9]+[-x][0-9]+")))
+            blancs[m.y].push_back(m.droite);
+    }
+    ASSERT_EQ(noirs.size(), 20u);
+    ASSERT_EQ(blancs.size(), 21u);
+    for (const auto* colonnes : {&noirs, &blancs}) {
+        const std::vector<double>& premiere = colonnes->begin()->second;
+        ASSERT_EQ(premiere.size(), 6u);
+        for (const auto& [y, xs] : *colonnes) {
+            ASSERT_EQ(xs.size(), y == blancs.rbegin()->first ? 1u : 6u) << y;
+            for (size_t k = 0; k < xs.size(); ++k)
+                EXPECT_NEAR(xs[k], premiere[k], 0.5) << "row " << y;
+        }
     }
     dans_les_marges(pdf);
 }

@@ -49,26 +49,32 @@ TEST_F(PartiesTexte, AnExportedGameImportsAsTheSameGame) {
     EXPECT_EQ(coup_courant, 5);
     EXPECT_EQ(trait, NOIR);
     EXPECT_EQ(form().label("Nom_blanc").caption(), "Alpha");
-    EXPECT_EQ(form().label("N3D").caption().rfind("Beta", 0), 0u);
+    EXPECT_EQ(form().label("Nom_noir").caption(), "Beta") << "the score is not part of the name";
     EXPECT_EQ(form().liste("ListBox1").lines(),
               (Lignes{" 1.44-38 26-33", " 2.45-39 33x44", " 3.49x38 "}));
     EXPECT_EQ(affichage.damier_affiche[38], PION_BLANC);
     EXPECT_EQ(affichage.damier_affiche[44], VIDE);
     const auto record = historique;
 
-    // Only the complete moves are written, four list lines to a text line.
-    form().label("N3D").set_caption("Beta");
-    form().label("Nom_noir").set_caption("Beta");
-    fenetre.resultat_partie = 3;
-    exporter("export");
-    EXPECT_EQ(dossier_.lire("export.txt"),
-              (Lignes{"Alpha-Beta ", "Quorel101", " 1.44-38 26-33   2.45-39 33x44  "}));
-    EXPECT_EQ(fs::current_path(), dossier_.chemin());
-    importer("export.txt");
-    EXPECT_EQ(dernier_coup, 4);
-    for (int h = 0; h <= 4; ++h) {
-        EXPECT_EQ(historique[h].cases, record[h].cases) << h;
-        EXPECT_EQ(historique[h].depart, record[h].depart) << h;
+    // The game up to the half-move shown, White's last one included, four list lines to a text
+    // line; with a result and without, it reads back as the same game under the same names.
+    for (const int32_t resultat : {1, 3}) {
+        SCOPED_TRACE(resultat);
+        fenetre.resultat_partie = resultat;
+        exporter("export");
+        EXPECT_EQ(dossier_.lire("export.txt"),
+                  (Lignes{resultat == 1 ? "Alpha-Beta  1-1" : "Alpha-Beta ", "Quorel101",
+                          " 1.44-38 26-33   2.45-39 33x44   3.49x38  "}));
+        EXPECT_EQ(fs::current_path(), dossier_.chemin());
+        importer("export.txt");
+        EXPECT_EQ(dernier_coup, 5);
+        for (int h = 0; h <= 5; ++h) {
+            EXPECT_EQ(historique[h].cases, record[h].cases) << h;
+            EXPECT_EQ(historique[h].depart, record[h].depart) << h;
+        }
+        EXPECT_EQ(form().label("Nom_blanc").caption(), "Alpha");
+        EXPECT_EQ(form().label("Nom_noir").caption(), "Beta");
+        EXPECT_STREQ(nom_joueur_noir.data(), "Beta");
     }
 }
 
@@ -100,12 +106,13 @@ TEST_F(PartiesTexte, TheResultLineAndTheMoveLinesOfLongerGames) {
         int32_t coup, resultat;
         Lignes attendu;
     } cas[] = {
-        {7, 2, {"A%sB-B  2-0", "Quorel101", " 1.x   2.x   3.x  "}},
+        {7, 2, {"A%sB-B  2-0", "Quorel101", " 1.x   2.x   3.x   4.x  "}},
         {22,
          0,
          {"A%sB-B  0-2", "Quorel101", " 1.x   2.x   3.x   4.x  ", " 5.x   6.x   7.x   8.x  ",
           " 9.x   10.x   11.x  "}},
-        {1, 3, {"A%sB-B ", "Quorel101"}},
+        {1, 3, {"A%sB-B ", "Quorel101", " 1.x  "}},
+        {0, 3, {"A%sB-B ", "Quorel101"}},
     };
     for (const auto& c : cas) {
         coup_courant = c.coup;

@@ -11,6 +11,8 @@
 #include "game_window/clocks.h"
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
+#include "game_window/move_list.h"
+#include "game_window/navigation.h"
 #include "game_window/piece_counts.h"
 #include "game_window/small_forms.h"
 #include "game_window/window_state.h"
@@ -199,9 +201,15 @@ bool ligne_marquee(int32_t meilleur, int32_t s) {
 }
 
 TLignesAnalyse lignes_analyse(int langue, const TValeursAnalyse& v) {
-    const TLigneAnalyse l{v.p / 2 + 1,   nom(v.joue.depart), nom(v.joue.arrivee), affiche(-v.s),
-                          nom(v.depart), nom(v.arrivee),     affiche(v.meilleur)};
-    const bool noir = v.p % 2 == 1;
+    // Numbered and coloured as the move list shows the half-move played from position p.
+    const TLigneAnalyse l{lignes_completes(v.p) + 1,
+                          nom(v.joue.depart),
+                          nom(v.joue.arrivee),
+                          affiche(-v.s),
+                          nom(v.depart),
+                          nom(v.arrivee),
+                          affiche(v.meilleur)};
+    const bool noir = trait_apres(v.p, v.p % 2 == 0 ? BLANC : NOIR) == NOIR;
     TLignesAnalyse lignes{ligne_analyse(langue, ListeAnalyse::fenetre_analyse, noir, l),
                           ligne_analyse(langue, ListeAnalyse::ListBox6, noir, l)};
     if (!ligne_marquee(v.meilleur, v.s)) return lignes;

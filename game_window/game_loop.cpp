@@ -4,6 +4,7 @@
 #include "engine/position.h"
 #include "engine/search_driver.h"
 #include "game_window/form1.h"
+#include "game_window/move_list.h"
 #include "game_window/window_state.h"
 #include "languages/run_time_texts.h"
 #include "platform/application.h"
@@ -89,7 +90,7 @@ void tour_de_boucle(TForm1& form, bool& pondere) {
     if (form.ui.Ordinateurcontreordinateur1.checked()) calcul_en_cours = 1;
     panneau_de_mode(form);
     etats_des_commandes(form);
-    form.ui.Nbcoups3d.set_caption("Coups : " + std::to_string(coup_courant / 2 + 1));
+    form.ui.Nbcoups3d.set_caption("Coups : " + std::to_string(lignes_completes(coup_courant) + 1));
 
     const bool humains = form.ui.Humaincontrehumain1.checked();
     const bool ordinateur_joue = !jeu_en_suspens(form) && ((calcul_en_cours == 1 && !humains) ||

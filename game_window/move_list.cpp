@@ -29,10 +29,6 @@ int32_t decalage() {
     return trait_apres(0, BLANC) == NOIR ? 1 : 0;
 }
 
-int32_t ligne_du_demi_coup(int32_t h) {
-    return (h - 1 + decalage()) / 2;
-}
-
 bool demi_coup_blanc(int32_t h) {
     return (h + decalage()) % 2 == 1;
 }
@@ -54,6 +50,19 @@ std::string ligne(int32_t k, int32_t n) {
 }
 
 }  // namespace
+
+int32_t ligne_du_demi_coup(int32_t h) {
+    return (h - 1 + decalage()) / 2;
+}
+
+int32_t lignes_completes(int32_t h) {
+    return (h + decalage()) / 2;
+}
+
+int32_t demi_coup_de_la_ligne(int32_t ligne, int32_t h) {
+    const int32_t avant = std::max(2 * ligne - decalage(), 0);
+    return avant % 2 == h % 2 ? avant : avant + 1;
+}
 
 void ecrire_coup(TForm1& form) {
     ListBox& liste = form.ui.ListBox1;

@@ -11,6 +11,14 @@ class ListBox;
 class TForm1;
 struct TCoup;
 
+// The line (from 0) that holds half-move h of the record.
+int32_t ligne_du_demi_coup(int32_t h);
+// How many lines half-moves 1 to h fill to their end.
+int32_t lignes_completes(int32_t h);
+// The half-move a double click on the line reaches from half-move h: the position of that line
+// with the same side to move, before the line's first half-move or after it.
+int32_t demi_coup_de_la_ligne(int32_t ligne, int32_t h);
+
 // Builds the list again from the game record, half-moves 1 to dernier_coup, and selects its
 // last line.
 void reconstruire_liste(TForm1& form);

@@ -11,6 +11,7 @@
 #include "game_window/clocks.h"
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
+#include "game_window/move_list.h"
 #include "game_window/window_state.h"
 
 namespace {
@@ -19,9 +20,9 @@ bool match_en_cours() {
     return etat_match == 1;
 }
 
-// Step 4: the line of the last complete move up to the current half-move (-1 clears it).
+// Step 4: the last line complete at the current half-move (-1 clears it).
 void selectionner_ligne(TForm1& form) {
-    form.ui.ListBox1.set_item_index(coup_courant / 2 - 1);
+    form.ui.ListBox1.set_item_index(lignes_completes(coup_courant) - 1);
 }
 
 // Step 5: the names shown go into the record reached, so the restore keeps them.
@@ -162,15 +163,17 @@ void TForm1::Aller_fin(Component&) {
     });
 }
 
-// Steps 1, 3, 6, 7, the piece in hand of 10, and 11. The parity of the current half-move is
-// kept, so the side to move stays right.
+// Steps 1, 3, 6, 7, the piece in hand of 10, and 11. The side to move stays, and so does the
+// computer's turn: a search abandoned here starts again from the move reached.
 void TForm1::revenir_n(Component&) {
     if (match_en_cours()) return;
     const int ligne = ui.ListBox1.item_index();
     if (ligne < 0) return;
+    const bool tour_ordinateur = calcul_en_cours == 1 && !ui.Humaincontrehumain1.checked();
     abandonner_recherche();
-    commande_moteur([this, ligne] {
-        const int32_t cible = 2 * ligne + (coup_courant % 2 == 1 ? 1 : 0);
+    commande_moteur([this, ligne, tour_ordinateur] {
+        if (tour_ordinateur) passer_main_ordinateur();
+        const int32_t cible = demi_coup_de_la_ligne(ligne, coup_courant);
         // The list may hold a line beyond the record when the record was cut short.
         if (cible > dernier_coup) return;
         coup_courant = cible;

@@ -123,6 +123,21 @@ TEST_F(Analyse, LinesShowHalvedScoresAndMarkALargeLossOfValue) {
     }
 }
 
+// In a game Black began, the half-move played from position 0 is Black's first, and the one from
+// position 1 White's, on the second line of the move list.
+TEST_F(Analyse, LinesOfAGameBlackBeganNameTheSideThatPlayed) {
+    poser_partie("B:W67,68:B5,6");
+    jouer({{5, 11}, {67, 61}});
+    const struct {
+        int32_t p;
+        const char* debut;
+    } cas[] = {{0, " 1 Noir : joué : "}, {1, " 2 Blanc: joué : "}};
+    for (const auto& c : cas) {
+        const TLignesAnalyse l = lignes_analyse(0, {c.p, {5, 11}, 0, 5, 11, 0, {}});
+        EXPECT_EQ(l.fenetre.rfind(c.debut, 0), 0u) << l.fenetre;
+    }
+}
+
 TEST_F(Analyse, AWalkFromTheEndLinesEveryHalfMoveAboveTheLegendsAndEndsAtTheStart) {
     form().Analyser(form());
     EXPECT_FALSE(Form4->visible()) << "nothing to analyse at half-move 0";

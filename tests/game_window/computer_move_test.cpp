@@ -1,3 +1,5 @@
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "board_view/display_state.h"
@@ -181,6 +183,54 @@ TEST_F(CoupOrdinateur, AnArrowForwardAtTheLastHalfMoveLeavesTheComputerThinking)
         EXPECT_EQ(trait, BLANC) << c.bouton;
         EXPECT_EQ(calcul_en_cours, 0) << c.bouton;
     }
+}
+
+// Runs a command of the window once, while the search is suspended in its message pumping.
+class CommandePendantRecherche : public Host {
+  public:
+    explicit CommandePendantRecherche(std::function<void()> commande)
+        : commande_(std::move(commande)) {}
+    void pump_messages() override {
+        if (lancee) return;
+        lancee = true;
+        commande_();
+    }
+    bool lancee = false;
+
+  private:
+    std::function<void()> commande_;
+};
+
+// A move of the list double-clicked while the computer thinks: the game goes back to that move,
+// whose side to move is still the computer's colour, and the computer thinks again from there.
+TEST_F(CoupOrdinateur, AMoveChosenInTheListWhileTheComputerThinksIsPlayedFromByTheComputer) {
+    poser_partie("W:W43,50,60:B1,12,20");
+    cliquer(43);
+    bool pondere = true;
+    tour_de_boucle(form(), pondere);
+    cliquer(50);
+    cliquer(44);
+    ASSERT_EQ(coup_courant, 3);
+    ASSERT_EQ(calcul_en_cours, 1);
+    // Without pondering, a turn that is not the computer's returns.
+    MenuItem& reflexion = form().menu_item("Rflexionsurtempsadverse1");
+    const bool avant = reflexion.checked();
+    reflexion.set_checked(false);
+    CommandePendantRecherche hote([] {
+        form().liste("ListBox1").set_item_index(0);
+        form().revenir_n(form());
+    });
+    set_host(&hote);
+    tour_de_boucle(form(), pondere);
+    ASSERT_TRUE(hote.lancee);
+    EXPECT_EQ(coup_courant, 1) << "back after White's first half-move";
+    EXPECT_EQ(trait, NOIR);
+    tour_de_boucle(form(), pondere);
+    set_host(nullptr);
+    reflexion.set_checked(avant);
+    EXPECT_EQ(coup_courant, 2) << "the computer played Black's half-move from there";
+    EXPECT_EQ(trait, BLANC);
+    EXPECT_EQ(calcul_en_cours, 0);
 }
 
 }  // namespace

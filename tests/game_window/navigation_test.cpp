@@ -1,3 +1,4 @@
+#include "game_window/navigation.h"
 #include "board_view/display_state.h"
 #include "engine/game_history.h"
 #include "engine/game_settings.h"
@@ -128,6 +129,43 @@ TEST_F(Navigation, TheSideToMoveAtBothEndsComesFromTheRecord) {
     form().revenir_debut(form());
     form().Aller_fin(form());
     EXPECT_EQ(trait, BLANC);
+}
+
+// In a game Black began, line 1 holds Black's first half-move alone: the selection, the move
+// number of the 3D view and a double click find each half-move on its own line.
+TEST_F(Navigation, AGameBlackBeganIsReplayedLineByLine) {
+    poser_partie("B:W67,68:B5,6");
+    for (auto [d, a] : {std::pair{5, 11}, {67, 61}, {6, 12}, {68, 62}}) jouer(d, a);
+    ASSERT_EQ(coups().lines(),
+              (std::vector<std::string>{" 1.…     05-11", " 2.67-61 06-12", " 3.68-62 "}));
+    struct {
+        int32_t coup;
+        int selection;
+        const char* numero;
+    } positions[] = {
+        {3, 1, "Coups : 3"}, {2, 0, "Coups : 2"}, {1, 0, "Coups : 2"}, {0, -1, "Coups : 1"}};
+    form().Aller_fin(form());
+    for (const auto& p : positions) {
+        while (coup_courant > p.coup) form().reprise(form());
+        EXPECT_EQ(coups().item_index(), p.selection) << p.coup;
+        bool pondere = true;
+        tour_de_boucle(form(), pondere);
+        EXPECT_EQ(form().label("Nbcoups3d").caption(), p.numero) << p.coup;
+    }
+    struct {
+        int32_t depuis;
+        int ligne;
+        int32_t coup;
+    } clics[] = {{4, 0, 0}, {4, 1, 2}, {3, 0, 1}, {3, 1, 1}, {3, 2, 3}};
+    for (const auto& c : clics) {
+        form().Aller_fin(form());
+        while (coup_courant > c.depuis) form().reprise(form());
+        const uint8_t camp = trait;
+        coups().set_item_index(c.ligne);
+        form().revenir_n(form());
+        EXPECT_EQ(coup_courant, c.coup) << c.depuis << " line " << c.ligne;
+        EXPECT_EQ(trait_apres(coup_courant, BLANC), camp) << c.depuis << " line " << c.ligne;
+    }
 }
 
 TEST_F(Navigation, ARatedMatchCannotBeReplayed) {

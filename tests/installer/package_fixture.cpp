@@ -55,6 +55,7 @@ std::vector<std::string> PackageTest::Install(const std::string& answers) {
     ScriptedUserInterface ui(answer_file, transcript);
     TForm1 form(ui, package_);
     form.FormCreate({"_Kelvor", (package_ / "setup.exe").string(), "ignored"});
+    outcome_ = form.Outcome();
     return Lines(transcript.str());
 }
 

@@ -555,3 +555,39 @@ TEST_F(InstallTest, ProgramRunsNonInteractivelyFromItsEnvironment) {
 
 }  // namespace
 }  // namespace installer
+
+namespace installer {
+namespace {
+
+// On a machine whose environment names the user's folders, the desktop among them, the tests
+// of installations run without reaching them: shortcuts into every location, made in the tests'
+// process and by the setup engine, and the restart of the machine.
+TEST_F(InstallTest, TestsKeepOutOfTheUserFoldersOfTheirMachine) {
+    const std::filesystem::path user = root_ / "user";
+    std::filesystem::create_directories(user / "Desktop");
+    const std::string environment = "HOME='" + user.string() + "' XDG_DATA_HOME='" +
+                                    (user / ".local/share").string() + "' XDG_CONFIG_HOME='" +
+                                    (user / ".config").string() + "' XDG_DESKTOP_DIR='" +
+                                    (user / "Desktop").string() + "' KELVOR_ROOT='" +
+                                    (user / ".local/share/kelvor").string() + "' ";
+    const std::string tests =
+        "InstallTest.ProgramRunsNonInteractivelyFromItsEnvironment:"
+        "InstallTest.FileInUseIsPlacedBesideAndRenamedAtNextStart:"
+        "InstallTest.ShortcutsRegistryAndRegistrationsAreLeftFileByFile:"
+        "SystemIntegrationTest.ShortcutsGoToTheGroupAndTheLocationsAsked";
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+
+    EXPECT_EQ(std::system((environment + "'" + self.string() + "' --gtest_filter=" + tests +
+                           " --gtest_brief=1")
+                              .c_str()),
+              0);
+
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(user)) {
+        left.push_back(entry.path().lexically_relative(user).string());
+    }
+    EXPECT_EQ(left, std::vector<std::string>{"Desktop"});
+}
+
+}  // namespace
+}  // namespace installer

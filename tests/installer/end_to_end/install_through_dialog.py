@@ -69,10 +69,16 @@ def main(engine, builder):
                        check=True)
         shutil.copy(engine, os.path.join(package, "_Kelvor"))
 
-        environment = dict(os.environ, KELVOR_ROOT=machine, HOME=home,
+        # Of the caller's environment only what reaches the display and finds programs: every
+        # folder of the user's that the engine looks up is in the work folder, whatever the
+        # machine running the test names (its desktop in XDG_DESKTOP_DIR, say), and no answer
+        # file or transcript of the caller's takes the place of the windows.
+        environment = {name: os.environ[name] for name in ("PATH", "DISPLAY", "XAUTHORITY")
+                       if name in os.environ}
+        environment.update(KELVOR_ROOT=machine, HOME=home,
                            XDG_DATA_HOME=os.path.join(home, ".local/share"),
-                           XDG_CONFIG_HOME=os.path.join(home, ".config"))
-        environment.pop("KELVOR_ANSWERS", None)
+                           XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                           XDG_DESKTOP_DIR=os.path.join(home, "Desktop"))
         installer = subprocess.Popen([os.path.join(package, "_Kelvor"),
                                       os.path.join(package, "setup.exe")], env=environment)
         try:

@@ -2,7 +2,8 @@
 """Installs a package through the setup engine's windows, as a person does: the backdrop
 shows, the destination dialog asks, another destination is typed into it and Continue is
 clicked; the package, in volumes beside the setup source, then lands there with its
-shortcuts, its registry entry, its uninstaller with its Uninstall key, and its log.
+shortcuts, its registry entry, its uninstaller with its Uninstall key, and its log. Cancelled
+in the dialog first, the run says so in its box and in its exit status, and installs nothing.
 
 Usage: install_through_dialog.py <setup engine> <package builder>   (needs a display, xdotool)
 """
@@ -35,6 +36,8 @@ UNINSTALLER = "the uninstaller"
 DESTINATION = r"C:\Apps\Driven"
 EDIT_BOX = (100, 38)     # inside the destination box, in the dialog's coordinates
 CONTINUE = (236, 244)    # the middle of the Continue button
+CANCEL = (315, 244)      # the middle of the Cancel button
+CANCELLED = 2            # the exit status of a run the user cancelled
 
 
 def xdotool(*arguments):
@@ -79,8 +82,21 @@ def main(engine, builder):
                            XDG_DATA_HOME=os.path.join(home, ".local/share"),
                            XDG_CONFIG_HOME=os.path.join(home, ".config"),
                            XDG_DESKTOP_DIR=os.path.join(home, "Desktop"))
-        installer = subprocess.Popen([os.path.join(package, "_Kelvor"),
-                                      os.path.join(package, "setup.exe")], env=environment)
+        command = [os.path.join(package, "_Kelvor"), os.path.join(package, "setup.exe")]
+        installer = subprocess.Popen(command, env=environment)
+        try:
+            dialog = xdotool("search", "--sync", "--name", "^Installation parameters$").split()[0]
+            click(dialog, CANCEL)
+            box = xdotool("search", "--sync", "--name", "^Information$").split()[0]
+            xdotool("windowfocus", "--sync", box, "key", "Return")
+            status = installer.wait(timeout=60)
+        finally:
+            if installer.poll() is None:
+                installer.kill()
+        assert status == CANCELLED, "the cancelled run ended with %d" % status
+        assert not os.path.exists(os.path.join(machine, "C", "Program Files", "Tool"))
+
+        installer = subprocess.Popen(command, env=environment)
         try:
             dialog = xdotool("search", "--sync", "--name", "^Installation parameters$").split()[0]
             xdotool("windowfocus", "--sync", dialog)

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 int create_file_beside(const std::string& target, std::string& temporary) {
     // A hidden name in the target's folder, so the rename stays on one file system; of the

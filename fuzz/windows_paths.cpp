@@ -12,6 +12,7 @@ namespace {
 
 const std::filesystem::path& machine() {
     static const std::filesystem::path root = [] {
+        fuzz::scratch_home();
         const std::filesystem::path r = fuzz::scratch_folder() / "machine";
         std::filesystem::create_directories(r);
         installer::SetStandInRoot(r);
@@ -34,7 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     if (installer::FolderPart(path) + installer::FileNamePart(path) != path) std::abort();
     if (const auto host = installer::HostPath(path)) {
-        if (!inside(*host, root)) std::abort();
+        // The drives, or the user's folders that shell folders stand for (the menus, the
+        // session start, the desktop), which are in the scratch home.
+        if (!inside(*host, root) && !inside(*host, fuzz::scratch_home())) std::abort();
         const std::string back = installer::WindowsPathOf(*host);
         if (back.empty() || installer::HostPath(back) != host->lexically_normal()) std::abort();
     }

@@ -13,6 +13,7 @@ constexpr size_t kMembersTried = 16;
 
 const std::filesystem::path& machine() {
     static const std::filesystem::path root = [] {
+        fuzz::scratch_home();
         const std::filesystem::path r = fuzz::scratch_folder() / "machine";
         installer::SetStandInRoot(r);
         std::filesystem::create_directories(r / "C");

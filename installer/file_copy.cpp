@@ -205,6 +205,7 @@ void TForm1::AskNextDisk(int disk_number, std::string& file_name) {
     while (!std::filesystem::is_regular_file(name, error)) {
         if (ui_.MessageBox(text, TitleText(*InstallData, "NextDisk"), BoxIcon::none,
                            BoxButtons::ok_cancel) == BoxAnswer::cancel) {
+            cancelled_ = true;
             file_name.clear();
             return;
         }

@@ -88,6 +88,13 @@ void TForm1::FormCreate(const std::vector<std::string>& arguments) {
     for (const std::string& text : {failure_text, save_failure}) {
         if (!text.empty()) Box(EscapeControls(text), kApplicationTitle, BoxIcon::error);
     }
+    // An error ends a run as failed even after the installation counts as done: what follows
+    // it (registry entries, registrations, the final command, the log) did not happen.
+    if (failure_text.empty() && save_failure.empty()) {
+        outcome_ = done_        ? InstallOutcome::finished
+                   : cancelled_ ? InstallOutcome::cancelled
+                                : InstallOutcome::failed;
+    }
 }
 
 bool TForm1::RunSequence() {
@@ -258,10 +265,13 @@ bool TForm1::ChooseDestination() {
     question.encoding = CodePage();
 
     DestinationAnswer answer = ui_.AskDestination(question);
-    if (!answer.accepted) return false;
-    DestDir = answer.destination;
-    GroupName = answer.group;
-    return !DestDir.empty();
+    if (answer.accepted) {
+        DestDir = answer.destination;
+        GroupName = answer.group;
+    }
+    // Without a destination the user has stopped the installation.
+    cancelled_ = DestDir.empty();
+    return !cancelled_;
 }
 
 void TForm1::ReadApplicationFields() {

@@ -31,6 +31,9 @@ struct TInstallObj {
     bool SharedFlag = false;
 };
 
+// How a run ended; it is the program's exit status.
+enum class InstallOutcome : int { finished = 0, failed = 1, cancelled = 2 };
+
 struct InstalledFile {
     std::string target;  // full Windows path
     TInstallObj object;
@@ -45,6 +48,9 @@ class TForm1 {
     // The whole run. Arguments are those of the program, the program's own name first; only
     // argument 1, the setup source file, is used.
     void FormCreate(const std::vector<std::string>& arguments);
+    // Finished only when the installation was done and no error ended the run; cancelled when
+    // the user declined a question the installation cannot go on without.
+    InstallOutcome Outcome() const { return outcome_; }
 
     void ReadSystemFolders();
     bool CheckDataIntegrity(int32_t value) const;
@@ -124,6 +130,8 @@ class TForm1 {
     Backdrop backdrop_;
     bool progress_shown_ = false;
     bool done_ = false;
+    bool cancelled_ = false;
+    InstallOutcome outcome_ = InstallOutcome::failed;
 };
 
 }  // namespace installer

@@ -2,7 +2,8 @@
 // install.dat beside this program; the drives live under KELVOR_ROOT. With a display and no
 // answer file it shows its windows. Without them, the dialogs are answered from the file
 // named by KELVOR_ANSWERS and every box is written to KELVOR_TRANSCRIPT (or to the standard
-// error).
+// error). The exit status tells how the run ended (installer::InstallOutcome): 0 finished,
+// 1 failed, 2 cancelled by the user.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -54,9 +55,9 @@ int main(int argc, char** argv) {
         }
         installer::TForm1 form(*ui, ProgramFolder(argv[0]));
         form.FormCreate(std::vector<std::string>(argv, argv + argc));
+        return static_cast<int>(form.Outcome());
     } catch (const std::exception& failure) {
         std::cerr << "_Kelvor: " << failure.what() << '\n';
-        return 1;
+        return static_cast<int>(installer::InstallOutcome::failed);
     }
-    return 0;
 }

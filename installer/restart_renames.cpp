@@ -55,6 +55,14 @@ class FileInRoot {
                renameat(folder_, name_.c_str(), target.folder_, target.name_.c_str()) == 0;
     }
     bool Delete() const { return IsPlainFile() && unlinkat(folder_, name_.c_str(), 0) == 0; }
+    // The same name in the same folder, however the path spells it; letter case aside, as the
+    // machine's own file names go.
+    bool IsSameFileAs(const FileInRoot& other) const {
+        struct stat mine, theirs;
+        return found() && other.found() && fstat(folder_, &mine) == 0 &&
+               fstat(other.folder_, &theirs) == 0 && mine.st_dev == theirs.st_dev &&
+               mine.st_ino == theirs.st_ino && SameTextIgnoringCase(name_, other.name_);
+    }
 
   private:
     int folder_ = -1;
@@ -72,17 +80,25 @@ std::vector<std::string> ApplyRestartRenames() {
     const FileInRoot list(RenameListPath());
     if (!list.IsPlainFile()) return failures;
     const TInsFile renames(*HostPath(RenameListPath()));
+    // The list is kept as it was read before any line is carried out, and no line moves or
+    // deletes it or its kept copy, nor puts another file in their place: they are the
+    // machine's own, and a file put in the list's place would be carried out at the next start.
+    const FileInRoot kept(WindowsFolder() + "\\WININIT.BAK");
+    if (!list.RenameTo(kept)) {
+        failures.push_back("Cannot keep " + RenameListPath() + " as WININIT.BAK");
+    }
+    const auto machines_own = [&](const FileInRoot& file) {
+        return file.IsSameFileAs(list) || file.IsSameFileAs(kept);
+    };
     for (const std::string& line : renames.ReadSectionValues("Rename")) {
         const size_t equals = line.find('=');
         const std::string target = line.substr(0, equals);
         const std::string source = line.substr(equals + 1);
         const FileInRoot from(source);
-        const bool done =
-            SameTextIgnoringCase(target, "NUL") ? from.Delete() : from.RenameTo(FileInRoot(target));
+        const FileInRoot to(target);
+        const bool done = !machines_own(from) && !machines_own(to) &&
+                          (SameTextIgnoringCase(target, "NUL") ? from.Delete() : from.RenameTo(to));
         if (!done) failures.push_back("Cannot rename " + source + " to " + target);
-    }
-    if (!list.RenameTo(FileInRoot(WindowsFolder() + "\\WININIT.BAK"))) {
-        failures.push_back("Cannot keep " + RenameListPath() + " as WININIT.BAK");
     }
     return failures;
 }

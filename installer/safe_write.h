@@ -1,16 +1,14 @@
 #pragma once
-// Files are written under a temporary name in their own folder and renamed into place, so a
-// failed or interrupted write never leaves a half-written file under the real name.
+// Files are written whole under a new temporary name in their own folder and renamed into
+// place (platform/file_replacement.h), so a failed or interrupted write never leaves a
+// half-written file under the real name and nothing planted beside it takes the bytes.
 #include <filesystem>
 #include <string>
 
 namespace installer {
 
-// A temporary name beside the target that no other writer of this process uses.
-std::filesystem::path TemporaryNameBeside(const std::filesystem::path& target);
-
-// Writes the bytes to a temporary file and renames it over the target. Throws
-// std::runtime_error when the file cannot be written.
+// Writes the bytes as the whole new content of the target. Throws std::runtime_error when the
+// file cannot be written.
 void WriteFileReplacing(const std::filesystem::path& target, const std::string& bytes);
 
 }  // namespace installer

@@ -1,6 +1,5 @@
 #include "installer/zip_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -15,8 +14,8 @@
 #include "installer/ins_file.h"
 #include "installer/message_text.h"
 #include "installer/plain_text.h"
-#include "installer/safe_write.h"
 #include "installer/stand_in_system.h"
+#include "platform/file_replacement.h"
 
 namespace installer {
 
@@ -41,21 +40,19 @@ uint32_t Get32(const uint8_t* p) {
 // size the member declares is refused, so no member fills a disk past what it announced.
 class TargetWriter : public InflateSink {
   public:
-    TargetWriter(std::ofstream& out, int64_t declared_size)
+    TargetWriter(ReplacementFile& out, int64_t declared_size)
         : out_(out), room_(std::max<int64_t>(declared_size, 0)) {}
     bool Write(std::span<const uint8_t> bytes) override {
         if (static_cast<int64_t>(bytes.size()) > room_) return false;
         room_ -= static_cast<int64_t>(bytes.size());
-        out_.write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
-        if (!out_) return false;
+        if (!out_.write(bytes.data(), bytes.size())) return false;
         crc_ = UpdateCrc(crc_, bytes.data(), bytes.size());
         return true;
     }
     uint32_t Crc() const { return ~crc_; }
 
   private:
-    std::ofstream& out_;
+    ReplacementFile& out_;
     int64_t room_;
     uint32_t crc_ = kCrcStart;
 };
@@ -65,12 +62,12 @@ std::string HostSpelling(const std::string& name, uint16_t flags) {
     return flags & kUtf8NameFlag ? DisplayText(name) : HostName(name);
 }
 
-void SetTimeAndAttributes(const std::filesystem::path& file, const TFileItem& item) {
+void SetTimeAndAttributes(const ReplacementFile& file, const TFileItem& item) {
     if (std::optional<std::time_t> time = DosDateTimeToTime(item.DosDateTime)) {
         struct timespec times[2] = {{*time, 0}, {*time, 0}};
-        utimensat(AT_FDCWD, file.c_str(), times, 0);
+        futimens(file.descriptor(), times);
     }
-    chmod(file.c_str(), (item.Attributes & kReadOnlyAttribute) ? 0444 : 0644);
+    fchmod(file.descriptor(), (item.Attributes & kReadOnlyAttribute) ? 0444 : 0644);
 }
 
 }  // namespace
@@ -292,36 +289,17 @@ bool TZipFile::ExtractItem(size_t index) {
     if (!FolderExists(item.DestDir)) MakeFolderPath(item.DestDir);
     if (!FolderExists(item.DestDir)) return false;
 
-    const std::filesystem::path temporary = TemporaryNameBeside(*target);
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
+    ReplacementFile out(target->string());
+    if (!out.is_open()) return false;
     TargetWriter writer(out, item.UncompressedSize);
-    bool complete;
-    try {
-        complete = CopyMemberData(item, writer);
-    } catch (...) {
-        // A volume whose name holds no number: the error goes to the caller, the
-        // half-written temporary file does not stay.
-        out.close();
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        throw;
-    }
-    out.close();
-    std::error_code error;
+    // A volume whose name holds no number throws: the error goes to the caller, and the
+    // half-written temporary file goes with the replacement.
+    const bool complete = CopyMemberData(item, writer);
     // An empty member has no CRC, time or attributes to check or give.
     const bool checked = item.CompressedSize == 0 || item.Crc32 == 0 || item.Crc32 == writer.Crc();
-    if (!complete || failed_ || !out || !checked) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    if (item.CompressedSize > 0) SetTimeAndAttributes(temporary, item);
-    std::filesystem::rename(temporary, *target, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
+    if (!complete || failed_ || !checked) return false;
+    if (item.CompressedSize > 0) SetTimeAndAttributes(out, item);
+    return out.put_in_place();
 }
 
 }  // namespace installer

@@ -1,10 +1,10 @@
 #include "platform/bitmap.h"
 
 #include <array>
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include "platform/file_replacement.h"
 
 namespace {
 
@@ -133,21 +133,7 @@ void Bitmap::save_bmp(const std::string& path) const {
                   file.begin() + FILE_HEADER + INFO_HEADER + file_stride * (height_ - 1 - y));
     }
 
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(file.data()),
-                  static_cast<std::streamsize>(file.size()));
-        out.close();  // a full disk may only show when the last bytes are flushed
-        if (!out) {
-            std::remove(temporary.c_str());
-            throw BitmapError("Impossible de créer le fichier " + path);
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        std::remove(temporary.c_str());
+    if (!replace_file(path, file.data(), file.size())) {
         throw BitmapError("Impossible de créer le fichier " + path);
     }
 }

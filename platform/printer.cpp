@@ -2,7 +2,6 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+
+#include "platform/file_replacement.h"
 
 namespace {
 
@@ -39,16 +40,14 @@ int printer_pixels(double points) {
 // makes its name unique and creates it exclusively, so nothing already there (or a link put
 // there by another user) takes the write.
 FILE* create_document(const PrintTarget& target, std::string& path) {
-    path = target.queue.empty() ? target.pdf_file + ".XXXXXX"
-                                : (fs::temp_directory_path() / "tramdek_print_XXXXXX").string();
-    const int fd = ::mkstemp(path.data());
-    if (fd < 0) return nullptr;
+    int fd;
     if (target.queue.empty()) {
-        // mkstemp makes the file private; a saved PDF gets the modes of any new file.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
+        fd = create_file_beside(target.pdf_file, path);
+    } else {
+        path = (fs::temp_directory_path() / "tramdek_print_XXXXXX").string();
+        fd = ::mkstemp(path.data());
     }
+    if (fd < 0) return nullptr;
     FILE* file = ::fdopen(fd, "wb");
     if (!file) {
         ::close(fd);

@@ -4,12 +4,11 @@
 #include <FL/Fl_Widget.H>
 
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 #include "platform/application.h"
 #include "platform/basic_controls.h"
+#include "platform/file_replacement.h"
 #include "platform/form.h"
 #include "platform/list_box.h"
 #include "platform/menu.h"
@@ -76,9 +75,8 @@ void answer_request(void*) {
     if (!request) return;
     request = 0;
     // Written whole under a temporary name, so that the reader never sees half a file.
-    const std::string temporary = std::string(file) + ".tmp";
-    std::ofstream(temporary, std::ios::binary) << screen_text(application().forms());
-    std::rename(temporary.c_str(), file);
+    const std::string text = screen_text(application().forms());
+    replace_file(file, text.data(), text.size());
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "platform/text_list_file.h"
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
+#include "platform/file_replacement.h"
 #include "platform/text_encoding.h"
 
 std::vector<std::string> read_text_list(const std::string& path) {
@@ -24,20 +24,9 @@ std::vector<std::string> read_text_list(const std::string& path) {
 }
 
 void write_text_list(const std::string& path, const std::vector<std::string>& lines) {
-    const std::string temporary = path + ".tmp";
-    std::error_code ec;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        for (const auto& line : lines) out << utf8_to_cp1252(line) << "\r\n";
-        out.close();
-        if (!out) {
-            std::filesystem::remove(temporary, ec);
-            throw std::runtime_error("Impossible de créer le fichier " + path);
-        }
-    }
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ec);
+    std::string bytes;
+    for (const auto& line : lines) bytes += utf8_to_cp1252(line) + "\r\n";
+    if (!replace_file(path, bytes.data(), bytes.size())) {
         throw std::runtime_error("Impossible de créer le fichier " + path);
     }
 }

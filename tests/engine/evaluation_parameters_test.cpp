@@ -1,4 +1,5 @@
 // The parameter block and its 1166-byte file.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 
 #include "engine/host.h"
 #include "tests/engine/evaluation_fixture.h"
+#include "tests/platform/full_disk.h"
 
 namespace {
 
@@ -39,6 +41,14 @@ class ParameterFileTest : public EvaluationTest {
     }
 
     std::string chemin(const char* nom) const { return (dossier_ / nom).string(); }
+    // The names in the folder, sorted.
+    std::vector<std::string> noms() const {
+        std::vector<std::string> n;
+        for (const auto& entree : fs::directory_iterator(dossier_))
+            n.push_back(entree.path().filename().string());
+        std::sort(n.begin(), n.end());
+        return n;
+    }
 
     static Octets lire(const std::string& chemin) {
         std::ifstream f(chemin, std::ios::binary);
@@ -67,7 +77,20 @@ TEST_F(ParameterFileTest, LoadThenSaveReproducesTheFileByteForByte) {
     sauver_parametres(chemin("b.par"));
     EXPECT_EQ(lire(chemin("b.par")), fichier);
     EXPECT_TRUE(host_.errors.empty());
-    EXPECT_FALSE(fs::exists(chemin("b.par.tmp")));
+    EXPECT_EQ(noms(), (std::vector<std::string>{"a.par", "b.par"}));
+}
+
+// A link beside the file, at the name its temporary file once had, takes nothing: the file is
+// written to a new file of its own and renamed into place.
+TEST_F(ParameterFileTest, SavingWritesNothingThroughALinkBesideTheFile) {
+    const Octets autre = au_hasard(100, 9);
+    ecrire(chemin("autre.dat"), autre);
+    fs::create_symlink(chemin("autre.dat"), chemin("b.par.tmp"));
+    sauver_parametres(chemin("b.par"));
+    EXPECT_EQ(lire(chemin("autre.dat")), autre);
+    EXPECT_EQ(lire(chemin("b.par")).size(), static_cast<size_t>(TAILLE_FICHIER_PARAMETRES));
+    EXPECT_FALSE(fs::is_symlink(chemin("b.par")));
+    EXPECT_EQ(noms(), (std::vector<std::string>{"autre.dat", "b.par", "b.par.tmp"}));
 }
 
 TEST_F(ParameterFileTest, FieldsAreReadFromTheirOffsets) {
@@ -159,13 +182,16 @@ TEST_F(ParameterFileTest, AFailedSaveShowsTheErrorBoxAndKeepsTheOldFile) {
     EXPECT_FALSE(fs::exists(chemin("absent")));
     EXPECT_EQ(tampon_parametres[73 + 8], 0);  // the image is that of the last load (none)
 
-    // A file in the way of the temporary name: the old file stays whole.
+    // A disk that fills up during the write: the old file stays whole, and alone.
     const Octets ancien = au_hasard(TAILLE_FICHIER_PARAMETRES, 13);
     ecrire(chemin("c.par"), ancien);
-    fs::create_directory(chemin("c.par.tmp"));
-    sauver_parametres(chemin("c.par"));
+    {
+        const FullDisk plein;
+        sauver_parametres(chemin("c.par"));
+    }
     EXPECT_EQ(host_.errors.size(), 2u);
     EXPECT_EQ(lire(chemin("c.par")), ancien);
+    EXPECT_EQ(noms(), std::vector<std::string>{"c.par"});
 }
 
 TEST_F(ParameterFileTest, TheDefaultFileIsBuiltAndSane) {

@@ -11,6 +11,7 @@
 #include "engine/move_lists.h"
 #include "engine/position.h"
 #include "tests/engine/recording_host.h"
+#include "tests/platform/full_disk.h"
 
 namespace {
 
@@ -154,7 +155,8 @@ TEST_F(GameFile, WritesBackTheBytesItRead) {
     ASSERT_TRUE(charger_partie(chemin("b.dam")));
     ASSERT_TRUE(sauver_partie(chemin("c.dam")));
     EXPECT_EQ(lire(chemin("c.dam")), origine);
-    EXPECT_FALSE(fs::exists(chemin("b.dam.tmp")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dossier), fs::directory_iterator()), 3)
+        << "a temporary file stays behind";
 }
 
 TEST_F(GameFile, FileWithoutSettingsGetsTheDefaults) {
@@ -309,11 +311,15 @@ TEST_F(GameFile, MissingFileIsReportedAndChangesNothing) {
 TEST_F(GameFile, FailedSaveIsReportedAndLeavesTheOldFileWhole) {
     const Octets ancien = fichier_avec_reglages();
     const std::string cible = ecrire("last72.dam", ancien);
-    fs::create_directory(cible + ".tmp");  // the temporary file cannot be created
     coup_courant = 0;
-    EXPECT_FALSE(sauver_partie(cible));
+    {
+        const FullDisk plein;
+        EXPECT_FALSE(sauver_partie(cible));
+    }
     EXPECT_EQ(boite.errors.size(), 1u);
     EXPECT_EQ(lire(cible), ancien);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dossier), fs::directory_iterator()), 1)
+        << "the temporary file stays behind";
 
     boite.errors.clear();
     EXPECT_FALSE(sauver_partie(chemin("no_such_folder/a.dam")));

@@ -123,7 +123,10 @@ TEST_F(LearnedPositions, FailedSaveIsReportedAndLeavesNoFile) {
     std::filesystem::create_directory("occupe.dal");
     sauver_lecon("occupe.dal", 10);
     EXPECT_TRUE(std::filesystem::is_directory("occupe.dal"));
-    EXPECT_FALSE(std::filesystem::exists("occupe.dal.tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier_.path()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "the temporary file stays behind";
     EXPECT_EQ(host_.errors.size(), 2u);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "installer/folders.h"
+#include "installer/registry_store.h"
 #include "package_fixture.h"
 
 namespace installer {
@@ -163,5 +164,33 @@ TEST_F(HostilePackageTest, LinkAtATargetIsReplacedNotWrittenThrough) {
     EXPECT_EQ(Read(Host("C:\\Tool\\readme.txt")), "Read me\r\n");
 }
 
+// Links planted beside the targets, at the names the installer's temporary files once had
+// (".<name>.kelvor-<process>-<n>"): the files, the uninstall log and the registry are each
+// written to a new file of its own, never through a link.
+TEST_F(HostilePackageTest, LinksBesideTheTargetsTakeNothing) {
+    const std::filesystem::path outside = root_ / "outside.txt";
+    Write(outside, "the user's own");
+    Build(Description("Uninstall=1\r\nRegAppKey=Firm\\Tool\r\nRegAppKeyUser=1\r\n"), kReadme);
+    std::filesystem::create_directories(Host("C:\\Tool"));
+    for (const std::filesystem::path& target :
+         {Host("C:\\Tool\\readme.txt"), Host("C:\\Tool\\uninstal.dat"), RegistryStorePath()}) {
+        for (int n = 0; n < 64; ++n) {
+            std::string name = target.filename().string();
+            name.insert(0, 1, '.');
+            name += ".kelvor-" + std::to_string(getpid()) + "-" + std::to_string(n);
+            std::filesystem::create_symlink(outside, target.parent_path() / name);
+        }
+    }
+
+    EXPECT_EQ(Install(),
+              (std::vector<std::string>{"backdrop Installation", Destination("C:\\Tool")}));
+
+    EXPECT_EQ(Read(outside), "the user's own");
+    EXPECT_EQ(Read(Host("C:\\Tool\\readme.txt")), "Read me\r\n");
+    EXPECT_NE(Read(Host("C:\\Tool\\uninstal.dat")).find("0=C:\\Tool\\readme.txt"),
+              std::string::npos);
+    EXPECT_NE(Read(RegistryStorePath()).find("[HKEY_CURRENT_USER\\SOFTWARE\\Firm\\Tool]"),
+              std::string::npos);
+}
 }  // namespace
 }  // namespace installer

@@ -2,6 +2,7 @@
 // transcript of the boxes and what must stay untouched.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <string>
@@ -85,6 +86,7 @@ TEST_F(InstallTest, VolumePackageInstallsEveryFileItsUninstallerAndLog) {
     Write(Host("C:\\Windows\\Temp\\other.tmp"), "not ours");
 
     EXPECT_EQ(Install(), (std::vector<std::string>{"backdrop Tool Setup", kDestinationLine}));
+    EXPECT_EQ(outcome_, InstallOutcome::finished);
 
     const std::map<std::string, std::string> expected = {
         {"C/Program Files/Tool/tool.exe", kSources.at("tool.exe")},
@@ -133,6 +135,7 @@ TEST_F(InstallTest, MissingVolumeIsAskedForAndRefused) {
                                         "box [Next disk] (none) Please insert disk #3 -> ok",
                                         "box [Next disk] (none) Please insert disk #3 -> cancel",
                                         kInterrupted}));
+    EXPECT_EQ(outcome_, InstallOutcome::cancelled);
     // The library runs across the missing volume; the files before it stay installed.
     EXPECT_FALSE(std::filesystem::exists(Host("C:\\Windows\\System\\lib.dll")));
     EXPECT_EQ(Read(Host("C:\\Program Files\\Tool\\tool.exe")), kSources.at("tool.exe"));
@@ -163,6 +166,7 @@ TEST_F(InstallTest, FullDiskStopsBeforeAnyFile) {
             "backdrop Tool Setup", kDestinationLine,
             "box [Warning] (warning) Espace insuffisant (2930 nécessaires, 1024 libres) -> ok",
             kInterrupted}));
+    EXPECT_EQ(outcome_, InstallOutcome::failed);
     EXPECT_TRUE(std::filesystem::is_directory(Host("C:\\Program Files\\Tool")));
     EXPECT_EQ(Installed(), (std::map<std::string, std::string>{{"C.free", "1048576"}}));
 }
@@ -363,6 +367,7 @@ TEST_F(InstallTest, RegistryErrorEndsTheRunAfterTheFiles) {
               (std::vector<std::string>{
                   "backdrop Tool Setup", kDestinationLine,
                   "box [Vantrel 3] (error) Invalid registry key HKEY_CURRENT_USER\\.. -> ok"}));
+    EXPECT_EQ(outcome_, InstallOutcome::failed);
     EXPECT_EQ(Read(Host("C:\\Program Files\\Tool\\tool.exe")), kSources.at("tool.exe"));
     EXPECT_NE(Log().find("[Reg_SharedDLLs]"), std::string::npos);
 }
@@ -384,6 +389,7 @@ TEST_F(InstallTest, DamagedMemberFailsAndKeepsTheEarlierFile) {
                   "backdrop Tool Setup", kDestinationLine,
                   "box [Warning] (warning) Error uncompressing C:\\Windows\\System\\lib.dll -> ok",
                   kInterrupted}));
+    EXPECT_EQ(outcome_, InstallOutcome::failed);
     auto installed = Installed();
     EXPECT_EQ(installed.size(), 5u);
     EXPECT_EQ(installed["C/Program Files/Tool/uninstal.exe"], "the uninstaller");
@@ -405,6 +411,7 @@ TEST_F(InstallTest, EmbeddedArchiveCutShortEndsWithTheReadError) {
     EXPECT_EQ(Install(), (std::vector<std::string>{
                              "backdrop Tool Setup", kDestinationLine, kInterrupted,
                              "box [Vantrel 3] (error) 'xe' is not a valid integer value -> ok"}));
+    EXPECT_EQ(outcome_, InstallOutcome::failed);
     EXPECT_TRUE(std::filesystem::is_empty(Host("C:\\Windows\\System")));
     EXPECT_EQ(Read(Host("C:\\Program Files\\Tool\\tool.exe")), kSources.at("tool.exe"));
 }
@@ -424,6 +431,7 @@ TEST_F(InstallTest, HostileNamesNeverLeaveTheDestination) {
                              "box [Warning] (warning) Error uncompressing "
                              "C:\\Tool\\..\\..\\..\\..\\escape.txt -> ok",
                              kInterrupted}));
+    EXPECT_EQ(outcome_, InstallOutcome::failed);
     const std::map<std::string, std::string> expected = {
         {"C/Tool/up.txt", "Read me\r\n"},
         {"C/Tool/sub/slash.txt", "Read me\r\n"},
@@ -440,6 +448,7 @@ struct StopCase {
     std::string application;  // lines added to [Application]
     std::string answers;
     std::vector<std::string> transcript;
+    InstallOutcome outcome;
 };
 
 TEST_F(InstallTest, StopsBeforeCopyingWithTheirBoxes) {
@@ -451,35 +460,41 @@ TEST_F(InstallTest, StopsBeforeCopyingWithTheirBoxes) {
         {"ID decoding to 0",
          "ID=06F0\r\n",
          "",
-         {"box [Error] (warning) Incomplete data -> ok", kInterrupted}},
+         {"box [Error] (warning) Incomplete data -> ok", kInterrupted},
+         InstallOutcome::failed},
         {"ID of another package",
          "ID=0720\r\n",
          "",
-         {"box [Error] (warning) Corrupted data -> ok", kInterrupted}},
+         {"box [Error] (warning) Corrupted data -> ok", kInterrupted},
+         InstallOutcome::failed},
         {"ID missing",
          "ID=0\r\n",
          "",
-         {kInterrupted, "box [Vantrel 3] (error) '' is not a valid integer value -> ok"}},
+         {kInterrupted, "box [Vantrel 3] (error) '' is not a valid integer value -> ok"},
+         InstallOutcome::failed},
         {"dialog cancelled",
          "",
          "dialog=cancel\n",
          {backdrop,
           "destination [Installation parameters] C:\\Program Files\\Tool | Tool -> cancel",
-          kInterrupted}},
+          kInterrupted},
+         InstallOutcome::cancelled},
         {"empty destination",
          "",
          "destination=\n",
-         {backdrop, "box [Warning] (warning) Destination needed -> ok", refused, kInterrupted}},
+         {backdrop, "box [Warning] (warning) Destination needed -> ok", refused, kInterrupted},
+         InstallOutcome::cancelled},
         {"missing drive",
          "",
          "destination=Q:\\Tool\n",
-         {backdrop, "box [Warning] (warning) Drive Q: does not exist -> ok", refused,
-          kInterrupted}},
+         {backdrop, "box [Warning] (warning) Drive Q: does not exist -> ok", refused, kInterrupted},
+         InstallOutcome::cancelled},
         {"network path",
          "",
          "destination=\\\\server\\share\\Tool\n",
          {backdrop, "box [Warning] (warning) Drive \\: does not exist -> ok", refused,
-          kInterrupted}},
+          kInterrupted},
+         InstallOutcome::cancelled},
         {"destination that cannot be made",
          "",
          "destination=C:\\Windows\\System\\lib.dll\\Tool\n",
@@ -487,13 +502,15 @@ TEST_F(InstallTest, StopsBeforeCopyingWithTheirBoxes) {
           "destination [Installation parameters] C:\\Program Files\\Tool | Tool -> "
           "C:\\Windows\\System\\lib.dll\\Tool | Tool",
           "box [Error] (none) Cannot create folder C:\\Windows\\System\\lib.dll\\Tool -> ok",
-          kInterrupted}},
+          kInterrupted},
+         InstallOutcome::failed},
     };
     for (const StopCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(machine_ / "C" / "Program Files" / "Tool");
         Build(Description("Layout=volumes\r\n", c.application), kSources);
         EXPECT_EQ(Install(c.answers), c.transcript);
+        EXPECT_EQ(outcome_, c.outcome);
         EXPECT_FALSE(std::filesystem::exists(Host("C:\\Program Files\\Tool\\tool.exe")));
         EXPECT_EQ(Read(Host("C:\\Windows\\System\\lib.dll")), "a file where a folder would be");
     }
@@ -507,6 +524,7 @@ TEST_F(InstallTest, AnswerRefusedByTheDialogIsFollowedByTheNext) {
                   "box [Warning] (warning) Destination needed -> ok",
                   "destination [Installation parameters] C:\\Program Files\\Tool | Tool -> "
                   "C:\\Apps\\Tool | Tool"}));
+    EXPECT_EQ(outcome_, InstallOutcome::finished);
     EXPECT_EQ(Read(Host("C:\\Apps\\Tool\\tool.exe")), kSources.at("tool.exe"));
     EXPECT_FALSE(std::filesystem::exists(Host("C:\\Program Files\\Tool")));
 }
@@ -519,11 +537,23 @@ TEST_F(InstallTest, StartErrorsShowOnlyTheirBox) {
                                         "box [Warning] (warning) File " +
                                             (package_ / "setup.exe").string() + " not found -> ok",
                                         kInterrupted}));
+    EXPECT_EQ(outcome_, InstallOutcome::failed);
     EXPECT_EQ(Log(), kLogHead);
 
     std::filesystem::remove(package_ / "install.dat");
     EXPECT_EQ(Install(), (std::vector<std::string>{"box [Install] (error) File INSTALL.DAT not "
                                                    "found. Please run INSTALL.EXE again -> ok"}));
+    EXPECT_EQ(outcome_, InstallOutcome::failed);
+
+    // A shell folder that the registry holds as a number cannot be looked up.
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey(
+        "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", true));
+    registry.WriteInteger("Programs", 1);
+    EXPECT_EQ(Install(),
+              (std::vector<std::string>{
+                  "box [Vantrel 3] (error) Registry value Programs is not a text -> ok"}));
+    EXPECT_EQ(outcome_, InstallOutcome::failed);
 }
 
 TEST_F(InstallTest, FinalCommandIsStartedOrReported) {
@@ -531,6 +561,7 @@ TEST_F(InstallTest, FinalCommandIsStartedOrReported) {
     EXPECT_EQ(Install(), (std::vector<std::string>{
                              "backdrop Tool Setup", kDestinationLine,
                              "box [Error] (warning) Cannot run \"no such program\" -x -> ok"}));
+    EXPECT_EQ(outcome_, InstallOutcome::finished) << "the installation was done";
 
     // The command runs in the destination folder, with its arguments given one by one.
     Build(Description("Layout=volumes\r\n", "CommandLine=touch \"started here\"\r\n"), kSources);
@@ -548,21 +579,27 @@ TEST_F(InstallTest, FinalCommandIsStartedOrReported) {
 namespace installer {
 namespace {
 
+// Its exit status tells a script or a package manager how the run ended: 0 finished, 1 failed,
+// 2 cancelled by the user.
 TEST_F(InstallTest, ProgramRunsNonInteractivelyFromItsEnvironment) {
     Build(Description("Layout=embedded\r\n"), kSources);
     const std::filesystem::path program = package_ / "_Kelvor";
     std::filesystem::copy_file(KELVOR_PROGRAM, program);
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
-    Write(root_ / "answers.txt", "destination=C:\\Apps\\Tool\ngroup=Mine\n");
     const std::filesystem::path transcript = root_ / "transcript.txt";
     const std::string environment = "KELVOR_ROOT='" + machine_.string() + "' KELVOR_ANSWERS='" +
                                     (root_ / "answers.txt").string() + "' KELVOR_TRANSCRIPT='" +
                                     transcript.string() + "' ";
+    const auto run = [&](const std::string& answers, const std::string& arguments) {
+        Write(root_ / "answers.txt", answers);
+        std::filesystem::remove(transcript);
+        const int status =
+            std::system((environment + "'" + program.string() + "'" + arguments).c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    const std::string source = " '" + (package_ / "setup.exe").string() + "'";
 
-    ASSERT_EQ(std::system((environment + "'" + program.string() + "' '" +
-                           (package_ / "setup.exe").string() + "' extra arguments")
-                              .c_str()),
-              0);
+    EXPECT_EQ(run("destination=C:\\Apps\\Tool\ngroup=Mine\n", source + " extra arguments"), 0);
     EXPECT_EQ(Read(transcript),
               "backdrop Tool Setup\n"
               "destination [Installation parameters] C:\\Program Files\\Tool | Tool -> "
@@ -572,12 +609,60 @@ TEST_F(InstallTest, ProgramRunsNonInteractivelyFromItsEnvironment) {
     EXPECT_NE(Read(Host("C:\\Apps\\Tool\\uninstal.dat")).find("0=C:\\Apps\\Tool\\tool.exe"),
               std::string::npos);
 
-    std::filesystem::remove(transcript);
-    ASSERT_EQ(std::system((environment + "'" + program.string() + "'").c_str()), 0);
+    EXPECT_EQ(run("dialog=cancel\n", source), 2);
+    EXPECT_EQ(Read(transcript),
+              "backdrop Tool Setup\n"
+              "destination [Installation parameters] C:\\Program Files\\Tool | "
+              "Tool -> cancel\n" +
+                  kInterrupted + "\n");
+
+    EXPECT_EQ(run("", ""), 1);
     EXPECT_EQ(Read(transcript),
               "box [Erreur] (warning) Ce fichier ne peut pas être exécuté ici. Sa présence est "
               "nécessaire pour être compressé lors de la génération des supports d'installation "
               "-> ok\n");
+
+    std::filesystem::remove(package_ / "install.dat");
+    EXPECT_EQ(run("", source), 1);
+    EXPECT_EQ(Read(transcript),
+              "box [Install] (error) File INSTALL.DAT not found. Please run INSTALL.EXE again "
+              "-> ok\n");
+}
+
+}  // namespace
+}  // namespace installer
+
+namespace installer {
+namespace {
+
+// On a machine whose environment names the user's folders, the desktop among them, the tests
+// of installations run without reaching them: shortcuts into every location, made in the tests'
+// process and by the setup engine, and the restart of the machine.
+TEST_F(InstallTest, TestsKeepOutOfTheUserFoldersOfTheirMachine) {
+    const std::filesystem::path user = root_ / "user";
+    std::filesystem::create_directories(user / "Desktop");
+    const std::string environment = "HOME='" + user.string() + "' XDG_DATA_HOME='" +
+                                    (user / ".local/share").string() + "' XDG_CONFIG_HOME='" +
+                                    (user / ".config").string() + "' XDG_DESKTOP_DIR='" +
+                                    (user / "Desktop").string() + "' KELVOR_ROOT='" +
+                                    (user / ".local/share/kelvor").string() + "' ";
+    const std::string tests =
+        "InstallTest.ProgramRunsNonInteractivelyFromItsEnvironment:"
+        "InstallTest.FileInUseIsPlacedBesideAndRenamedAtNextStart:"
+        "InstallTest.ShortcutsRegistryAndRegistrationsAreLeftFileByFile:"
+        "SystemIntegrationTest.ShortcutsGoToTheGroupAndTheLocationsAsked";
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+
+    EXPECT_EQ(std::system((environment + "'" + self.string() + "' --gtest_filter=" + tests +
+                           " --gtest_brief=1")
+                              .c_str()),
+              0);
+
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(user)) {
+        left.push_back(entry.path().lexically_relative(user).string());
+    }
+    EXPECT_EQ(left, std::vector<std::string>{"Desktop"});
 }
 
 }  // namespace

@@ -21,10 +21,14 @@ void PackageTest::SetUp() {
     package_ = machine_ / "D" / "setup";
     home_ = root_ / "home";
     std::filesystem::create_directories(package_);
+    // Every variable the setup engine reads to find a folder of the user's, for this process
+    // and the programs it starts: whatever the machine running the tests sets, nothing reaches
+    // the user's own menus, desktop, session start or stand-in machine.
     setenv("HOME", home_.c_str(), 1);
     setenv("XDG_DATA_HOME", (home_ / ".local/share").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (home_ / ".config").c_str(), 1);
     unsetenv("XDG_DESKTOP_DIR");
+    setenv("KELVOR_ROOT", machine_.c_str(), 1);
     SetStandInRoot(machine_);
     PrepareStandInMachine();
 }
@@ -55,6 +59,7 @@ std::vector<std::string> PackageTest::Install(const std::string& answers) {
     ScriptedUserInterface ui(answer_file, transcript);
     TForm1 form(ui, package_);
     form.FormCreate({"_Kelvor", (package_ / "setup.exe").string(), "ignored"});
+    outcome_ = form.Outcome();
     return Lines(transcript.str());
 }
 

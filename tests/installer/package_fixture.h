@@ -23,7 +23,8 @@ class PackageTest : public ::testing::Test {
 
     // Builds the package of the description into Package(), from source files given by name.
     void Build(const std::string& description, const std::map<std::string, std::string>& files);
-    // Installs from the package with the answers; gives the transcript lines.
+    // Installs from the package with the answers; gives the transcript lines and keeps how the
+    // run ended in outcome_.
     std::vector<std::string> Install(const std::string& answers = "");
 
     // Host path of a Windows path of the machine.
@@ -40,6 +41,7 @@ class PackageTest : public ::testing::Test {
     std::filesystem::path machine_;  // the stand-in drives
     std::filesystem::path package_;  // D:\setup
     std::filesystem::path home_;     // HOME, XDG_DATA_HOME and XDG_CONFIG_HOME below it
+    InstallOutcome outcome_ = InstallOutcome::failed;
 };
 
 // A form in the middle of a run: its system folders read and its setup script open, with the

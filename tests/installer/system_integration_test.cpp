@@ -335,6 +335,33 @@ TEST_F(SystemIntegrationTest, RestartCarriesOutTheRenameList) {
     EXPECT_EQ(ApplyRestartRenames(), std::vector<std::string>{});
 }
 
+// The list is kept as it was read, whatever its lines name: none moves a file onto the list
+// or its kept copy, or deletes them.
+TEST_F(SystemIntegrationTest, RestartKeepsTheListAsItWasRead) {
+    Write(Host("C:\\src15.txt"), "not a list");
+    Write(Host("C:\\src16.txt"), "not a list either");
+    Write(Host("C:\\Apps\\tool.~ex"), "new copy");
+    const std::string list =
+        "[Rename]\r\n"
+        "C:\\Windows\\WININIT.INI=C:\\src15.txt\r\n"
+        "C:\\Windows\\wininit.bak=C:\\src16.txt\r\n"
+        "NUL=C:\\Windows\\WININIT.BAK\r\n"
+        "C:\\Apps\\tool.exe=C:\\Apps\\tool.~ex\r\n";
+    Write(Host("C:\\Windows\\WININIT.INI"), list);
+
+    EXPECT_EQ(ApplyRestartRenames(),
+              (std::vector<std::string>{"Cannot rename C:\\src15.txt to C:\\Windows\\WININIT.INI",
+                                        "Cannot rename C:\\src16.txt to C:\\Windows\\wininit.bak",
+                                        "Cannot rename C:\\Windows\\WININIT.BAK to NUL"}));
+    const std::map<std::string, std::string> expected = {
+        {"C/src15.txt", "not a list"},
+        {"C/src16.txt", "not a list either"},
+        {"C/Apps/tool.exe", "new copy"},
+        {"C/Windows/WININIT.BAK", list},
+    };
+    EXPECT_EQ(Tree(machine_), expected);
+}
+
 // The list may have been written by anyone who could write the Windows folder: it renames and
 // deletes only files of the drives, and no link takes it elsewhere.
 TEST_F(SystemIntegrationTest, RestartRenamesOnlyInsideTheMachine) {

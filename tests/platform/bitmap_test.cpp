@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -70,7 +71,8 @@ TEST_F(BitmapFiles, RoundTripKeepsEveryPixelOfAnOddWidth) {
     b.save_bmp(path);
     EXPECT_EQ(fs::file_size(path), 54u + 3 * 16);  // 15 bytes a row, padded to 16
     EXPECT_EQ(Bitmap::load_bmp(path), b);
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1)
+        << "the temporary file stays behind";
 }
 
 TEST_F(BitmapFiles, ReadsPaletteDepths) {

@@ -5,7 +5,8 @@ clicked; the package, in volumes beside the setup source, then lands there with 
 shortcuts, its registry entry, its uninstaller with its Uninstall key, and its log. The
 package is one of the Windows-1252 code page and the destination typed holds an accent: the
 folder is named in UTF-8 here and its shortcuts are valid desktop entries, while the log and
-the registry keep the package's bytes.
+the registry keep the package's bytes. Cancelled in the dialog first, the run says so in its
+box and in its exit status, and installs nothing.
 
 Usage: install_through_dialog.py <setup engine> <package builder>   (needs a display, xdotool)
 """
@@ -38,6 +39,8 @@ UNINSTALLER = "the uninstaller"
 DESTINATION = r"C:\Apps\Thé"
 EDIT_BOX = (100, 38)     # inside the destination box, in the dialog's coordinates
 CONTINUE = (236, 244)    # the middle of the Continue button
+CANCEL = (315, 244)      # the middle of the Cancel button
+CANCELLED = 2            # the exit status of a run the user cancelled
 
 
 def xdotool(*arguments):
@@ -72,12 +75,31 @@ def main(engine, builder):
                        check=True)
         shutil.copy(engine, os.path.join(package, "_Kelvor"))
 
-        environment = dict(os.environ, KELVOR_ROOT=machine, HOME=home,
+        # Of the caller's environment only what reaches the display and finds programs: every
+        # folder of the user's that the engine looks up is in the work folder, whatever the
+        # machine running the test names (its desktop in XDG_DESKTOP_DIR, say), and no answer
+        # file or transcript of the caller's takes the place of the windows.
+        environment = {name: os.environ[name] for name in ("PATH", "DISPLAY", "XAUTHORITY")
+                       if name in os.environ}
+        environment.update(KELVOR_ROOT=machine, HOME=home,
                            XDG_DATA_HOME=os.path.join(home, ".local/share"),
-                           XDG_CONFIG_HOME=os.path.join(home, ".config"))
-        environment.pop("KELVOR_ANSWERS", None)
-        installer = subprocess.Popen([os.path.join(package, "_Kelvor"),
-                                      os.path.join(package, "setup.exe")], env=environment)
+                           XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                           XDG_DESKTOP_DIR=os.path.join(home, "Desktop"))
+        command = [os.path.join(package, "_Kelvor"), os.path.join(package, "setup.exe")]
+        installer = subprocess.Popen(command, env=environment)
+        try:
+            dialog = xdotool("search", "--sync", "--name", "^Installation parameters$").split()[0]
+            click(dialog, CANCEL)
+            box = xdotool("search", "--sync", "--name", "^Information$").split()[0]
+            xdotool("windowfocus", "--sync", box, "key", "Return")
+            status = installer.wait(timeout=60)
+        finally:
+            if installer.poll() is None:
+                installer.kill()
+        assert status == CANCELLED, "the cancelled run ended with %d" % status
+        assert not os.path.exists(os.path.join(machine, "C", "Program Files", "Tool"))
+
+        installer = subprocess.Popen(command, env=environment)
         try:
             dialog = xdotool("search", "--sync", "--name", "^Installation parameters$").split()[0]
             xdotool("windowfocus", "--sync", dialog)

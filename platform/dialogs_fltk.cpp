@@ -6,8 +6,6 @@
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Choice.H>
-#include <FL/Fl_File_Chooser.H>
-#include <FL/Fl_File_Input.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Window.H>
@@ -19,6 +17,7 @@
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "platform/file_chooser.h"
 #include "platform/file_filter.h"
 #include "platform/toolkit_text.h"
 #include "platform/toolkit_words.h"
@@ -71,56 +70,6 @@ std::vector<ButtonSpec> default_buttons_of(MessageButtons set) {
                     {w.cancel, MessageResult::cancel}};
     }
     return {};
-}
-
-// The chooser lays its fields out for its English labels, which either stand outside a field
-// on its left or fill a box of their own just left of it: where the label is wider, the field
-// moves right, keeping its right edge, and the box grows with it.
-void make_room_for_labels(Fl_Group& group) {
-    constexpr int GAP = 6;
-    const int left = group.as_window() ? 0 : group.x();
-    const auto move_right = [](Fl_Widget& w, int shift) {
-        w.resize(w.x() + shift, w.y(), w.w() - shift, w.h());
-    };
-    for (int i = 0; i < group.children(); ++i) {
-        Fl_Widget* w = group.child(i);
-        if (Fl_Group* inner = w->as_group()) make_room_for_labels(*inner);
-        if (!w->label() || !*w->label()) continue;
-        fl_font(w->labelfont(), w->labelsize());
-        const int text = static_cast<int>(fl_width(w->label())) + 2 * GAP;
-        const Fl_Align align = w->align();
-        if ((align & FL_ALIGN_LEFT) && !(align & FL_ALIGN_INSIDE)) {
-            if (text > w->x() - left) move_right(*w, text - (w->x() - left));
-        } else if ((align & FL_ALIGN_RIGHT) && (align & FL_ALIGN_INSIDE) && text > w->w()) {
-            const int shift = text - w->w();
-            for (int j = 0; j < group.children(); ++j) {
-                Fl_Widget* field = group.child(j);
-                if (field->x() == w->x() + w->w() && field->y() < w->y() + w->h() &&
-                    w->y() < field->y() + field->h())
-                    move_right(*field, shift);
-            }
-            w->size(text, w->h());
-        }
-    }
-    // The group lays its children out again from these places when the window is resized.
-    group.init_sizes();
-}
-
-// The chooser in our words: room for its labels, and no preview, which writes some words of
-// its own that cannot be translated (our files are no pictures to preview anyway).
-void prepare_chooser(Fl_File_Chooser& chooser) {
-    chooser.preview(0);
-    chooser.previewButton->hide();
-    make_room_for_labels(*chooser.newButton->window());
-}
-
-Fl_Input* name_field(Fl_Group& group) {
-    for (int i = 0; i < group.children(); ++i) {
-        if (auto* field = dynamic_cast<Fl_File_Input*>(group.child(i))) return field;
-        if (Fl_Group* inner = group.child(i)->as_group())
-            if (Fl_Input* field = name_field(*inner)) return field;
-    }
-    return nullptr;
 }
 
 // The name a command proposes, without its folder; a pattern ("*.dam") proposes none.
@@ -226,9 +175,8 @@ class PrintWindow : public Fl_Window {
         Fl_File_Chooser chooser(file_->value(), "PDF (*.pdf)", Fl_File_Chooser::CREATE,
                                 toolkit_words().pdf_file);
         prepare_chooser(chooser);
-        chooser.show();
-        while (chooser.shown()) Fl::wait();
-        if (chooser.count() > 0 && chooser.value()) file_->value(chooser.value());
+        if (const std::optional<std::string> chosen = run_chooser(chooser, nullptr))
+            file_->value(chosen->c_str());
     }
 
     std::vector<std::string> queues_;
@@ -303,7 +251,7 @@ class FltkDialogs : public DialogBackend {
         prepare_chooser(chooser);
         std::string name = proposed_name(request.file_name);
         for (;;) {
-            const std::optional<std::string> chosen = run(chooser, &name);
+            const std::optional<std::string> chosen = run_chooser(chooser, &name);
             if (!chosen || !std::filesystem::is_directory(*chosen)) return chosen;
             // A folder confirmed as the name opens, as in the system's own dialogs.
             chooser.directory(chosen->c_str());
@@ -318,24 +266,7 @@ class FltkDialogs : public DialogBackend {
             request.title.empty() ? toolkit_words().folder_title : request.title;
         Fl_File_Chooser chooser(folder.c_str(), nullptr, Fl_File_Chooser::DIRECTORY, title.c_str());
         prepare_chooser(chooser);
-        return run(chooser, nullptr);
-    }
-
-  private:
-    // The chooser keeps a full path in its name field and makes whatever is typed there one;
-    // as it shows, a file dialog puts there its folder and the name it proposes, if any, so
-    // that the name typed lies in the folder and the field confirmed as it came names the
-    // folder, never a file beside it. The folder browser keeps the folder it shows.
-    static std::optional<std::string> run(Fl_File_Chooser& chooser, const std::string* name) {
-        chooser.show();
-        if (name) {
-            Fl_Input* field = name_field(*chooser.newButton->window());
-            field->value((std::filesystem::path(chooser.directory()) / *name).c_str());
-            field->position(field->size());
-        }
-        while (chooser.shown()) Fl::wait();
-        if (chooser.count() == 0 || !chooser.value()) return std::nullopt;
-        return std::string(chooser.value());
+        return run_chooser(chooser, nullptr);
     }
 
     std::optional<PrintTarget> print_dialog(const PrintDialogRequest& request) override {

@@ -115,7 +115,9 @@ struct ChooserSeen {
     bool shown_again = false;
 };
 ChooserSeen seen;
-std::string typed;
+// What the user does in the chooser once it shows, as xdotool commands ("key ctrl+a",
+// "type partie"), before the Return that confirms.
+std::vector<std::string> user_actions;
 bool warning_expected = false;
 
 void collect(Fl_Group& group) {
@@ -153,7 +155,7 @@ void read_warning(void*) {
     });
 }
 
-// Reads the chooser as it shows, types what the test asks into its name field, and confirms.
+// Reads the chooser as it shows, does what the test asks in its name field, and confirms.
 void look_at_chooser(void*) {
     Fl_Window* chooser = Fl::modal();
     if (!chooser || !chooser->shown()) {
@@ -166,19 +168,18 @@ void look_at_chooser(void*) {
     seen.title = chooser->label() ? chooser->label() : "";
     collect(*chooser);
     GuiTest::focus_now(chooser);
-    if (!typed.empty()) {
-        EXPECT_EQ(std::system(("xdotool type --delay 20 " + typed).c_str()), 0);
-    }
+    for (const std::string& command : user_actions)
+        EXPECT_EQ(std::system(("xdotool " + command).c_str()), 0) << command;
     GuiTest::key_now("Return");
     if (warning_expected)
         Fl::add_timeout(0.5, read_warning);
-    else if (typed.empty())
+    else if (user_actions.empty())
         Fl::add_timeout(1, close_chooser_shown_again);
 }
 
 std::optional<std::string> run_file_dialog(FileDialogKind kind, const std::string& folder,
-                                           const std::string& keys) {
-    typed = keys;
+                                           const std::vector<std::string>& actions) {
+    user_actions = actions;
     warning_expected = kind == FileDialogKind::open;
     Fl::add_timeout(0.2, look_at_chooser);
     Fl::add_timeout(8, give_up);
@@ -188,8 +189,14 @@ std::optional<std::string> run_file_dialog(FileDialogKind kind, const std::strin
     return chosen;
 }
 
-std::optional<std::string> run_save_dialog(const std::string& folder, const std::string& keys) {
-    return run_file_dialog(FileDialogKind::save, folder, keys);
+std::optional<std::string> run_save_dialog(const std::string& folder,
+                                           const std::vector<std::string>& actions) {
+    return run_file_dialog(FileDialogKind::save, folder, actions);
+}
+
+// A name typed in the chooser's name field after what it holds.
+std::vector<std::string> typing(const std::string& name) {
+    return {"type --delay 20 '" + name + "'"};
 }
 
 class ScratchFolder {
@@ -201,6 +208,7 @@ class ScratchFolder {
     }
     ~ScratchFolder() { std::filesystem::remove_all(path_); }
     std::string parametres() const { return (path_ / "Parametres").string(); }
+    std::filesystem::path root() const { return path_; }
 
   private:
     std::filesystem::path path_;
@@ -210,11 +218,58 @@ class ScratchFolder {
 // again rather than naming a file, and a name typed lies in the folder.
 TEST_F(FltkDialogs, SaveDialogStartsInItsFolderWithNoName) {
     ScratchFolder folder;
-    EXPECT_EQ(run_save_dialog(folder.parametres(), ""), std::nullopt);
+    EXPECT_EQ(run_save_dialog(folder.parametres(), {}), std::nullopt);
     EXPECT_EQ(seen.name_field, folder.parametres() + "/");
     EXPECT_TRUE(seen.shown_again);
-    EXPECT_EQ(run_save_dialog(folder.parametres(), "appris"),
+    EXPECT_EQ(run_save_dialog(folder.parametres(), typing("appris")),
               (std::filesystem::path(folder.parametres()) / "appris").string());
+}
+
+// The user's home folder for a while, as "~" names it.
+class Home {
+  public:
+    explicit Home(const std::string& folder) : before_(std::getenv("HOME")) {
+        ::setenv("HOME", folder.c_str(), 1);
+    }
+    ~Home() {
+        if (before_)
+            ::setenv("HOME", before_->c_str(), 1);
+        else
+            ::unsetenv("HOME");
+    }
+
+  private:
+    std::optional<std::string> before_;
+};
+
+// Select all and type, the usual way to name a file: a name typed into the emptied field lies
+// in the chooser's folder (the current folder is another), a path typed whole stands as typed,
+// "~" and "$" included, and a folder's name opens that folder, where the name typed next lies.
+TEST_F(FltkDialogs, ANameTypedIntoTheEmptiedFieldLiesInTheChoosersFolder) {
+    ScratchFolder folder;
+    const std::filesystem::path parametres = folder.parametres();
+    std::filesystem::create_directories(parametres / "Anciens");
+    // Longer than the chooser's folder and "~", which it replaces.
+    const std::filesystem::path personal = folder.root() / "Dossier_personnel";
+    std::filesystem::create_directories(personal);
+    const Home home(personal.string());
+    struct Case {
+        std::vector<std::string> typed;  // after Ctrl+A and BackSpace
+        std::filesystem::path chosen;
+    };
+    const Case cases[] = {
+        {{"type partie"}, parametres / "partie"},
+        {{"type " + (folder.root() / "partie.dal").string()}, folder.root() / "partie.dal"},
+        {{"type Anciens", "key Return", "type partie"}, parametres / "Anciens" / "partie"},
+        {{"type 'prix$2'"}, parametres / "prix$2"},
+        {{"type '~/partie'"}, personal / "partie"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.front());
+        std::vector<std::string> actions = {"key ctrl+a BackSpace"};
+        for (const std::string& command : c.typed) actions.push_back(command);
+        EXPECT_EQ(run_save_dialog(parametres, actions), c.chosen.string());
+    }
 }
 
 TEST_F(FltkDialogs, BoxesAndChooserSpeakTheWordsGiven) {
@@ -223,7 +278,7 @@ TEST_F(FltkDialogs, BoxesAndChooserSpeakTheWordsGiven) {
     EXPECT_EQ(answer(MessageButtons::ok_cancel, "Va bene"), MessageResult::ok);
 
     ScratchFolder folder;
-    run_save_dialog(folder.parametres(), "");
+    run_save_dialog(folder.parametres(), {});
     EXPECT_EQ(seen.title, "Salva con nome");
     for (const char* word :
          {"Mostra:", "Nome file:", "Annulla", "Va bene", "Mostra i file nascosti"})
@@ -237,7 +292,8 @@ TEST_F(FltkDialogs, BoxesAndChooserSpeakTheWordsGiven) {
 TEST_F(FltkDialogs, TheChoosersWarningSpeaksTheWordsGiven) {
     Words italian_words(italian());
     ScratchFolder folder;
-    EXPECT_EQ(run_file_dialog(FileDialogKind::open, folder.parametres(), "assente"), std::nullopt);
+    EXPECT_EQ(run_file_dialog(FileDialogKind::open, folder.parametres(), typing("assente")),
+              std::nullopt);
     EXPECT_EQ(seen.title, "Attenzione");
     for (const char* word : {"Scegliere un file esistente.", "Chiudi"})
         EXPECT_NE(std::find(seen.words.begin(), seen.words.end(), word), seen.words.end()) << word;

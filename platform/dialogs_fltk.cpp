@@ -1,6 +1,5 @@
-// The dialog backend for people: a message box of our own (the toolkit's ready-made boxes
-// cannot take a title, an icon and the button sets together), the toolkit's file chooser,
-// which also browses for folders, and a print dialog of our own that offers the print server's
+// The dialog backend for people: a message box of our own, the toolkit's file chooser, which
+// also browses for folders, and a print dialog of our own that offers the print server's
 // queues and a PDF file. All of them speak the words of toolkit_words().
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
@@ -19,15 +18,11 @@
 #include "platform/dialogs.h"
 #include "platform/file_chooser.h"
 #include "platform/file_filter.h"
+#include "platform/message_box_window.h"
 #include "platform/toolkit_text.h"
 #include "platform/toolkit_words.h"
 
 namespace {
-
-struct ButtonSpec {
-    std::string caption;
-    MessageResult result;
-};
 
 // The toolkit keeps its words in globals, read when a dialog of its own is built: they are put
 // in before each dialog opens.
@@ -54,68 +49,10 @@ void apply_toolkit_words() {
     Fl_File_Chooser::existing_file_label = w.existing_file;
 }
 
-// The buttons of a set, in the toolkit's words of the checked language.
-std::vector<ButtonSpec> default_buttons_of(MessageButtons set) {
-    const ToolkitWords& w = toolkit_words();
-    switch (set) {
-        case MessageButtons::ok:
-            return {{w.ok, MessageResult::ok}};
-        case MessageButtons::ok_cancel:
-            return {{w.ok, MessageResult::ok}, {w.cancel, MessageResult::cancel}};
-        case MessageButtons::yes_no:
-            return {{w.yes, MessageResult::yes}, {w.no, MessageResult::no}};
-        case MessageButtons::yes_no_cancel:
-            return {{w.yes, MessageResult::yes},
-                    {w.no, MessageResult::no},
-                    {w.cancel, MessageResult::cancel}};
-    }
-    return {};
-}
-
 // The name a command proposes, without its folder; a pattern ("*.dam") proposes none.
 std::string proposed_name(const std::string& file_name) {
     if (file_name.find_first_of("*?") != std::string::npos) return "";
     return std::filesystem::path(file_name).filename().string();
-}
-
-std::vector<ButtonSpec> buttons_of(const MessageBoxRequest& request) {
-    std::vector<ButtonSpec> buttons = default_buttons_of(request.buttons);
-    if (request.captions.size() == buttons.size()) {
-        for (size_t i = 0; i < buttons.size(); ++i) buttons[i].caption = request.captions[i];
-    }
-    return buttons;
-}
-
-// Closing the box without a button (Escape, the title bar) gives what Windows gives.
-MessageResult dismissed(MessageButtons set) {
-    switch (set) {
-        case MessageButtons::ok:
-            return MessageResult::ok;
-        case MessageButtons::yes_no:
-            return MessageResult::no;
-        default:
-            return MessageResult::cancel;
-    }
-}
-
-const char* icon_symbol(MessageIcon icon) {
-    switch (icon) {
-        case MessageIcon::error:
-            return "X";
-        case MessageIcon::warning:
-            return "!";
-        case MessageIcon::information:
-            return "i";
-        case MessageIcon::question:
-            return "?";
-        case MessageIcon::none:
-            break;
-    }
-    return nullptr;
-}
-
-Fl_Color icon_colour(MessageIcon icon) {
-    return icon == MessageIcon::error ? FL_RED : icon == MessageIcon::warning ? FL_YELLOW : FL_BLUE;
 }
 
 // The print dialog's window: the target (each queue, then the PDF file) and the file name,
@@ -190,50 +127,7 @@ class FltkDialogs : public DialogBackend {
   public:
     MessageResult message_box(const MessageBoxRequest& request) override {
         apply_toolkit_words();
-        const std::vector<ButtonSpec> buttons = buttons_of(request);
-        const std::string text = toolkit_label(request.text);
-        fl_font(FL_HELVETICA, 14);
-        int text_w = 380;
-        int text_h = 0;
-        fl_measure(text.c_str(), text_w, text_h);
-        const bool has_icon = icon_symbol(request.icon) != nullptr;
-        const int left = has_icon ? 70 : 15;
-        const int width = std::max(left + text_w + 20, 90 * static_cast<int>(buttons.size()) + 20);
-        const int height = std::max(text_h, 40) + 75;
-
-        Fl_Window box(width, height);
-        box.copy_label(request.title.c_str());
-        if (has_icon) {
-            auto* icon = new Fl_Box(15, 15, 40, 40, icon_symbol(request.icon));
-            icon->box(FL_OVAL_BOX);
-            icon->color(icon_colour(request.icon));
-            icon->labelcolor(request.icon == MessageIcon::warning ? FL_BLACK : FL_WHITE);
-            icon->labelfont(FL_HELVETICA_BOLD);
-            icon->labelsize(24);
-        }
-        auto* message = new Fl_Box(left, 15, text_w, std::max(text_h, 40));
-        message->copy_label(text.c_str());
-        message->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
-
-        const int first_x = (width - 90 * static_cast<int>(buttons.size()) + 10) / 2;
-        for (size_t i = 0; i < buttons.size(); ++i) {
-            Fl_Button* b = i == 0 ? new Fl_Return_Button(first_x + 90 * i, height - 40, 80, 25)
-                                  : new Fl_Button(first_x + 90 * i, height - 40, 80, 25);
-            b->copy_label(toolkit_shortcut_label(buttons[i].caption).c_str());
-            b->callback(
-                [](Fl_Widget* w, void* chosen) {
-                    w->window()->user_data(chosen);
-                    w->window()->hide();
-                },
-                const_cast<ButtonSpec*>(&buttons[i]));
-        }
-        box.end();
-        box.set_modal();
-        box.user_data(nullptr);
-        box.show();
-        while (box.shown()) Fl::wait();
-        const auto* chosen = static_cast<const ButtonSpec*>(box.user_data());
-        return chosen ? chosen->result : dismissed(request.buttons);
+        return show_message_box(request);
     }
 
     std::optional<std::string> file_dialog(const FileDialogRequest& request) override {

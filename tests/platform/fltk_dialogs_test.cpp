@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "gui_fixture.h"
+// After the test framework, whose names the window system's headers would take as macros.
+#include <FL/fl_draw.H>
 #include "platform/toolkit_words.h"
 
 namespace {
@@ -77,6 +79,77 @@ TEST_F(FltkDialogs, EscapeGivesWhatClosingTheBoxGives) {
     EXPECT_EQ(answer(MessageButtons::yes_no, "Escape"), MessageResult::no);
     EXPECT_EQ(answer(MessageButtons::yes_no_cancel, "Escape"), MessageResult::cancel);
     EXPECT_EQ(answer(MessageButtons::ok, "Escape"), MessageResult::ok);
+}
+
+// The lines of the box's text as the toolkit draws it.
+int text_lines_seen = 0;
+
+// Every widget of the box as it shows lies inside it, and the box inside the screen's work
+// area; the text, as the toolkit draws a label, fits its widget.
+void check_box_fits(void*) {
+    Fl_Window* box = Fl::modal();
+    if (!box || !box->shown()) {
+        Fl::repeat_timeout(0.05, check_box_fits);
+        return;
+    }
+    box->wait_for_expose();
+    Fl::flush();
+    int x = 0, y = 0, w = 0, h = 0;
+    Fl::screen_work_area(x, y, w, h);
+    EXPECT_GE(box->x(), x);
+    EXPECT_GE(box->y(), y);
+    EXPECT_LE(box->x() + box->w(), x + w);
+    EXPECT_LE(box->y() + box->h(), y + h);
+    bool text_seen = false;
+    for (int i = 0; i < box->children(); ++i) {
+        Fl_Widget* child = box->child(i);
+        EXPECT_TRUE(child->x() >= 0 && child->y() >= 0 && child->x() + child->w() <= box->w() &&
+                    child->y() + child->h() <= box->h())
+            << "a widget out of the box: " << (child->label() ? child->label() : "");
+        Fl_Widget* text = child->as_group() ? child->as_group()->child(0) : child;
+        if (!(text->align() & FL_ALIGN_WRAP)) continue;
+        text_seen = true;
+        // A label aligned to a side is drawn 3 pixels in from each edge.
+        const int room = text->w() - 6;
+        int text_w = room, text_h = 0;
+        fl_font(text->labelfont(), text->labelsize());
+        fl_measure(text->label(), text_w, text_h);
+        EXPECT_LE(text_w, room);
+        EXPECT_LE(text_h, text->h());
+        text_lines_seen = text_h / fl_height();
+        EXPECT_LE(text->x() + text->w(), box->w());
+    }
+    EXPECT_TRUE(text_seen);
+    GuiTest::focus_now(box);
+    GuiTest::key_now("Return");
+}
+
+std::string repeated(const std::string& part, size_t times) {
+    std::string text;
+    for (size_t i = 0; i < times; ++i) text += part;
+    return text;
+}
+
+// A box of a long text wraps it, across a word wider than the box (a long name, a path), and
+// stays within the screen with its buttons; a text taller than the screen scrolls. A short
+// text stands on one line.
+TEST_F(FltkDialogs, ABoxWrapsItsTextAndStaysWithinTheScreen) {
+    const std::string texts[] = {
+        "Cannot create link " + repeated("Outil de dames ", 20),
+        "Cannot create link " + repeated("Outil", 60),
+        repeated("Impossible d'ouvrir ce fichier. ", 400),
+        "Impossible d'ouvrir ce fichier",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
+        action = "Return";
+        Fl::add_timeout(0.2, check_box_fits);
+        Fl::add_timeout(5, give_up);
+        make_fltk_dialogs()->message_box(
+            {text, "Warning", MessageIcon::warning, MessageButtons::ok_cancel});
+        Fl::remove_timeout(give_up);
+    }
+    EXPECT_EQ(text_lines_seen, 1);
 }
 
 // Words of another language, each told apart from the toolkit's own.

@@ -2,9 +2,13 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_File_Input.H>
+#include <FL/Fl_Light_Button.H>
+#include <FL/Fl_Return_Button.H>
 #include <FL/fl_draw.H>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -38,6 +42,38 @@ void make_room_for_labels(Fl_Group& group) {
         }
     }
     // The group lays its children out again from these places when the window is resized.
+    group.init_sizes();
+}
+
+// The row of OK and Cancel, its right edge fixed: a button whose caption in the words in use
+// is wider than the toolkit made it widens to the left, and the buttons on its left move with
+// it. OK keeps room for its return arrow.
+void make_room_for_buttons(Fl_Group& group) {
+    constexpr int GAP = 6;
+    std::vector<Fl_Button*> row;
+    for (int i = 0; i < group.children(); ++i) {
+        if (Fl_Group* inner = group.child(i)->as_group()) make_room_for_buttons(*inner);
+        auto* button = dynamic_cast<Fl_Button*>(group.child(i));
+        if (button && button->label() && *button->label() &&
+            !dynamic_cast<Fl_Light_Button*>(button))
+            row.push_back(button);
+    }
+    const auto ok = std::find_if(row.begin(), row.end(), [](Fl_Button* button) {
+        return dynamic_cast<Fl_Return_Button*>(button) != nullptr;
+    });
+    if (ok == row.end()) return;
+    const int row_y = (*ok)->y();
+    std::erase_if(row, [row_y](Fl_Button* button) { return button->y() != row_y; });
+    std::sort(row.begin(), row.end(), [](Fl_Button* a, Fl_Button* b) { return a->x() > b->x(); });
+    int shift = 0;
+    for (Fl_Button* button : row) {
+        fl_font(button->labelfont(), button->labelsize());
+        const int arrow = dynamic_cast<Fl_Return_Button*>(button) ? button->h() : 0;
+        const int wanted = static_cast<int>(fl_width(button->label())) + 2 * GAP + arrow;
+        const int grow = std::max(0, wanted - button->w());
+        shift += grow;
+        button->resize(button->x() - shift, button->y(), button->w() + grow, button->h());
+    }
     group.init_sizes();
 }
 
@@ -117,6 +153,7 @@ void prepare_chooser(Fl_File_Chooser& chooser) {
     chooser.preview(0);
     chooser.previewButton->hide();
     make_room_for_labels(*chooser.newButton->window());
+    make_room_for_buttons(*chooser.newButton->window());
 }
 
 std::optional<std::string> run_chooser(Fl_File_Chooser& chooser, const std::string* name) {

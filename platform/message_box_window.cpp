@@ -36,8 +36,8 @@ struct ButtonSpec {
     MessageResult result;
 };
 
-// The buttons of a set, in the toolkit's words of the checked language.
-std::vector<ButtonSpec> default_buttons_of(MessageButtons set) {
+// The buttons of a set, in the toolkit's words.
+std::vector<ButtonSpec> buttons_of(MessageButtons set) {
     const ToolkitWords& w = toolkit_words();
     switch (set) {
         case MessageButtons::ok:
@@ -52,14 +52,6 @@ std::vector<ButtonSpec> default_buttons_of(MessageButtons set) {
                     {w.cancel, MessageResult::cancel}};
     }
     return {};
-}
-
-std::vector<ButtonSpec> buttons_of(const MessageBoxRequest& request) {
-    std::vector<ButtonSpec> buttons = default_buttons_of(request.buttons);
-    if (request.captions.size() == buttons.size()) {
-        for (size_t i = 0; i < buttons.size(); ++i) buttons[i].caption = request.captions[i];
-    }
-    return buttons;
 }
 
 // Closing the box without a button (Escape, the title bar) gives what Windows gives.
@@ -139,7 +131,7 @@ void add_text(const std::string& text, int left, int width, int height, int show
 }  // namespace
 
 MessageResult show_message_box(const MessageBoxRequest& request) {
-    const std::vector<ButtonSpec> buttons = buttons_of(request);
+    const std::vector<ButtonSpec> buttons = buttons_of(request.buttons);
     fl_font(TEXT_FONT, TEXT_SIZE);
     const std::string text = toolkit_label(with_long_words_cut(request.text, TEXT_WIDTH));
     int text_w = TEXT_WIDTH;

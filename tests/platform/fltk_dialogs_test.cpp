@@ -52,13 +52,12 @@ void act_on_box(void*) {
     GuiTest::key_now(action);
 }
 
-MessageResult answer(MessageButtons buttons, const std::string& what_user_does,
-                     const std::vector<std::string>& captions = {}) {
+MessageResult answer(MessageButtons buttons, const std::string& what_user_does) {
     action = what_user_does;
     Fl::add_timeout(0.2, act_on_box);
     Fl::add_timeout(5, give_up);
     const MessageResult result = make_fltk_dialogs()->message_box(
-        {"Voulez-vous sauver la partie ?", "Quorel", MessageIcon::question, buttons, captions});
+        {"Voulez-vous sauver la partie ?", "Quorel", MessageIcon::question, buttons});
     Fl::remove_timeout(give_up);
     return result;
 }
@@ -68,11 +67,6 @@ TEST_F(FltkDialogs, BoxReturnsTheButtonChosen) {
     EXPECT_EQ(answer(MessageButtons::yes_no_cancel, "Oui"), MessageResult::yes);
     EXPECT_EQ(answer(MessageButtons::ok_cancel, "Annuler"), MessageResult::cancel);
     EXPECT_EQ(answer(MessageButtons::ok, "Return"), MessageResult::ok);
-}
-
-TEST_F(FltkDialogs, BoxOfAnotherLanguageShowsTheCaptionsGiven) {
-    EXPECT_EQ(answer(MessageButtons::ok_cancel, "Cancel", {"OK", "Cancel"}), MessageResult::cancel);
-    EXPECT_EQ(answer(MessageButtons::yes_no, "No", {"Yes", "No"}), MessageResult::no);
 }
 
 TEST_F(FltkDialogs, EscapeGivesWhatClosingTheBoxGives) {

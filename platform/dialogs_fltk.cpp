@@ -2,24 +2,22 @@
 // also browses for folders, and a print dialog of our own that offers the print server's
 // queues and a PDF file. All of them speak the words of toolkit_words().
 #include <FL/Fl.H>
-#include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_ask.H>
-#include <FL/fl_draw.H>
 
-#include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/dialogs.h"
 #include "platform/file_chooser.h"
 #include "platform/file_filter.h"
 #include "platform/message_box_window.h"
-#include "platform/toolkit_text.h"
 #include "platform/toolkit_words.h"
 
 namespace {

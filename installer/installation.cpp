@@ -103,7 +103,7 @@ bool TForm1::RunSequence() {
     CaptionError = TitleText(*InstallData, "Error");
     CaptionWarning = TitleText(*InstallData, "Warning");
     CaptionProgression = TitleText(*InstallData, "Progression");
-    ui_.SetCancelCaption(TitleText(*InstallData, "BtnCancel"));
+    ui_.SetScriptWords(TitleText(*InstallData, "BtnCancel"), CaptionWarning);
 
     if (!CheckId()) return false;
     LoadLogo();

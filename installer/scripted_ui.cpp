@@ -97,7 +97,7 @@ void ScriptedUserInterface::ShowBackdrop(const Backdrop& backdrop) {
     transcript_ << '\n';
 }
 
-void ScriptedUserInterface::SetCancelCaption(const std::string&) {}
+void ScriptedUserInterface::SetScriptWords(const std::string&, const std::string&) {}
 
 DestinationAnswer ScriptedUserInterface::AskDestination(const DestinationQuestion& question) {
     DestinationAnswer answer;

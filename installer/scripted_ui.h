@@ -34,7 +34,7 @@ class ScriptedUserInterface : public UserInterface {
 
     BoxAnswer MessageBox(const std::string& text, const std::string& caption, BoxIcon icon,
                          BoxButtons buttons) override;
-    void SetCancelCaption(const std::string& caption) override;
+    void SetScriptWords(const std::string& cancel, const std::string& warning) override;
     void ShowBackdrop(const Backdrop& backdrop) override;
     DestinationAnswer AskDestination(const DestinationQuestion& question) override;
     void ShowProgress(const std::string& caption, const std::string& text) override;

@@ -49,9 +49,9 @@ class UserInterface {
 
     virtual BoxAnswer MessageBox(const std::string& text, const std::string& caption, BoxIcon icon,
                                  BoxButtons buttons) = 0;
-    // The caption of the boxes' Cancel button, in the installer's language: the setup
-    // script's, given once the script is read.
-    virtual void SetCancelCaption(const std::string& caption) = 0;
+    // The words of the installer's language that the setup script gives, once it is read:
+    // the caption of the Cancel buttons and the title of warnings.
+    virtual void SetScriptWords(const std::string& cancel, const std::string& warning) = 0;
     virtual void ShowBackdrop(const Backdrop& backdrop) = 0;
     virtual DestinationAnswer AskDestination(const DestinationQuestion& question) = 0;
 

@@ -21,24 +21,41 @@ void Repaint(Form& form) {
     application().process_messages();
 }
 
-}  // namespace
-
-WindowedUserInterface::WindowedUserInterface() {
-    remove_border(backdrop_);
+// The toolkit's dialogs speak the installer's language: English, as its built-in texts, until
+// the script gives its own words.
+ToolkitWords InstallerWords() {
+    ToolkitWords words;
+    words.cancel = "Cancel";
+    words.yes = "Yes";
+    words.no = "No";
+    words.warning_title = "Warning";
+    return words;
 }
 
-WindowedUserInterface::~WindowedUserInterface() = default;
+}  // namespace
+
+WindowedUserInterface::WindowedUserInterface()
+    : words_(InstallerWords()), words_before_(toolkit_words()) {
+    remove_border(backdrop_);
+    set_toolkit_words(words_);
+}
+
+WindowedUserInterface::~WindowedUserInterface() {
+    set_toolkit_words(words_before_);
+}
 
 BoxAnswer WindowedUserInterface::MessageBox(const std::string& text, const std::string& caption,
                                             BoxIcon icon, BoxButtons buttons) {
     application().set_hourglass(false);
-    MessageBoxRequest request{DisplayText(text), DisplayText(caption), icon, buttons};
-    if (buttons == BoxButtons::ok_cancel) request.captions = {"OK", cancel_caption_};
-    return dialogs().message_box(request);
+    return dialogs().message_box({DisplayText(text), DisplayText(caption), icon, buttons});
 }
 
-void WindowedUserInterface::SetCancelCaption(const std::string& caption) {
-    cancel_caption_ = WithoutAccessKey(DisplayText(caption));
+void WindowedUserInterface::SetScriptWords(const std::string& cancel, const std::string& warning) {
+    cancel_ = WithoutAccessKey(DisplayText(cancel));
+    warning_ = DisplayText(warning);
+    words_.cancel = cancel_.c_str();
+    words_.warning_title = warning_.c_str();
+    set_toolkit_words(words_);
 }
 
 void WindowedUserInterface::ShowBackdrop(const installer::Backdrop& backdrop) {

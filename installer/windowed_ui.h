@@ -6,6 +6,7 @@
 #include "installer/backdrop_form.h"
 #include "installer/prog_form.h"
 #include "installer/user_interface.h"
+#include "platform/toolkit_words.h"
 
 namespace installer {
 
@@ -16,7 +17,7 @@ class WindowedUserInterface : public UserInterface {
 
     BoxAnswer MessageBox(const std::string& text, const std::string& caption, BoxIcon icon,
                          BoxButtons buttons) override;
-    void SetCancelCaption(const std::string& caption) override;
+    void SetScriptWords(const std::string& cancel, const std::string& warning) override;
     void ShowBackdrop(const Backdrop& backdrop) override;
     DestinationAnswer AskDestination(const DestinationQuestion& question) override;
     void ShowProgress(const std::string& caption, const std::string& text) override;
@@ -30,7 +31,11 @@ class WindowedUserInterface : public UserInterface {
   private:
     BackdropForm backdrop_;
     std::unique_ptr<TProgForm> progress_;
-    std::string cancel_caption_ = "Cancel";
+    // The words of the toolkit's dialogs (the boxes' buttons, the folder browser) while the
+    // installer runs, the script's among them, and those in force before.
+    ToolkitWords words_;
+    std::string cancel_, warning_;
+    ToolkitWords words_before_;
 };
 
 }  // namespace installer

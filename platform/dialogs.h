@@ -21,9 +21,6 @@ struct MessageBoxRequest {
     std::string title;
     MessageIcon icon = MessageIcon::none;
     MessageButtons buttons = MessageButtons::ok;
-    // The buttons' captions in the order of the set, for a program whose words are not the
-    // toolkit's (the installer speaks its script's); empty: the toolkit's words.
-    std::vector<std::string> captions = {};
     bool operator==(const MessageBoxRequest&) const = default;
 };
 

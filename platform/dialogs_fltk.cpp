@@ -1,34 +1,26 @@
-// The dialog backend for people: a message box of our own (the toolkit's ready-made boxes
-// cannot take a title, an icon and the button sets together), the toolkit's file chooser,
-// which also browses for folders, and a print dialog of our own that offers the print server's
+// The dialog backend for people: a message box of our own, the toolkit's file chooser, which
+// also browses for folders, and a print dialog of our own that offers the print server's
 // queues and a PDF file. All of them speak the words of toolkit_words().
 #include <FL/Fl.H>
-#include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Choice.H>
-#include <FL/Fl_File_Chooser.H>
-#include <FL/Fl_File_Input.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_ask.H>
-#include <FL/fl_draw.H>
 
-#include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "platform/file_chooser.h"
 #include "platform/file_filter.h"
-#include "platform/toolkit_text.h"
+#include "platform/message_box_window.h"
 #include "platform/toolkit_words.h"
 
 namespace {
-
-struct ButtonSpec {
-    std::string caption;
-    MessageResult result;
-};
 
 // The toolkit keeps its words in globals, read when a dialog of its own is built: they are put
 // in before each dialog opens.
@@ -55,118 +47,10 @@ void apply_toolkit_words() {
     Fl_File_Chooser::existing_file_label = w.existing_file;
 }
 
-// The buttons of a set, in the toolkit's words of the checked language.
-std::vector<ButtonSpec> default_buttons_of(MessageButtons set) {
-    const ToolkitWords& w = toolkit_words();
-    switch (set) {
-        case MessageButtons::ok:
-            return {{w.ok, MessageResult::ok}};
-        case MessageButtons::ok_cancel:
-            return {{w.ok, MessageResult::ok}, {w.cancel, MessageResult::cancel}};
-        case MessageButtons::yes_no:
-            return {{w.yes, MessageResult::yes}, {w.no, MessageResult::no}};
-        case MessageButtons::yes_no_cancel:
-            return {{w.yes, MessageResult::yes},
-                    {w.no, MessageResult::no},
-                    {w.cancel, MessageResult::cancel}};
-    }
-    return {};
-}
-
-// The chooser lays its fields out for its English labels, which either stand outside a field
-// on its left or fill a box of their own just left of it: where the label is wider, the field
-// moves right, keeping its right edge, and the box grows with it.
-void make_room_for_labels(Fl_Group& group) {
-    constexpr int GAP = 6;
-    const int left = group.as_window() ? 0 : group.x();
-    const auto move_right = [](Fl_Widget& w, int shift) {
-        w.resize(w.x() + shift, w.y(), w.w() - shift, w.h());
-    };
-    for (int i = 0; i < group.children(); ++i) {
-        Fl_Widget* w = group.child(i);
-        if (Fl_Group* inner = w->as_group()) make_room_for_labels(*inner);
-        if (!w->label() || !*w->label()) continue;
-        fl_font(w->labelfont(), w->labelsize());
-        const int text = static_cast<int>(fl_width(w->label())) + 2 * GAP;
-        const Fl_Align align = w->align();
-        if ((align & FL_ALIGN_LEFT) && !(align & FL_ALIGN_INSIDE)) {
-            if (text > w->x() - left) move_right(*w, text - (w->x() - left));
-        } else if ((align & FL_ALIGN_RIGHT) && (align & FL_ALIGN_INSIDE) && text > w->w()) {
-            const int shift = text - w->w();
-            for (int j = 0; j < group.children(); ++j) {
-                Fl_Widget* field = group.child(j);
-                if (field->x() == w->x() + w->w() && field->y() < w->y() + w->h() &&
-                    w->y() < field->y() + field->h())
-                    move_right(*field, shift);
-            }
-            w->size(text, w->h());
-        }
-    }
-    // The group lays its children out again from these places when the window is resized.
-    group.init_sizes();
-}
-
-// The chooser in our words: room for its labels, and no preview, which writes some words of
-// its own that cannot be translated (our files are no pictures to preview anyway).
-void prepare_chooser(Fl_File_Chooser& chooser) {
-    chooser.preview(0);
-    chooser.previewButton->hide();
-    make_room_for_labels(*chooser.newButton->window());
-}
-
-Fl_Input* name_field(Fl_Group& group) {
-    for (int i = 0; i < group.children(); ++i) {
-        if (auto* field = dynamic_cast<Fl_File_Input*>(group.child(i))) return field;
-        if (Fl_Group* inner = group.child(i)->as_group())
-            if (Fl_Input* field = name_field(*inner)) return field;
-    }
-    return nullptr;
-}
-
 // The name a command proposes, without its folder; a pattern ("*.dam") proposes none.
 std::string proposed_name(const std::string& file_name) {
     if (file_name.find_first_of("*?") != std::string::npos) return "";
     return std::filesystem::path(file_name).filename().string();
-}
-
-std::vector<ButtonSpec> buttons_of(const MessageBoxRequest& request) {
-    std::vector<ButtonSpec> buttons = default_buttons_of(request.buttons);
-    if (request.captions.size() == buttons.size()) {
-        for (size_t i = 0; i < buttons.size(); ++i) buttons[i].caption = request.captions[i];
-    }
-    return buttons;
-}
-
-// Closing the box without a button (Escape, the title bar) gives what Windows gives.
-MessageResult dismissed(MessageButtons set) {
-    switch (set) {
-        case MessageButtons::ok:
-            return MessageResult::ok;
-        case MessageButtons::yes_no:
-            return MessageResult::no;
-        default:
-            return MessageResult::cancel;
-    }
-}
-
-const char* icon_symbol(MessageIcon icon) {
-    switch (icon) {
-        case MessageIcon::error:
-            return "X";
-        case MessageIcon::warning:
-            return "!";
-        case MessageIcon::information:
-            return "i";
-        case MessageIcon::question:
-            return "?";
-        case MessageIcon::none:
-            break;
-    }
-    return nullptr;
-}
-
-Fl_Color icon_colour(MessageIcon icon) {
-    return icon == MessageIcon::error ? FL_RED : icon == MessageIcon::warning ? FL_YELLOW : FL_BLUE;
 }
 
 // The print dialog's window: the target (each queue, then the PDF file) and the file name,
@@ -226,9 +110,8 @@ class PrintWindow : public Fl_Window {
         Fl_File_Chooser chooser(file_->value(), "PDF (*.pdf)", Fl_File_Chooser::CREATE,
                                 toolkit_words().pdf_file);
         prepare_chooser(chooser);
-        chooser.show();
-        while (chooser.shown()) Fl::wait();
-        if (chooser.count() > 0 && chooser.value()) file_->value(chooser.value());
+        if (const std::optional<std::string> chosen = run_chooser(chooser, nullptr))
+            file_->value(chosen->c_str());
     }
 
     std::vector<std::string> queues_;
@@ -242,50 +125,7 @@ class FltkDialogs : public DialogBackend {
   public:
     MessageResult message_box(const MessageBoxRequest& request) override {
         apply_toolkit_words();
-        const std::vector<ButtonSpec> buttons = buttons_of(request);
-        const std::string text = toolkit_label(request.text);
-        fl_font(FL_HELVETICA, 14);
-        int text_w = 380;
-        int text_h = 0;
-        fl_measure(text.c_str(), text_w, text_h);
-        const bool has_icon = icon_symbol(request.icon) != nullptr;
-        const int left = has_icon ? 70 : 15;
-        const int width = std::max(left + text_w + 20, 90 * static_cast<int>(buttons.size()) + 20);
-        const int height = std::max(text_h, 40) + 75;
-
-        Fl_Window box(width, height);
-        box.copy_label(request.title.c_str());
-        if (has_icon) {
-            auto* icon = new Fl_Box(15, 15, 40, 40, icon_symbol(request.icon));
-            icon->box(FL_OVAL_BOX);
-            icon->color(icon_colour(request.icon));
-            icon->labelcolor(request.icon == MessageIcon::warning ? FL_BLACK : FL_WHITE);
-            icon->labelfont(FL_HELVETICA_BOLD);
-            icon->labelsize(24);
-        }
-        auto* message = new Fl_Box(left, 15, text_w, std::max(text_h, 40));
-        message->copy_label(text.c_str());
-        message->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
-
-        const int first_x = (width - 90 * static_cast<int>(buttons.size()) + 10) / 2;
-        for (size_t i = 0; i < buttons.size(); ++i) {
-            Fl_Button* b = i == 0 ? new Fl_Return_Button(first_x + 90 * i, height - 40, 80, 25)
-                                  : new Fl_Button(first_x + 90 * i, height - 40, 80, 25);
-            b->copy_label(toolkit_shortcut_label(buttons[i].caption).c_str());
-            b->callback(
-                [](Fl_Widget* w, void* chosen) {
-                    w->window()->user_data(chosen);
-                    w->window()->hide();
-                },
-                const_cast<ButtonSpec*>(&buttons[i]));
-        }
-        box.end();
-        box.set_modal();
-        box.user_data(nullptr);
-        box.show();
-        while (box.shown()) Fl::wait();
-        const auto* chosen = static_cast<const ButtonSpec*>(box.user_data());
-        return chosen ? chosen->result : dismissed(request.buttons);
+        return show_message_box(request);
     }
 
     std::optional<std::string> file_dialog(const FileDialogRequest& request) override {
@@ -303,7 +143,7 @@ class FltkDialogs : public DialogBackend {
         prepare_chooser(chooser);
         std::string name = proposed_name(request.file_name);
         for (;;) {
-            const std::optional<std::string> chosen = run(chooser, &name);
+            const std::optional<std::string> chosen = run_chooser(chooser, &name);
             if (!chosen || !std::filesystem::is_directory(*chosen)) return chosen;
             // A folder confirmed as the name opens, as in the system's own dialogs.
             chooser.directory(chosen->c_str());
@@ -318,24 +158,7 @@ class FltkDialogs : public DialogBackend {
             request.title.empty() ? toolkit_words().folder_title : request.title;
         Fl_File_Chooser chooser(folder.c_str(), nullptr, Fl_File_Chooser::DIRECTORY, title.c_str());
         prepare_chooser(chooser);
-        return run(chooser, nullptr);
-    }
-
-  private:
-    // The chooser keeps a full path in its name field and makes whatever is typed there one;
-    // as it shows, a file dialog puts there its folder and the name it proposes, if any, so
-    // that the name typed lies in the folder and the field confirmed as it came names the
-    // folder, never a file beside it. The folder browser keeps the folder it shows.
-    static std::optional<std::string> run(Fl_File_Chooser& chooser, const std::string* name) {
-        chooser.show();
-        if (name) {
-            Fl_Input* field = name_field(*chooser.newButton->window());
-            field->value((std::filesystem::path(chooser.directory()) / *name).c_str());
-            field->position(field->size());
-        }
-        while (chooser.shown()) Fl::wait();
-        if (chooser.count() == 0 || !chooser.value()) return std::nullopt;
-        return std::string(chooser.value());
+        return run_chooser(chooser, nullptr);
     }
 
     std::optional<PrintTarget> print_dialog(const PrintDialogRequest& request) override {

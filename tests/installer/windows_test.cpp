@@ -2,8 +2,13 @@
 // destination dialog with its refusals and its browse button, and the progress window.
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
+#include <FL/Fl_Light_Button.H>
+#include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Window.H>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
 
 #include "installer/backdrop_form.h"
 #include "installer/param_dlg.h"
@@ -16,6 +21,8 @@
 #include "platform/list_box.h"
 #include "platform/window_placement.h"
 #include "tests/platform/gui_fixture.h"
+// After the test framework, whose names the window system's headers would take as macros.
+#include <FL/fl_draw.H>
 
 namespace installer {
 namespace {
@@ -78,9 +85,82 @@ class InstallerWindows : public PackageTest {
         return boxes;
     }
 
+    // What a person meets at the toolkit's windows during an installation: at each step the
+    // window of that title comes up, the captions it shows are noted, and the button of that
+    // caption is clicked, or the key pressed.
+    struct Step {
+        std::string window;
+        std::string press;
+        std::vector<std::string> seen = {};
+        std::vector<std::string> cut = {};  // the buttons' captions wider than their buttons
+    };
+
+    // Installs with the toolkit's own boxes and dialogs on the screen, taking the steps.
+    void InstallAsAPerson(std::vector<Step>& steps) {
+        steps_ = &steps;
+        next_step_ = 0;
+        std::unique_ptr<DialogBackend> scripted = set_dialog_backend(make_fltk_dialogs());
+        WindowedUserInterface ui;
+        TForm1 form(ui, package_);
+        Fl::add_timeout(0.05, TakeStep);
+        Fl::add_timeout(30, GiveUp);
+        form.FormCreate({"_Kelvor", (package_ / "setup.exe").string()});
+        Fl::remove_timeout(TakeStep);
+        Fl::remove_timeout(GiveUp);
+        set_dialog_backend(std::move(scripted));
+        EXPECT_EQ(next_step_, steps.size()) << "steps taken";
+    }
+
     Display gui_;
 
   private:
+    static void Captions(Fl_Group& group, Step& step) {
+        for (int i = 0; i < group.children(); ++i) {
+            Fl_Widget* child = group.child(i);
+            if (child->label() && *child->label() && child->visible()) {
+                step.seen.push_back(child->label());
+                if (!Fits(*child)) step.cut.push_back(child->label());
+            }
+            if (Fl_Group* inner = child->as_group()) Captions(*inner, step);
+        }
+    }
+
+    // A push button's caption fits inside its frame, beside the return arrow of a default
+    // button, which takes the button's height or a third of its width.
+    static bool Fits(Fl_Widget& widget) {
+        if (!dynamic_cast<Fl_Button*>(&widget) || dynamic_cast<Fl_Light_Button*>(&widget))
+            return true;
+        const int arrow =
+            dynamic_cast<Fl_Return_Button*>(&widget) ? std::min(widget.h(), widget.w() / 3) - 4 : 0;
+        fl_font(widget.labelfont(), widget.labelsize());
+        return fl_width(widget.label()) + 6 <= widget.w() - arrow;
+    }
+
+    static void TakeStep(void*) {
+        if (next_step_ == steps_->size()) return;
+        Step& step = (*steps_)[next_step_];
+        Fl_Window* window = Fl::modal();
+        if (!window || !window->shown() || !window->label() || step.window != window->label()) {
+            Fl::repeat_timeout(0.05, TakeStep);
+            return;
+        }
+        window->wait_for_expose();
+        Fl::flush();
+        Captions(*window, step);
+        GuiTest::focus_now(window);
+        if (Fl_Button* button = FindButton(*window, step.press)) {
+            GuiTest::press_now(window, button->x() + button->w() / 2,
+                               button->y() + button->h() / 2);
+        } else {
+            GuiTest::key_now(step.press);
+        }
+        ++next_step_;
+        Fl::repeat_timeout(0.05, TakeStep);
+    }
+
+    static inline std::vector<Step>* steps_ = nullptr;
+    static inline size_t next_step_ = 0;
+
     static Fl_Button* FindButton(Fl_Group& group, const std::string& caption) {
         for (int i = 0; i < group.children(); ++i) {
             Fl_Widget* child = group.child(i);
@@ -359,28 +439,46 @@ TEST_F(InstallerWindows, ScriptOfEitherCodePageInstallsAsWithoutWindows) {
     }
 }
 
-TEST_F(InstallerWindows, NextDiskBoxSpeaksTheInstallersLanguage) {
-    for (const auto& [titles, cancel] : {std::pair<std::string, std::string>{"", "Cancel"},
-                                         {"[Titles]\r\nBtnCancel=&Abbrechen\r\n", "Abbrechen"}}) {
-        SCOPED_TRACE(cancel);
-        Build("[Application]\r\nName=Tool\r\nDefaultDir=<Program Files>\\Tool\r\n" + titles +
+// The toolkit's folder browser, its warning and the boxes speak the installer's language, the
+// script's words among them, as every other window of the installer does.
+TEST_F(InstallerWindows, TheToolkitsDialogsSpeakTheInstallersLanguage) {
+    struct Language {
+        std::string titles, cancel, warning;
+    };
+    for (const Language& language :
+         {Language{"", "Cancel", "Warning"},
+          Language{"[Titles]\r\nBtnCancel=&Abbrechen\r\nWarning=Warnung\r\n", "Abbrechen",
+                   "Warnung"}}) {
+        SCOPED_TRACE(language.cancel);
+        Build("[Application]\r\nName=Tool\r\nDefaultDir=<Program Files>\\Tool\r\n" +
+                  language.titles +
                   "[Package]\r\nLayout=volumes\r\nVolumeSize=100\r\n"
                   "[Content]\r\ntool.exe=tool.exe;<\\>\\<Application>;stored\r\n",
               {{"tool.exe", std::string(300, 't')}});
         std::filesystem::remove(package_ / "disk.d02");
         std::filesystem::remove_all(Host("C:\\Program Files\\Tool"));
-        gui_.script_->answer(MessageResult::cancel);
-        const size_t before = BoxRequests().size();
-        InstallWithWindows();
+        std::vector<Step> steps = {{"Installation parameters", "Browse..."},
+                                   {"Choose Folder", "ctrl+a BackSpace A b s e n t Return"},
+                                   {language.warning, "Escape"},
+                                   {"Choose Folder", "Escape"},
+                                   {"Installation parameters", "Continue"},
+                                   {"Next disk", language.cancel},
+                                   {"Information", "Return"}};
+        InstallAsAPerson(steps);
 
-        const std::vector<MessageBoxRequest> boxes = BoxRequests();
-        ASSERT_EQ(boxes.size(), before + 2);
-        EXPECT_EQ(boxes[before], (MessageBoxRequest{"Please insert disk #2",
-                                                    "Next disk",
-                                                    MessageIcon::none,
-                                                    MessageButtons::ok_cancel,
-                                                    {"OK", cancel}}));
-        EXPECT_EQ(boxes[before + 1].text, "Installation interrupted");
+        const auto shows = [&](size_t step, const std::string& caption) {
+            const std::vector<std::string>& seen = steps[step].seen;
+            return std::find(seen.begin(), seen.end(), caption) != seen.end();
+        };
+        for (const std::string& caption :
+             {std::string("OK"), std::string("Show:"), std::string("Filename:"), language.cancel})
+            EXPECT_TRUE(shows(1, caption)) << caption;
+        EXPECT_FALSE(shows(1, "Annuler"));
+        EXPECT_EQ(steps[1].cut, std::vector<std::string>{});
+        EXPECT_TRUE(shows(2, "Please choose an existing file!"));
+        EXPECT_TRUE(shows(5, "OK"));
+        EXPECT_TRUE(shows(5, language.cancel));
+        EXPECT_TRUE(shows(6, "Installation interrupted"));
     }
 }
 

@@ -195,6 +195,14 @@ class Game:
         self.type(name)
         self.keys("Return")
 
+    def name_in_dialog(self, name):
+        """A name in the open or save dialog just shown, as people name a file: the name field
+        emptied (Ctrl+A, BackSpace), the name typed, Return."""
+        time.sleep(1)
+        self.keys("ctrl+a", "BackSpace")
+        self.type(name)
+        self.keys("Return")
+
     def choose_2d_board(self):
         self.click(32 + 392 + 68, 8 + 256 + 48)   # the middle of the intro's 2D button
         wait_for(lambda: self.board() == START, 20, "the start position")

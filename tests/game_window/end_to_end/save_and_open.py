@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Two humans at one board: plays three half-moves by clicking, takes one back, saves the game
-in the Sauve folder, goes back to the start of the game, opens the saved game and finds the
-same position on the screen.
+in the Sauve folder under a name typed into the emptied name field, goes back to the start of
+the game, opens the saved game by its name typed the same way and finds the same position on
+the screen.
 
 Usage: save_and_open.py <program> <data folder>   (needs a display, xdotool and ImageMagick)
 """
@@ -29,8 +30,8 @@ def main():
         game.keys("F1")
         wait_for(lambda: game.board() == taken_back, 10, "the position before 44-38")
         game.keys("ctrl+s")
-        game.choose_in_dialog("essai.dam")
-        saved = game.path("Sauve", "essai.dam")
+        game.name_in_dialog("partie")
+        saved = game.path("Sauve", "partie.dam")
         wait_for(lambda: os.path.exists(saved) and os.path.getsize(saved) == 65285, 10,
                  "the saved game")
 
@@ -38,7 +39,7 @@ def main():
         game.keys("ctrl+F1")      # back to the start of the game
         wait_for(lambda: game.board() == START, 10, "the start position")
         game.keys("ctrl+o")
-        game.choose_in_dialog("essai.dam")
+        game.name_in_dialog("partie.dam")
         wait_for(lambda: game.board() == taken_back, 10, "the saved position opened")
         game.quit()
         print("three half-moves played, one taken back, saved, opened again")

@@ -136,6 +136,11 @@ class PrintServer : public ClientSide {
         return (folder() / "out" / std::to_string(job)).string();
     }
 
+    // The server stops answering, as a hung one does: the system still takes connections and
+    // requests for it, which it reads once it runs again.
+    void stop() const { ::kill(pid_, SIGSTOP); }
+    void resume() const { ::kill(pid_, SIGCONT); }
+
     // An attribute of job n as the server keeps it, as text ("" when it has none).
     std::string job_attribute(int job, const char* name) const {
         http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC,

@@ -14,6 +14,7 @@
 
 #include "platform/printer.h"
 #include "tests/platform/command_output.h"
+#include "tests/platform/own_process.h"
 #include "tests/platform/page_pictures.h"
 #include "tests/platform/print_server.h"
 
@@ -79,6 +80,8 @@ TEST(PrintedSheetTest, AnA4FileKeepsEveryMarkInsideTheMargin) {
 }
 
 TEST(PrintServerTest, AJobCarriesTheQueuesSavedOptionsAndItsTitleOnTheQueuesSheet) {
+    // The print library reads the saved options from the home folder it saw first.
+    if (!test_process::in_own_process()) return;
     PrintServer server({{"bureau"}, {"ferme", false}});
     server.save_options("Dest bureau copies=2 job-priority=80 media=Letter\n");
     std::vector<std::string> queues = print_queues();
@@ -108,14 +111,13 @@ TEST(PrintServerTest, ADocumentForAQueueIsANewFileOfItsOwnAndLeavesNothingBehind
     PrintServer server({{"bureau"}});
     const fs::path temporary = server.folder() / "temporary";
     fs::create_directories(temporary);
-    ::setenv("TMPDIR", temporary.c_str(), 1);
+    const test_print::ScopedVariable temporary_folder("TMPDIR", temporary.string());
     // Something already stands at the name a guess would give.
     fs::create_directories(temporary / (".tramdek_print_" + std::to_string(::getpid()) + ".tmp"));
     std::string error;
     ASSERT_TRUE(print_corners({"bureau", ""}, "Alpha-Beta", error)) << error;
     EXPECT_EQ(server.output(1).rfind("%PDF", 0), 0u);
     EXPECT_EQ(std::distance(fs::directory_iterator(temporary), fs::directory_iterator()), 1);
-    ::unsetenv("TMPDIR");
 }
 
 // While the server keeps the list of queues waiting, the window's timers and events run; the

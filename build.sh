@@ -62,9 +62,10 @@ case "${1:-}" in
     build
     run_tests build
     # The same tests again with the assertions that check the engine's invariants, but for the
-    # journeys through the running program, which the Release pass has played.
+    # journeys through the running program and the test programs run whole, which the Release
+    # pass has played.
     build build-debug Debug
-    run_tests build-debug -LE journey
+    run_tests build-debug -LE 'journey|whole'
     fuzz
     ;;
   *)

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -20,13 +19,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int CONNECT_TIMEOUT_MS = 500;
-// How often a wait for the server lets the windows run, and how long one call may wait.
+// How often a wait for the server lets the windows run, and how long the list of queues, or one
+// whole print, may wait for it.
 constexpr double PUMP_SECONDS = 0.1;
 constexpr auto SERVER_PATIENCE = std::chrono::seconds(5);
 constexpr const char* NO_ANSWER = "le serveur d'impression ne répond pas";
 
-// One connection for one call to the server: every wait for it is bounded by the call's
-// deadline.
+// One connection to the server with one deadline, which bounds every wait for its answers.
 class Session {
   public:
     Session()
@@ -43,6 +42,8 @@ class Session {
     Session& operator=(const Session&) = delete;
 
     http_t* http() const { return http_; }
+    // Whether a request went unanswered: the server may still read it later.
+    bool timed_out() const { return timed_out_; }
     // The reason of the last failure: the server's own, or that it did not answer in time.
     std::string reason() const {
         if (!http_) return std::strerror(connect_error_);
@@ -100,45 +101,6 @@ bool is_letter(const char* media) {
     return size && size->width == LETTER_WIDTH && size->length == LETTER_LENGTH;
 }
 
-// A new job on the queue, with its name and options; its number, or 0 when refused. The
-// library's own job creation looks the queue up on a connection of its own.
-int create_job(const Session& session, const std::string& queue, const std::string& title,
-               int num_options, cups_option_t* options) {
-    char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
-                     "/printers/%s", queue.c_str());
-    ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-                 cupsUser());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.c_str());
-    cupsEncodeOptions2(request, num_options, options, IPP_TAG_OPERATION);
-    cupsEncodeOptions2(request, num_options, options, IPP_TAG_JOB);
-    const std::string resource = "/printers/" + queue;
-    ipp_t* response = cupsDoRequest(session.http(), request, resource.c_str());
-    ipp_attribute_t* id =
-        response ? ippFindAttribute(response, "job-id", IPP_TAG_INTEGER) : nullptr;
-    const int job = cupsLastError() <= IPP_STATUS_OK_CONFLICTING && id ? ippGetInteger(id, 0) : 0;
-    ippDelete(response);
-    return job;
-}
-
-// Sends the document's bytes as the job's one document, named after the job.
-bool send_document(const Session& session, const std::string& queue, int job,
-                   const std::string& pdf_file, const std::string& title) {
-    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(pdf_file.c_str(), "rb"),
-                                                     std::fclose);
-    if (!file) return false;
-    if (cupsStartDocument(session.http(), queue.c_str(), job, title.c_str(), CUPS_FORMAT_AUTO, 1) !=
-        HTTP_STATUS_CONTINUE)
-        return false;
-    char buffer[8192];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        if (cupsWriteRequestData(session.http(), buffer, n) != HTTP_STATUS_CONTINUE) return false;
-    return cupsFinishDocument(session.http(), queue.c_str()) == IPP_STATUS_OK;
-}
-
 }  // namespace
 
 std::vector<std::string> print_queues() {
@@ -155,35 +117,59 @@ std::vector<std::string> print_queues() {
     return queues;
 }
 
-Paper queue_paper(const std::string& queue) {
-    const Session session;
-    const Destinations dests(session);
-    const cups_dest_t* dest = dests.find(queue);
+struct QueueSession::State {
+    explicit State(const std::string& name) : queue(name), dests(session) {}
+    std::string queue;
+    Session session;
+    Destinations dests;
+};
+
+QueueSession::QueueSession(const std::string& queue) : state_(std::make_unique<State>(queue)) {}
+
+QueueSession::~QueueSession() = default;
+
+Paper QueueSession::paper() const {
+    const cups_dest_t* dest = state_->dests.find(state_->queue);
     const char* media = dest ? cupsGetOption("media", dest->num_options, dest->options) : nullptr;
     return media && is_letter(media) ? Paper::letter : Paper::a4;
 }
 
-bool send_to_queue(const std::string& queue, const std::string& pdf_file, const std::string& title,
-                   std::string& reason) {
-    const Session session;
-    if (!session.http()) {
+bool QueueSession::send(const std::string& pdf_file, const std::string& title,
+                        std::string& reason) {
+    const Session& session = state_->session;
+    // A server that let a request go unanswered is sent nothing more: it would read it once it
+    // runs again, with nobody left to finish or cancel it.
+    if (!session.http() || session.timed_out()) {
         reason = session.reason();
         return false;
     }
+    const std::string& queue = state_->queue;
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                     "/printers/%s", queue.c_str());
+    // One request carries the job and its document, so the server makes a job only from a
+    // document that came whole. (The library's own job calls look the queue up on a
+    // connection of their own.)
+    ipp_t* request = ippNewRequest(IPP_OP_PRINT_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.c_str());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
+                 CUPS_FORMAT_AUTO);
     // As lp does: the options saved for the queue go with the job.
-    int num_options = 0;
-    cups_option_t* options = nullptr;
-    const Destinations dests(session);
-    if (const cups_dest_t* dest = dests.find(queue))
-        for (int i = 0; i < dest->num_options; ++i)
-            num_options =
-                cupsAddOption(dest->options[i].name, dest->options[i].value, num_options, &options);
-    const int job = create_job(session, queue, title, num_options, options);
-    cupsFreeOptions(num_options, options);
-    const bool sent = job > 0 && send_document(session, queue, job, pdf_file, title);
-    if (!sent) {
-        reason = session.reason();
-        if (job > 0) cupsCancelJob2(session.http(), queue.c_str(), job, 0);
+    if (const cups_dest_t* dest = state_->dests.find(queue)) {
+        cupsEncodeOptions2(request, dest->num_options, dest->options, IPP_TAG_OPERATION);
+        cupsEncodeOptions2(request, dest->num_options, dest->options, IPP_TAG_JOB);
     }
+    const std::string resource = "/printers/" + queue;
+    ipp_t* response =
+        cupsDoFileRequest(session.http(), request, resource.c_str(), pdf_file.c_str());
+    ipp_attribute_t* id =
+        response ? ippFindAttribute(response, "job-id", IPP_TAG_INTEGER) : nullptr;
+    const bool sent =
+        cupsLastError() <= IPP_STATUS_OK_CONFLICTING && id && ippGetInteger(id, 0) > 0;
+    ippDelete(response);
+    if (!sent) reason = session.reason();
     return sent;
 }

@@ -72,6 +72,8 @@ void select_font(cairo_t* cr, const std::string& face, int points, int pixels_pe
 struct Printer::Job {
     PrintTarget target;
     std::string title;
+    // The print's requests to its queue, from the sheet's lookup to the job.
+    std::unique_ptr<QueueSession> queue;
     std::string document;
     FILE* file = nullptr;
     cairo_surface_t* surface = nullptr;
@@ -104,10 +106,11 @@ int Printer::page_height() const {
 
 bool Printer::begin_doc(const PrintTarget& target, const std::string& title) {
     error_.clear();
-    paper_ = target.queue.empty() ? Paper::a4 : queue_paper(target.queue);
     job_ = std::make_unique<Job>();
     job_->target = target;
     job_->title = title;
+    if (!target.queue.empty()) job_->queue = std::make_unique<QueueSession>(target.queue);
+    paper_ = job_->queue ? job_->queue->paper() : Paper::a4;
     job_->file = create_document(target, job_->document);
     if (!job_->file) {
         error_ = std::strerror(errno);
@@ -202,8 +205,7 @@ bool Printer::end_doc() {
         if (!ec) return true;
         error_ = ec.message();
     }
-    const bool sent = written && !job->target.queue.empty() &&
-                      send_to_queue(job->target.queue, job->document, job->title, error_);
+    const bool sent = written && job->queue && job->queue->send(job->document, job->title, error_);
     fs::remove(job->document, ec);
     return sent;
 }

@@ -62,9 +62,26 @@ class Printer {
 // answering.
 // The queues of the print server, its default one first; none when no server answers.
 std::vector<std::string> print_queues();
-// The sheet a queue prints on unless told otherwise: the user's saved choice, else the queue's.
-Paper queue_paper(const std::string& queue);
-// Sends a PDF file to a queue as a job of that title, with the options the user saved for the
-// queue. False when the server refuses it or does not answer; `reason` then says why.
-bool send_to_queue(const std::string& queue, const std::string& pdf_file, const std::string& title,
-                   std::string& reason);
+
+// A print's requests to a queue of the print server. They share one connection and one
+// deadline, counted from the session's start, so a server that stops answering is waited for
+// once per print.
+class QueueSession {
+  public:
+    // Looks the queue up, with the options the user saved for it.
+    explicit QueueSession(const std::string& queue);
+    ~QueueSession();
+    QueueSession(const QueueSession&) = delete;
+    QueueSession& operator=(const QueueSession&) = delete;
+
+    // The sheet the queue prints on unless told otherwise: the user's saved choice, else the
+    // queue's.
+    Paper paper() const;
+    // Sends a PDF file to the queue as a job of that title, with the options the user saved for
+    // the queue. False when the server refuses it or does not answer; `reason` then says why.
+    bool send(const std::string& pdf_file, const std::string& title, std::string& reason);
+
+  private:
+    struct State;
+    std::unique_ptr<State> state_;
+};

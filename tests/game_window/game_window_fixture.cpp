@@ -24,8 +24,10 @@ ScriptedDialogs* FenetreJeu::script_ = nullptr;
 
 namespace {
 
-// The window's state as the start-up leaves it, which every test starts from.
+// The window's state as the start-up leaves it, which every test starts from, and the
+// players' names it shows.
 TEtatFenetre fenetre_au_depart;
+std::string nom_blanc_au_depart, nom_noir_au_depart;
 
 }  // namespace
 
@@ -46,10 +48,14 @@ void FenetreJeu::SetUpTestSuite() {
     semer_aleatoire(1);
     set_host(nullptr);
     fenetre_au_depart = fenetre;
+    nom_blanc_au_depart = Form1->label("Nom_blanc").caption();
+    nom_noir_au_depart = Form1->label("Nom_noir").caption();
 }
 
 void FenetreJeu::SetUp() {
     fenetre = fenetre_au_depart;
+    form().label("Nom_blanc").set_caption(nom_blanc_au_depart);
+    form().label("Nom_noir").set_caption(nom_noir_au_depart);
     form().remplir(form());
     for (const char* item : {"Humaincontrehumain1", "Ordinateurcontreordinateur1",
                              "Dcomposerlesprises1", "Jeuenaveugle1", "Dbutant1"})

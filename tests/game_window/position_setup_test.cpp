@@ -23,11 +23,14 @@ constexpr int PAGE_CALCUL = 1;
 constexpr int PAGE_PROBLEME = 2;
 constexpr const char* LANGUES[] = {"Franais1",   "English1", "Nederlands1",
                                    "Portugues1", "Espanol1", "Italiano1"};
+constexpr const char* BOUTONS_PIECES[] = {"SpeedButton10", "SpeedButton11", "SpeedButton12",
+                                          "SpeedButton13", "SpeedButton14"};
 
 class SaisiePosition : public FenetreJeu {
   protected:
     void SetUp() override {
         FenetreJeu::SetUp();
+        piece_de_depart_ = fenetre.piece_a_placer;
         onglet().set_active_page_index(PAGE_LISTE);
         form().get<Control>("Probleme").set_visible(false);
         form().menu_item("Bibliothquesactives1").set_checked(true);
@@ -39,11 +42,20 @@ class SaisiePosition : public FenetreJeu {
         form().panel("Couleurordi").set_caption("Ordinateur noir");
         cocher_langue("Franais1");
     }
+    // The window as the other suites find it: out of setup, on the move list's page, with the
+    // piece to place that the start-up chose.
     void TearDown() override {
         fenetre.saisie_position = 0;
         affichage.damier_inverse = 0;
         cocher_langue("Franais1");
+        form().get<Control>("Probleme").set_visible(false);
+        onglet().set_active_page_index(PAGE_LISTE);
+        for (const char* bouton : BOUTONS_PIECES)
+            if (form().get<Control>(bouton).tag == piece_de_depart_)
+                form().get<Control>(bouton).click();
     }
+
+    int16_t piece_de_depart_ = 0;
 
     static PageControl& onglet() { return form().get<PageControl>("Onglet"); }
     static int page() { return onglet().active_page_index(); }

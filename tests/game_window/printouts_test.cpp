@@ -14,6 +14,7 @@
 #include "game_window_fixture.h"
 #include "platform/printer.h"
 #include "tests/platform/command_output.h"
+#include "tests/platform/own_process.h"
 #include "tests/platform/page_pictures.h"
 #include "tests/platform/print_server.h"
 
@@ -209,6 +210,8 @@ TEST_F(Impressions, TheAnalysisOfAGameWonByTheLastCaptureEndsOnThatCaptureUnderT
 // Through queues of a print server of the test's own: one set for Letter, one that refuses
 // jobs.
 TEST_F(Impressions, AQueuePrintsOnItsSheetInsideTheMarginAndARefusalSaysWhy) {
+    // The print library reads the saved options from the home folder it saw first.
+    if (!test_process::in_own_process()) return;
     test_print::PrintServer serveur({{"bureau"}, {"ferme", false}});
     serveur.save_options("Dest bureau media=Letter\n");
     ListBox& coups = form().liste("ListBox1");

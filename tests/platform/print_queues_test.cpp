@@ -9,9 +9,12 @@
 #include <fstream>
 #include <regex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/printer.h"
 #include "tests/platform/command_output.h"
+#include "tests/platform/own_process.h"
 #include "tests/platform/page_pictures.h"
 #include "tests/platform/print_server.h"
 
@@ -77,13 +80,15 @@ TEST(PrintedSheetTest, AnA4FileKeepsEveryMarkInsideTheMargin) {
 }
 
 TEST(PrintServerTest, AJobCarriesTheQueuesSavedOptionsAndItsTitleOnTheQueuesSheet) {
+    // The print library reads the saved options from the home folder it saw first.
+    if (!test_process::in_own_process()) return;
     PrintServer server({{"bureau"}, {"ferme", false}});
     server.save_options("Dest bureau copies=2 job-priority=80 media=Letter\n");
     std::vector<std::string> queues = print_queues();
     std::sort(queues.begin(), queues.end());
     EXPECT_EQ(queues, (std::vector<std::string>{"bureau", "ferme"}));
-    EXPECT_EQ(queue_paper("bureau"), Paper::letter);
-    EXPECT_EQ(queue_paper("ferme"), Paper::a4);
+    EXPECT_EQ(QueueSession("bureau").paper(), Paper::letter);
+    EXPECT_EQ(QueueSession("ferme").paper(), Paper::a4);
 
     std::string error;
     ASSERT_TRUE(print_corners({"bureau", ""}, "Alpha-Beta", error)) << error;
@@ -106,37 +111,52 @@ TEST(PrintServerTest, ADocumentForAQueueIsANewFileOfItsOwnAndLeavesNothingBehind
     PrintServer server({{"bureau"}});
     const fs::path temporary = server.folder() / "temporary";
     fs::create_directories(temporary);
-    ::setenv("TMPDIR", temporary.c_str(), 1);
+    const test_print::ScopedVariable temporary_folder("TMPDIR", temporary.string());
     // Something already stands at the name a guess would give.
     fs::create_directories(temporary / (".tramdek_print_" + std::to_string(::getpid()) + ".tmp"));
     std::string error;
     ASSERT_TRUE(print_corners({"bureau", ""}, "Alpha-Beta", error)) << error;
     EXPECT_EQ(server.output(1).rfind("%PDF", 0), 0u);
     EXPECT_EQ(std::distance(fs::directory_iterator(temporary), fs::directory_iterator()), 1);
-    ::unsetenv("TMPDIR");
 }
 
-// While the server keeps a request waiting, the window's timers and events run; the request
-// gives up after a few seconds and says why.
+// While the server keeps the list of queues waiting, the window's timers and events run; the
+// request gives up after a few seconds.
 TEST(PrintServerTest, AServerThatNeverAnswersIsGivenUpOnWhileTheWindowsRun) {
     const SilentServer server;
     int ticks = 0;
     Fl::add_timeout(0.2, count_tick, &ticks);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(print_queues().empty());
-    const auto listed = std::chrono::steady_clock::now();
-    EXPECT_LT(listed - start, std::chrono::seconds(20));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
     EXPECT_GT(ticks, 3) << "the window's timer ran while the list was awaited";
-
-    const fs::path pdf = server.folder() / "document.pdf";
-    std::ofstream(pdf) << "%PDF-1.4\n";
-    std::string reason;
-    ticks = 0;
-    EXPECT_FALSE(send_to_queue("bureau", pdf.string(), "Alpha-Beta", reason));
-    EXPECT_LT(std::chrono::steady_clock::now() - listed, std::chrono::seconds(20));
-    EXPECT_GT(ticks, 3);
-    EXPECT_NE(reason.find("ne répond pas"), std::string::npos) << reason;
     Fl::remove_timeout(count_tick, &ticks);
+}
+
+// A server that stops answering between the print dialog and OK: the whole print waits for it
+// once, with the windows running, says why it failed, and leaves the server no job to hold
+// once it runs again.
+TEST(PrintServerTest, AServerThatStopsAfterTheDialogIsWaitedForOnceAndKeepsNoJob) {
+    const PrintServer server({{"bureau"}});
+    ASSERT_EQ(print_queues(), std::vector<std::string>{"bureau"});
+    server.stop();
+    int ticks = 0;
+    Fl::add_timeout(0.2, count_tick, &ticks);
+    const auto ok = std::chrono::steady_clock::now();
+    std::string error;
+    EXPECT_FALSE(print_corners({"bureau", ""}, "Alpha-Beta", error));
+    const double waited =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - ok).count();
+    Fl::remove_timeout(count_tick, &ticks);
+    EXPECT_GT(waited, 4.0);
+    EXPECT_LT(waited, 8.0) << "one wait for the whole print";
+    EXPECT_GT(ticks, 10) << "the window's timer ran while the server was awaited";
+    EXPECT_NE(error.find("ne répond pas"), std::string::npos) << error;
+
+    server.resume();
+    // What the server was sent while stopped, it reads now.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_EQ(server.job_attribute(1, "job-state"), "") << "a job was left on the server";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -55,31 +56,62 @@ class Listener {
     int port_ = 0;
 };
 
-// The scratch folder and the environment that every client call of the test reads.
+// A variable of the environment set for the guard's lifetime; its old value, or its absence,
+// comes back after.
+class ScopedVariable {
+  public:
+    ScopedVariable(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable() {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// The scratch folder and the environment that every client call of the test reads, all given
+// back when the test's server goes. The print library reads the home folder once per process:
+// a test of the options saved there runs in a process of its own (see own_process.h).
 class ClientSide {
   public:
     explicit ClientSide(const std::string& name)
-        : folder_(fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()))) {
+        : folder_(fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()))),
+          home_("HOME", (folder_ / "home").string()),
+          server_root_("CUPS_SERVERROOT", (folder_ / "client").string()) {
         fs::remove_all(folder_);
         fs::create_directories(folder_ / "home" / ".cups");
         fs::create_directories(folder_ / "client");
-        ::setenv("HOME", (folder_ / "home").c_str(), 1);
-        ::setenv("CUPS_SERVERROOT", (folder_ / "client").c_str(), 1);
     }
-    ~ClientSide() { fs::remove_all(folder_); }
+    ~ClientSide() {
+        cupsSetServer(nullptr);
+        fs::remove_all(folder_);
+    }
     const fs::path& folder() const { return folder_; }
     // The user's saved options of queues, as lpoptions writes them.
     void save_options(const std::string& lines) const {
         std::ofstream(folder_ / "home" / ".cups" / "lpoptions") << lines;
     }
-    static void point_at(int port) {
+
+  protected:
+    void point_at(int port) {
         const std::string server = "127.0.0.1:" + std::to_string(port);
-        ::setenv("CUPS_SERVER", server.c_str(), 1);
+        server_.emplace("CUPS_SERVER", server);
         cupsSetServer(server.c_str());
     }
 
   private:
     fs::path folder_;
+    ScopedVariable home_, server_root_;
+    std::optional<ScopedVariable> server_;
 };
 
 // Accepts connections and never says a word.
@@ -135,6 +167,11 @@ class PrintServer : public ClientSide {
         output(job);
         return (folder() / "out" / std::to_string(job)).string();
     }
+
+    // The server stops answering, as a hung one does: the system still takes connections and
+    // requests for it, which it reads once it runs again.
+    void stop() const { ::kill(pid_, SIGSTOP); }
+    void resume() const { ::kill(pid_, SIGCONT); }
 
     // An attribute of job n as the server keeps it, as text ("" when it has none).
     std::string job_attribute(int job, const char* name) const {

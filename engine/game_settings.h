@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/board.h"
+
 // Index of the current half-move in historique (0: the start position).
 extern int32_t coup_courant;
 // Side to move: 0 White, 1 Black.
@@ -29,6 +31,10 @@ extern TNom nom_joueur_blanc, nom_joueur_noir;
 void copier_nom(TNom& destination, const TNom& source);
 // 1 when the computer plays Black, 0 when it plays White.
 extern uint8_t ordinateur_noir;
+// The side the computer plays against a human.
+inline uint8_t camp_ordinateur() {
+    return ordinateur_noir == 1 ? NOIR : BLANC;
+}
 
 // Thinking-time budget and hard limit in seconds; a budget of 1 to 5 is a fixed depth.
 extern int32_t temps_calcul, temps_limite;

@@ -87,8 +87,7 @@ bool contre_ordinateur(const TForm1& form) {
 // begins the record.
 void quitter_saisie(TForm1& form, bool tour_ordinateur) {
     if (contre_ordinateur(form)) {
-        const uint8_t ordinateur = ordinateur_noir == 1 ? NOIR : BLANC;
-        trait = tour_ordinateur ? ordinateur : static_cast<uint8_t>(1 - ordinateur);
+        trait = tour_ordinateur ? camp_ordinateur() : static_cast<uint8_t>(1 - camp_ordinateur());
     }
     const bool dans_le_record = dernier_coup > 0 && coup_courant >= 0 &&
                                 coup_courant <= dernier_coup &&

@@ -88,7 +88,7 @@ void poursuivre_partie_chargee(TForm1& form) {
     juger_partie_chargee(form);
     if (fenetre.nb_coups_legaux == 0 || form.ui.Humaincontrehumain1.checked()) return;
     // The player keeps the colour the names show: the computer's colour to move is its turn.
-    if (trait == (ordinateur_noir == 1 ? NOIR : BLANC)) passer_main_ordinateur();
+    if (trait == camp_ordinateur()) passer_main_ordinateur();
 }
 
 void preparer_sauvegarde(TForm1& form) {

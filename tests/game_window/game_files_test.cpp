@@ -12,6 +12,7 @@
 #include "game_window_fixture.h"
 #include "platform/menu.h"
 #include "platform/text_window.h"
+#include "tests/platform/gui_fixture.h"
 
 namespace {
 
@@ -183,6 +184,7 @@ TEST_F(FichiersDeParties, AGameReadWithTheComputersColourToMoveGoesOnWithItsMove
 
 class Lecons : public FichiersDeParties {
   protected:
+    DisplayTurn ecran_;  // a lesson shows its comments in a window
     void SetUp() override {
         FichiersDeParties::SetUp();
         fs::copy(fs::path(std::getenv("TRAMDEK_DATA_DIR")) / "Problemes",

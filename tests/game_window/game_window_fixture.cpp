@@ -57,6 +57,7 @@ void FenetreJeu::SetUp() {
     form().label("Nom_blanc").set_caption(nom_blanc_au_depart);
     form().label("Nom_noir").set_caption(nom_noir_au_depart);
     form().remplir(form());
+    form().panel("fin_de_parties").set_visible(false);  // a game ended by the test before
     for (const char* item : {"Humaincontrehumain1", "Ordinateurcontreordinateur1",
                              "Dcomposerlesprises1", "Jeuenaveugle1", "Dbutant1"})
         form().menu_item(item).set_checked(false);

@@ -14,6 +14,7 @@
 #include "game_window_fixture.h"
 #include "platform/printer.h"
 #include "tests/platform/command_output.h"
+#include "tests/platform/gui_fixture.h"
 #include "tests/platform/own_process.h"
 #include "tests/platform/page_pictures.h"
 #include "tests/platform/print_server.h"
@@ -185,6 +186,7 @@ TEST_F(Impressions, TheGamesMovesStandInColumns) {
 // game's last half-move is the line of the position where it began. The printout still gives
 // it, under the names the window shows (the walk ends on record 0, which holds none).
 TEST_F(Impressions, TheAnalysisOfAGameWonByTheLastCaptureEndsOnThatCaptureUnderTheGamesNames) {
+    DisplayTurn ecran;  // the analysis shows its window
     poser_partie("W:W50:B44");
     nom_joueur_blanc = {};
     nom_joueur_noir = {};

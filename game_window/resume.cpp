@@ -30,7 +30,7 @@ constexpr const char* FICHIER_DERNIERE_PARTIE = "last72.dam";
 void cocher_niveau_charge(TForm1& form) {
     decocher_niveaux(form);
     if (const char* item = item_du_niveau(code_niveau)) form.menu_item(item).set_checked(true);
-    form.ui.Nbminutes.set_text(std::to_string(minutes_autre));
+    minutes_du_niveau_charge(form);
 }
 
 // A size that no item has counts as the start-up's.
@@ -94,7 +94,6 @@ void poursuivre_partie_chargee(TForm1& form) {
 void preparer_sauvegarde(TForm1& form) {
     position.damier = affichage.damier_affiche;
     noter_longueur_partie();
-    minutes_autre = lire_minutes(form.ui.Nbminutes.text());
     if (langue_cochee(form) >= 0) langue = static_cast<uint8_t>(langue_cochee(form));
 }
 

@@ -123,6 +123,8 @@ TEST_F(Bibliotheques, SavingWritesTheLibraryAndTheCurrentListThenSwitchingReadsI
     form().Changerbibliothqueouvertures1Click(form());
     EXPECT_EQ(Form2->Liste_Ouvertures().lines(), BLANCS);
     EXPECT_EQ(Form3->Liste_Ouvertures().lines(), noirs);
+    EXPECT_EQ(Form2->liste_en_vigueur(), BLANCS) << "the computer plays from them";
+    EXPECT_EQ(Form3->liste_en_vigueur(), noirs);
     EXPECT_EQ(lire("Ouvert_b.ouv"), BLANCS);
     EXPECT_EQ(lire("Ouvert_n.ouv"), noirs);
     EXPECT_EQ(fs::current_path(), dossier_.chemin());

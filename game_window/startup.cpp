@@ -93,6 +93,8 @@ void TForm1::Introduction(Component&) {
     allouer_hash();
     charger_ouvertures(Form2->Liste_Ouvertures(), "ouvert_b.ouv");
     charger_ouvertures(Form3->Liste_Ouvertures(), "ouvert_n.ouv");
+    Form2->mettre_en_vigueur();
+    Form3->mettre_en_vigueur();
     charger_lecons_depart();
     semer_aleatoire(
         static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));

@@ -9,12 +9,15 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/toolkit_text.h"
 #include "platform/toolkit_words.h"
 
 namespace {
+
+const MessageBoxRequest* shown_box = nullptr;
 
 constexpr Fl_Font TEXT_FONT = FL_HELVETICA;
 constexpr int TEXT_SIZE = 14;
@@ -179,7 +182,13 @@ MessageResult show_message_box(const MessageBoxRequest& request) {
     box.set_modal();
     box.user_data(nullptr);
     box.show();
+    const MessageBoxRequest* outer = std::exchange(shown_box, &request);
     while (box.shown()) Fl::wait();
+    shown_box = outer;
     const auto* chosen = static_cast<const ButtonSpec*>(box.user_data());
     return chosen ? chosen->result : dismissed(request.buttons);
+}
+
+const MessageBoxRequest* shown_message_box() {
+    return shown_box;
 }

@@ -43,7 +43,8 @@ def main():
         while not relay.answered.wait(0.2):
             for title in BOXES:
                 if A.window_named(game, title) is not None:
-                    sys.exit('the box "%s" came %.1f s after OK' % (title, time.monotonic() - pressed))
+                    sys.exit('the box "%s" came %.1f s after OK'
+                             % (title, time.monotonic() - pressed))
             if time.monotonic() - pressed > 2 * HOLD:
                 sys.exit("the job's answer never went on to the program")
         time.sleep(1.5)

@@ -392,12 +392,20 @@ TEST_F(InstallerWindows, BrowseKeepsTheNewFoldersBelowTheFolderChosen) {
         EXPECT_EQ(dialog.Destination(), "E:\\Th\xE9\\Tool");
     }
     SetCodePage(ScriptEncoding::utf8);
-    // A folder outside the machine cannot be a destination: nothing changes.
-    TParamDlg dialog;
-    Propose(dialog, "C:\\Apps");
-    gui_.script_->choose_file(root_.string());
-    dialog.get<Button>("BtnBrowse").click();
-    EXPECT_EQ(dialog.get<Edit>("Edit1").text(), "C:\\Apps");
+    // A folder outside the machine cannot be a destination, nor one whose name holds a
+    // separator of the machine's paths, which would name other folders or none: nothing
+    // changes.
+    std::filesystem::create_directories(machine_ / "C/Apps/x\\y");
+    std::filesystem::create_directories(machine_ / "C/Apps/a:b");
+    for (const std::filesystem::path& chosen :
+         {root_, machine_ / "C/Apps/x\\y", machine_ / "C/Apps/a:b"}) {
+        SCOPED_TRACE(chosen);
+        TParamDlg dialog;
+        Propose(dialog, "C:\\Apps");
+        gui_.script_->choose_file(chosen.string());
+        dialog.get<Button>("BtnBrowse").click();
+        EXPECT_EQ(dialog.get<Edit>("Edit1").text(), "C:\\Apps");
+    }
 }
 
 // A script of either code page names its folders, files, group and shortcuts in UTF-8 on this

@@ -58,6 +58,18 @@ void TParamDlg::SetDestination(const std::string& destination) {
 }
 
 void TParamDlg::OKBtnClick(Component&) {
+    // A name that the script cannot spell stays as typed, for the user to mend.
+    for (const char* name : {"Edit1", "Edit2"}) {
+        Edit& edit = get<Edit>(name);
+        const bool spelled =
+            CheckSpelling(edit.text(), Encoding, UnspellableText, [this](const std::string& text) {
+                message_box(DisplayText(text), DisplayText(CaptionWarning), MessageIcon::warning);
+            });
+        if (!spelled) {
+            edit.set_focus();
+            return;
+        }
+    }
     std::string destination = Destination();
     const bool accepted = CheckDestination(
         destination, InitialDest, NoDestText, DriveErrorText, [this](const std::string& text) {

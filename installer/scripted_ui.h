@@ -8,7 +8,9 @@
 //                              checks refuse it as they refuse a typed one, and the next
 //                              destination is typed after a refusal (the dialog is cancelled
 //                              when none is left)
-//   group=Tool                 the program group typed there
+//   group=Tool                 the program group typed there; a destination or group that the
+//                              setup script's code page cannot spell is refused and stops
+//                              the installation, which then fails
 //   dialog=ok | cancel         how the destination dialog is closed, at each confirmation
 //                              (ok when none is left)
 //   box=ok | cancel | yes | no the button pressed in a box with two buttons (cancel or no

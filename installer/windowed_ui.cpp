@@ -81,6 +81,7 @@ DestinationAnswer WindowedUserInterface::AskDestination(const DestinationQuestio
     dialog.CaptionWarning = question.warning_caption;
     dialog.NoDestText = question.no_destination_text;
     dialog.DriveErrorText = question.drive_error_text;
+    dialog.UnspellableText = question.unspellable_text;
     dialog.Encoding = question.encoding;
     dialog.SetDestination(question.destination);
     dialog.get<Edit>("Edit2").set_text(ShownText(question.group, question.encoding));

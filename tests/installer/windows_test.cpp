@@ -61,6 +61,7 @@ class InstallerWindows : public PackageTest {
         dialog.CaptionWarning = "Warning";
         dialog.NoDestText = "Destination needed";
         dialog.DriveErrorText = "Drive %s does not exist";
+        dialog.UnspellableText = "%s holds a character that the installation's code page lacks";
         dialog.get<Edit>("Edit1").set_text(destination);
     }
 
@@ -335,6 +336,46 @@ TEST_F(InstallerWindows, DestinationIsRefusedAndTheProposalRestored) {
     EXPECT_EQ(dialog.modal_result(), ModalResult::ok);
     dialog.get<Button>("CancelBtn").click();
     EXPECT_EQ(dialog.modal_result(), ModalResult::cancel);
+}
+
+// A Windows-1252 script cannot spell every letter: a destination or group that holds one is
+// refused and stays as typed, for the user to mend; the letters it has are taken.
+TEST_F(InstallerWindows, NameTheScriptCannotSpellIsRefusedAndKeptToMend) {
+    struct Case {
+        const char* destination;
+        const char* group;
+        std::vector<std::string> boxes;
+    };
+    const std::string lacks = " holds a character that the installation's code page lacks";
+    const Case cases[] = {
+        {"C:\\Apps\\Łódź", "Tool", {"Warning: C:\\Apps\\Łódź" + lacks}},
+        {"C:\\Apps\\Tool", "Łódź", {"Warning: Łódź" + lacks}},
+        {"", "Łódź", {"Warning: Łódź" + lacks}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.destination) + " | " + c.group);
+        TParamDlg dialog;
+        Propose(dialog, "C:\\Tool");
+        dialog.Encoding = ScriptEncoding::windows_1252;
+        dialog.get<Edit>("Edit1").set_text(c.destination);
+        dialog.get<Edit>("Edit2").set_text(c.group);
+        const size_t shown = Boxes().size();
+        dialog.get<Button>("OKBtn").click();
+        EXPECT_EQ(dialog.modal_result(), ModalResult::none);
+        EXPECT_EQ(dialog.get<Edit>("Edit1").text(), c.destination);
+        EXPECT_EQ(dialog.get<Edit>("Edit2").text(), c.group);
+        const std::vector<std::string> boxes = Boxes();
+        EXPECT_EQ(std::vector<std::string>(boxes.begin() + static_cast<long>(shown), boxes.end()),
+                  c.boxes);
+    }
+    TParamDlg dialog;
+    Propose(dialog, "C:\\Tool");
+    dialog.Encoding = ScriptEncoding::windows_1252;
+    dialog.get<Edit>("Edit1").set_text("C:\\Apps\\Thé");
+    dialog.get<Edit>("Edit2").set_text("Café");
+    dialog.get<Button>("OKBtn").click();
+    EXPECT_EQ(dialog.modal_result(), ModalResult::ok);
+    EXPECT_EQ(dialog.Destination(), "C:\\Apps\\Th\xE9");
 }
 
 TEST_F(InstallerWindows, BrowseKeepsTheNewFoldersBelowTheFolderChosen) {

@@ -30,6 +30,10 @@ class TParamDlg : public ModalForm {
     ScriptEncoding Encoding = ScriptEncoding::utf8;
     TShellBrowser ShellBrowser1;
 
+    // Once the script's captions are set: a button too narrow for its caption widens to the
+    // left, as do the buttons of its row on its left.
+    void FitButtonsToCaptions();
+
     // The destination typed, and a destination to show, in the script's encoding.
     std::string Destination() const;
     void SetDestination(const std::string& destination);

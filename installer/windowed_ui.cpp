@@ -77,6 +77,7 @@ DestinationAnswer WindowedUserInterface::AskDestination(const DestinationQuestio
     for (const auto& [name, caption] : captions) {
         dialog.find(name)->set_caption(WithoutAccessKey(DisplayText(*caption)));
     }
+    dialog.FitButtonsToCaptions();
     dialog.InitialDest = question.destination;
     dialog.CaptionWarning = question.warning_caption;
     dialog.NoDestText = question.no_destination_text;

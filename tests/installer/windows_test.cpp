@@ -94,6 +94,7 @@ class InstallerWindows : public PackageTest {
         std::string press;
         std::vector<std::string> seen = {};
         std::vector<std::string> cut = {};  // the buttons' captions wider than their buttons
+        std::vector<std::string> overlapping = {};  // the captions of buttons over another
     };
 
     // Installs with the toolkit's own boxes and dialogs on the screen, taking the steps.
@@ -115,14 +116,27 @@ class InstallerWindows : public PackageTest {
     Display gui_;
 
   private:
-    static void Captions(Fl_Group& group, Step& step) {
+    static void Captions(Fl_Group& group, Step& step, std::vector<Fl_Widget*>& buttons) {
         for (int i = 0; i < group.children(); ++i) {
             Fl_Widget* child = group.child(i);
             if (child->label() && *child->label() && child->visible()) {
                 step.seen.push_back(child->label());
                 if (!Fits(*child)) step.cut.push_back(child->label());
+                if (dynamic_cast<Fl_Button*>(child)) buttons.push_back(child);
             }
-            if (Fl_Group* inner = child->as_group()) Captions(*inner, step);
+            if (Fl_Group* inner = child->as_group()) Captions(*inner, step, buttons);
+        }
+    }
+
+    static void Overlapping(const std::vector<Fl_Widget*>& buttons, Step& step) {
+        for (Fl_Widget* a : buttons) {
+            for (Fl_Widget* b : buttons) {
+                if (a != b && a->x() < b->x() + b->w() && b->x() < a->x() + a->w() &&
+                    a->y() < b->y() + b->h() && b->y() < a->y() + a->h()) {
+                    step.overlapping.push_back(a->label());
+                    break;
+                }
+            }
         }
     }
 
@@ -147,7 +161,9 @@ class InstallerWindows : public PackageTest {
         }
         window->wait_for_expose();
         Fl::flush();
-        Captions(*window, step);
+        std::vector<Fl_Widget*> buttons;
+        Captions(*window, step, buttons);
+        Overlapping(buttons, step);
         GuiTest::focus_now(window);
         if (Fl_Button* button = FindButton(*window, step.press)) {
             GuiTest::press_now(window, button->x() + button->w() / 2,
@@ -529,6 +545,29 @@ TEST_F(InstallerWindows, TheToolkitsDialogsSpeakTheInstallersLanguage) {
         EXPECT_TRUE(shows(5, language.cancel));
         EXPECT_TRUE(shows(6, "Installation interrupted"));
     }
+}
+
+// The script's captions, longer than the buttons were drawn for, are shown whole, each button
+// beside the others.
+TEST_F(InstallerWindows, DestinationButtonsWidenToTheirCaptions) {
+    Build(
+        "[Application]\r\nName=Tool\r\nDefaultDir=<Program Files>\\Tool\r\n"
+        "[Titles]\r\nBtnContinue=&Doorgaan met installeren\r\n"
+        "BtnCancel=&Installatie annuleren\r\nBtnBrowse=&Bladeren naar map...\r\n"
+        "[Package]\r\nLayout=embedded\r\n"
+        "[Content]\r\ntool.exe=tool.exe;<\\>\\<Application>;stored\r\n",
+        {{"tool.exe", "tool"}});
+    std::vector<Step> steps = {{"Installation parameters", "Installatie annuleren"},
+                               {"Information", "Return"}};
+    InstallAsAPerson(steps);
+    for (const char* caption :
+         {"Doorgaan met installeren", "Installatie annuleren", "Bladeren naar map..."}) {
+        EXPECT_NE(std::find(steps[0].seen.begin(), steps[0].seen.end(), caption),
+                  steps[0].seen.end())
+            << caption;
+    }
+    EXPECT_EQ(steps[0].cut, std::vector<std::string>{});
+    EXPECT_EQ(steps[0].overlapping, std::vector<std::string>{});
 }
 
 TEST_F(InstallerWindows, GroupIsPickedFromTheList) {

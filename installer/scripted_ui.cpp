@@ -152,4 +152,9 @@ void ScriptedUserInterface::SetProgress(int) {}
 void ScriptedUserInterface::CloseProgress() {}
 void ScriptedUserInterface::Wait(int) {}
 
+void ScriptedUserInterface::Note(const std::string& text) {
+    transcript_ << "note " << EscapeControls(DisplayText(text)) << '\n';
+    transcript_.flush();
+}
+
 }  // namespace installer

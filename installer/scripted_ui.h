@@ -1,7 +1,7 @@
 #pragma once
 // The non-interactive user interface: answers come from an answer file, and every message
-// box, question and answer is written to a transcript, one line each with control characters
-// escaped, in UTF-8 as the windows show them.
+// box, question and answer, and every note, is written to a transcript, one line each with
+// control characters escaped, in UTF-8 as the windows show them.
 //
 // Answer file, one answer a line, taken in order for each kind of question:
 //   destination=C:\Apps\Tool   the destination typed in the destination dialog; the dialog's
@@ -43,6 +43,7 @@ class ScriptedUserInterface : public UserInterface {
     void SetProgress(int percent) override;
     void CloseProgress() override;
     void Wait(int milliseconds) override;
+    void Note(const std::string& text) override;
 
   private:
     // The next answer of that kind, or empty when none is left.

@@ -64,6 +64,9 @@ class UserInterface {
     virtual void CloseProgress() = 0;
     // A pause that lets the user read the progress window.
     virtual void Wait(int milliseconds) = 0;
+    // What the installation did otherwise than its script asked, for the record: no window
+    // shows it.
+    virtual void Note(const std::string& text) = 0;
 };
 
 }  // namespace installer

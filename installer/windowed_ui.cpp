@@ -1,7 +1,9 @@
 #include "installer/windowed_ui.h"
 
 #include <chrono>
+#include <iostream>
 
+#include "installer/message_text.h"
 #include "installer/param_dlg.h"
 #include "installer/plain_text.h"
 #include "platform/application.h"
@@ -123,6 +125,10 @@ void WindowedUserInterface::SetProgress(int percent) {
 
 void WindowedUserInterface::CloseProgress() {
     progress_.reset();
+}
+
+void WindowedUserInterface::Note(const std::string& text) {
+    std::cerr << "_Kelvor: " << EscapeControls(DisplayText(text)) << '\n';
 }
 
 void WindowedUserInterface::Wait(int milliseconds) {

@@ -638,6 +638,70 @@ TEST_F(InstallTest, ProgramRunsNonInteractivelyFromItsEnvironment) {
               "-> ok\n");
 }
 
+// Each shortcut starts what it names when the desktop launches it: a document opens with the
+// opener, which takes it alone, so its arguments are dropped and the transcript says so; a
+// program gets its arguments and may be executed. A program that is a link already in the
+// destination, to a script elsewhere, leaves that script's mode as it was.
+TEST_F(InstallTest, ShortcutsStartWhatTheyNameAndChangeNothingThroughALink) {
+    Build(
+        "[Application]\r\nName=Tool\r\nDefaultDir=<Program Files>\\Tool\r\n"
+        "DefaultGroup=Tool\r\n"
+        "[Icons]\r\n"
+        "Notes=;<\\>\\<Application>\\doc\\notes.txt -x \"50%\";;;;;4\r\n"
+        "Readme=Read me;<\\>\\<Application>\\readme.txt;;;;;0\r\n"
+        "Tool=;<\\>\\<Application>\\tool.sh --name \"two words\";;;;;0\r\n"
+        "Helper=;<\\>\\<Application>\\helper.sh -v;;;;;0\r\n"
+        "[Package]\r\nLayout=embedded\r\n"
+        "[Content]\r\nnotes.txt=notes.txt;<\\>\\<Application>\\doc;stored\r\n"
+        "readme.txt=readme.txt;<\\>\\<Application>;stored\r\n"
+        "tool.sh=tool.sh;<\\>\\<Application>;deflated\r\n",
+        {{"notes.txt", "notes"},
+         {"readme.txt", "Read me"},
+         {"tool.sh", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$RECORD\"\n"}});
+    const std::filesystem::path outside = root_ / "outside" / "helper.sh";
+    Write(outside, "#!/bin/sh\n");
+    std::filesystem::permissions(outside, std::filesystem::perms(0644));
+    const std::filesystem::path folder = machine_ / "C/Program Files/Tool";
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_symlink(outside, folder / "helper.sh");
+
+    EXPECT_EQ(RunProgram(""), 0);
+    EXPECT_EQ(Transcript(),
+              "backdrop Installation\n" + kDestinationLine +
+                  "\n"
+                  "note Shortcut notes.txt: the document C:\\Program Files\\Tool\\doc\\notes.txt "
+                  "opens without the arguments -x \"50%\"\n"
+                  "note Shortcut helper.sh: C:\\Program Files\\Tool\\helper.sh is a symbolic "
+                  "link, which is left as it is\n");
+    EXPECT_EQ(std::filesystem::status(outside).permissions(), std::filesystem::perms(0644));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "helper.sh"));
+
+    // The desktop launches each entry; a stand-in opener, found first, notes what it is given.
+    const std::filesystem::path bin = root_ / "bin";
+    Write(bin / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$RECORD\"\n");
+    std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms(0755));
+    const std::filesystem::path group = home_ / ".local/share/applications/Tool";
+    const std::pair<std::filesystem::path, std::string> launches[] = {
+        {group / "notestxt.desktop", (folder / "doc/notes.txt").string() + "\n"},
+        {home_ / "Desktop/notestxt.desktop", (folder / "doc/notes.txt").string() + "\n"},
+        {group / "Read me.desktop", (folder / "readme.txt").string() + "\n"},
+        {group / "toolsh.desktop", "--name\ntwo words\n"},
+    };
+    for (const auto& [entry, given] : launches) {
+        SCOPED_TRACE(entry);
+        const std::filesystem::path record = root_ / "record.txt";
+        std::filesystem::remove(record);
+        EXPECT_EQ(std::system(("RECORD='" + record.string() + "' PATH='" + bin.string() +
+                               "':\"$PATH\" gio launch '" + entry.string() + "'")
+                                  .c_str()),
+                  0);
+        for (int i = 0; i < 100 && Read(record).empty(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_EQ(Read(record), given);
+    }
+}
+
 // A destination or group typed with a letter that a Windows-1252 script cannot spell would
 // install under "?" in its place: without a person to mend it, the run stops with the dialog's
 // refusal, fails and makes nothing.

@@ -227,7 +227,7 @@ std::optional<std::filesystem::path> HostPath(const std::string& windows_path) {
 
 std::string WindowsPathOf(const std::filesystem::path& host_path) {
     // A name the code page cannot spell would come back as another file, and one that holds a
-    // separator of the machine's paths as other folders or as no path at all.
+    // separator of the machine's paths ("\" or ":") would name other folders, or no path.
     bool spelled = true;
     auto windows_name = [&](const std::filesystem::path& part) {
         spelled = spelled && CanSpell(part.string(), g_code_page) &&

@@ -13,7 +13,7 @@ packages=(
   zlib1g-dev zip python3
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-apps imagemagick poppler-utils libglib2.0-bin desktop-file-utils
-  cups-daemon
+  xdg-utils cups-daemon
 )
 
 install_missing() {

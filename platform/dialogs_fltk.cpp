@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/button_fit.h"
+#include "platform/button_row.h"
 #include "platform/dialogs.h"
 #include "platform/file_chooser.h"
 #include "platform/file_filter.h"

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/button_fit.h"
+#include "platform/button_row.h"
 
 namespace {
 
@@ -47,9 +47,7 @@ void make_room_for_labels(Fl_Group& group) {
     group.init_sizes();
 }
 
-// The row of OK and Cancel, its right edge fixed: a button whose caption in the words in use
-// is wider than the toolkit made it room for widens to the left, and the buttons on its left
-// move with it.
+// The row of OK and Cancel, in the words in use, its right edge fixed.
 void make_room_for_buttons(Fl_Group& group) {
     std::vector<Fl_Button*> row;
     for (int i = 0; i < group.children(); ++i) {
@@ -65,13 +63,7 @@ void make_room_for_buttons(Fl_Group& group) {
     if (ok == row.end()) return;
     const int row_y = (*ok)->y();
     std::erase_if(row, [row_y](Fl_Button* button) { return button->y() != row_y; });
-    std::sort(row.begin(), row.end(), [](Fl_Button* a, Fl_Button* b) { return a->x() > b->x(); });
-    int shift = 0;
-    for (Fl_Button* button : row) {
-        const int grow = std::max(0, button_width_for_caption(*button) - button->w());
-        shift += grow;
-        button->resize(button->x() - shift, button->y(), button->w() + grow, button->h());
-    }
+    widen_to_captions(row);
     group.init_sizes();
 }
 

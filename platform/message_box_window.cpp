@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/button_fit.h"
+#include "platform/button_row.h"
 #include "platform/toolkit_text.h"
 #include "platform/toolkit_words.h"
 

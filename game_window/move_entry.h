@@ -17,5 +17,8 @@ constexpr uint32_t COULEUR_CIBLE = 0xFF00FF;
 constexpr uint32_t COULEUR_ARRIVEE_ORDINATEUR = 0xFFFF00;
 constexpr uint32_t COULEUR_DEPART_ORDINATEUR = 0xC0C0C0;
 
+// Nothing in hand and nothing marked: a game begun, read or set up starts so.
+void lacher_piece();
+
 // Waits at least `ms` milliseconds without handling events.
 void attendre_ms(uint32_t ms);

@@ -14,6 +14,7 @@
 #include "game_window/game_end.h"
 #include "game_window/game_file_view.h"
 #include "game_window/levels.h"
+#include "game_window/move_entry.h"
 #include "game_window/move_list.h"
 #include "game_window/player_names.h"
 #include "game_window/ratings.h"
@@ -60,8 +61,7 @@ void montrer_partie_chargee(TForm1& form, int32_t longueur_max) {
     // The file holds the side to move at the current half-move; the sides alternate after it.
     fenetre.trait_final = (dernier_coup - coup_courant) % 2 == 0 ? trait : 1 - trait;
     // A piece picked up on the board before the load belongs to another game.
-    fenetre.piece_en_main = 0;
-    fenetre.saisie_etapes = 0;
+    lacher_piece();
 }
 
 }  // namespace

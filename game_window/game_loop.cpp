@@ -142,7 +142,7 @@ void passer_main_ordinateur() {
     calcul_en_cours = 1;
     affichage.clic_en_attente = 0;
     // A piece the player picked up belongs to the turn handed over.
-    lacher_piece();
+    lacher_piece(*Form1);
     arret_calcul = 1;
 }
 

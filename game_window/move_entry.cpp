@@ -52,6 +52,15 @@ void effacer_marques() {
     fenetre.saisie_marques.fill(0);
 }
 
+// Nothing in hand, nothing entered, nothing marked.
+void vider_saisie() {
+    fenetre.piece_en_main = 0;
+    fenetre.saisie_etapes = 0;
+    fenetre.saisie_ambigue = 0;
+    fenetre.saisie_chemin.fill(0);
+    effacer_marques();
+}
+
 // Redraws the empty squares, which takes off their frames and any piece captured.
 void redessiner_cases_vides(TForm1& form) {
     for (int s = 1; s <= NB_CASES; ++s)
@@ -142,7 +151,7 @@ bool completer_prise(TForm1& form) {
 // The position a command set up while the capture was shown stays; the move is not played.
 void abandonner_saisie(TForm1& form) {
     position.damier = affichage.damier_affiche;
-    lacher_piece();
+    vider_saisie();
     form.placer_pions();
 }
 
@@ -155,7 +164,7 @@ void jouer_coup_saisi(TForm1& form) {
     position.damier[case_arrivee] = piece;
     form.dessiner_case(case_arrivee, piece);
     redessiner_cases_vides(form);
-    lacher_piece();
+    vider_saisie();
     affichage.damier_affiche = position.damier;
     // The record keeps the mover's time as the clock counted it.
     garder_temps_du_tour();
@@ -182,12 +191,11 @@ void jouer_coup_saisi(TForm1& form) {
 
 }  // namespace
 
-void lacher_piece() {
-    fenetre.piece_en_main = 0;
-    fenetre.saisie_etapes = 0;
-    fenetre.saisie_ambigue = 0;
-    fenetre.saisie_chemin.fill(0);
-    effacer_marques();
+void lacher_piece(TForm1& form) {
+    const bool en_main = fenetre.piece_en_main != 0;
+    vider_saisie();
+    // Its frames and those of its targets go with it.
+    if (en_main) form.placer_pions();
 }
 
 void attendre_ms(uint32_t ms) {
@@ -238,7 +246,7 @@ void TForm1::clic1(int x, int y) {
     if (fenetre.piece_en_main != 0 && fenetre.saisie_marques[case_arrivee] == 0 &&
         case_arrivee == fenetre.saisie_chemin[0]) {
         dessiner_case(case_arrivee, position.damier[case_arrivee]);
-        lacher_piece();
+        vider_saisie();
         redessiner_cases_vides(*this);
         return;
     }

@@ -133,7 +133,7 @@ void TForm1::choisir_piece(Component& sender) {
 }
 
 void TForm1::Entrerpositionclick(Component&) {
-    lacher_piece();
+    lacher_piece(*this);
     arret_calcul = 1;
     commande_moteur([this] { ecrire_evaluations(*this); });
     const int langue = langue_du_texte(*this);

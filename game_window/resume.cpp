@@ -61,7 +61,7 @@ void montrer_partie_chargee(TForm1& form, int32_t longueur_max) {
     // The file holds the side to move at the current half-move; the sides alternate after it.
     fenetre.trait_final = (dernier_coup - coup_courant) % 2 == 0 ? trait : 1 - trait;
     // A piece picked up on the board before the load belongs to another game.
-    lacher_piece();
+    lacher_piece(form);
 }
 
 // The computer playing both sides records each half-move with its mover as the computer's

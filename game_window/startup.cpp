@@ -157,7 +157,7 @@ void TForm1::remplir_damier() {
     position.damier = position_depart();
     affichage.damier_affiche = position.damier;
     // A piece picked up in the game before belongs to that game.
-    lacher_piece();
+    lacher_piece(*this);
     placer_pions();
     case_depart = 0;
     case_arrivee = 0;

@@ -15,6 +15,7 @@
 #include "board_view/tile_positions.h"
 #include "engine/game_settings.h"
 #include "engine/search_clock.h"
+#include "game_window/move_entry.h"
 #include "game_window/ratings.h"
 #include "game_window/window_state.h"
 #include "game_window_fixture.h"
@@ -225,8 +226,8 @@ TEST_F(BoucleDeJeu, AModeThatGivesTheComputerTheTurnHandsItOverAtOnce) {
     reflexion.set_checked(avant);
 }
 
-// A piece the player picked up belongs to the turn handed over: after the swap the player
-// picks up a man of the other side.
+// A piece the player picked up belongs to the turn handed over: after the swap its frame is
+// gone and the player picks up a man of the other side.
 TEST_F(BoucleDeJeu, AHandOverDropsThePieceInHand) {
     MenuItem& reflexion = form().menu_item("Rflexionsurtempsadverse1");
     const bool avant = reflexion.checked();
@@ -234,7 +235,12 @@ TEST_F(BoucleDeJeu, AHandOverDropsThePieceInHand) {
     poser_partie("W:W44,50:B5");
     cliquer(44);
     ASSERT_EQ(fenetre.piece_en_main, PION_BLANC);
-    pendant_le_tour([] { form().menu_item("Inverserlesjoueurs1").click(); });
+    const Point2 o = origine_case_2d(44);
+    const auto cadre_44 = [&] { return form().canvas().pixel(o.x + 1, o.y + 20); };
+    ASSERT_EQ(cadre_44(), COULEUR_PIECE_PRISE);
+    form().menu_item("Inverserlesjoueurs1").click();
+    EXPECT_NE(cadre_44(), COULEUR_PIECE_PRISE);
+    pendant_le_tour([] {});
     ASSERT_EQ(trait, NOIR);
     cliquer(5);
     EXPECT_EQ(fenetre.piece_en_main, PION_NOIR);

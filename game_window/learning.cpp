@@ -68,9 +68,7 @@ void TForm1::Learn_noClick(Component&) {
 void TForm1::Lancerunesession1Click(Component&) {
     fenetre.session_apprentissage = 1;
     if (temps_calcul < TEMPS_SESSION) temps_calcul = TEMPS_SESSION;
-    ui.Ordinateurcontreordinateur1.set_checked(true);
-    ui.Humaincontrehumain1.set_checked(false);
-    fenetre.adversaire_ordinateur = 1;
+    if (!ui.Ordinateurcontreordinateur1.checked()) Ordinateurcontreordinateur1Click(*this);
     ui.Arrterlasession1.set_enabled(true);
     ui.Lancerunesession1.set_enabled(false);
 }

@@ -18,6 +18,7 @@
 #include "engine/position.h"
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
+#include "game_window/move_entry.h"
 #include "game_window/navigation.h"
 #include "game_window/ratings.h"
 #include "game_window/window_state.h"
@@ -132,7 +133,7 @@ void TForm1::choisir_piece(Component& sender) {
 }
 
 void TForm1::Entrerpositionclick(Component&) {
-    fenetre.piece_en_main = 0;
+    lacher_piece(*this);
     arret_calcul = 1;
     commande_moteur([this] { ecrire_evaluations(*this); });
     const int langue = langue_du_texte(*this);

@@ -22,6 +22,7 @@
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
 #include "game_window/levels.h"
+#include "game_window/move_entry.h"
 #include "game_window/player_names.h"
 #include "game_window/position_setup.h"
 #include "game_window/ratings.h"
@@ -157,6 +158,8 @@ void TForm1::remplir_damier() {
     ui.Horlogeblanc3d.set_top(448);
     position.damier = position_depart();
     affichage.damier_affiche = position.damier;
+    // A piece picked up in the game before belongs to that game.
+    lacher_piece(*this);
     placer_pions();
     case_depart = 0;
     case_arrivee = 0;

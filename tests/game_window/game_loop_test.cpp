@@ -15,6 +15,7 @@
 #include "board_view/tile_positions.h"
 #include "engine/game_settings.h"
 #include "engine/search_clock.h"
+#include "game_window/move_entry.h"
 #include "game_window/ratings.h"
 #include "game_window/window_state.h"
 #include "game_window_fixture.h"
@@ -184,6 +185,67 @@ void pendant_le_tour(std::function<void()> commande) {
         new Commande(std::move(commande)));
     bool pondere = true;
     tour_de_boucle(*Form1, pondere);
+}
+
+// A mode switched on while the player is to move, as the menu delivers it within a turn, gives
+// the computer the side to move in that very turn (a search on the player's time would stop),
+// and the player's clock keeps the time it has run. Leaving two-humans play does so only with
+// the computer's colour to move. White's man on 43 has one move, which the computer plays at
+// once.
+TEST_F(BoucleDeJeu, AModeThatGivesTheComputerTheTurnHandsItOverAtOnce) {
+    MenuItem& reflexion = form().menu_item("Rflexionsurtempsadverse1");
+    const bool avant = reflexion.checked();
+    reflexion.set_checked(false);
+    struct {
+        const char* commande;
+        bool humains;
+        uint8_t ordinateur;
+        bool joue;
+    } cas[] = {{"Ordinateurcontreordinateur1", false, 1, true},
+               {"Lancerunesession1", false, 1, true},
+               {"Humaincontrehumain1", true, 0, true},
+               {"Humaincontrehumain1", true, 1, false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.commande) + (c.joue ? "" : ", the player's colour to move"));
+        poser_partie("W:W43:B5");
+        form().menu_item("Humaincontrehumain1").set_checked(c.humains);
+        fenetre.adversaire_ordinateur = c.humains ? 0 : 1;
+        ordinateur_noir = c.ordinateur;
+        horloges.temps_blanc = 34;
+        fenetre.debut_tour_blanc = heure_secondes() - 15;
+        form().ajouter_temps(form());
+        pendant_le_tour([&] { form().menu_item(c.commande).click(); });
+        EXPECT_EQ(coup_courant, c.joue ? 1 : 0);
+        if (c.joue) {
+            EXPECT_GE(horloges.temps_blanc, 49);
+        }
+        if (fenetre.session_apprentissage) form().Arrterlasession1Click(form());
+        form().menu_item("Ordinateurcontreordinateur1").set_checked(false);
+    }
+    ordinateur_noir = 1;
+    reflexion.set_checked(avant);
+}
+
+// A piece the player picked up belongs to the turn handed over: after the swap its frame is
+// gone and the player picks up a man of the other side.
+TEST_F(BoucleDeJeu, AHandOverDropsThePieceInHand) {
+    MenuItem& reflexion = form().menu_item("Rflexionsurtempsadverse1");
+    const bool avant = reflexion.checked();
+    reflexion.set_checked(false);
+    poser_partie("W:W44,50:B5");
+    cliquer(44);
+    ASSERT_EQ(fenetre.piece_en_main, PION_BLANC);
+    const Point2 o = origine_case_2d(44);
+    const auto cadre_44 = [&] { return form().canvas().pixel(o.x + 1, o.y + 20); };
+    ASSERT_EQ(cadre_44(), COULEUR_PIECE_PRISE);
+    form().menu_item("Inverserlesjoueurs1").click();
+    EXPECT_NE(cadre_44(), COULEUR_PIECE_PRISE);
+    pendant_le_tour([] {});
+    ASSERT_EQ(trait, NOIR);
+    cliquer(5);
+    EXPECT_EQ(fenetre.piece_en_main, PION_NOIR);
+    ordinateur_noir = 1;
+    reflexion.set_checked(avant);
 }
 
 // "Nouveau" opens the dialog in the running loop: while it shows, the computer plays neither

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Two humans play five half-moves; at level 1 the analysis walks the whole game back to the
-start position; "Fin analyse", "Non" to learning: White is to move at the start position, and
-against the computer again the player's 43-37 gets Black's answer.
+"""Two humans play five half-moves; at level 1 and against the computer again, which answers
+Black's half-move, the analysis walks the whole game back to the start position; "Fin analyse",
+"Non" to learning: White is to move at the start position, and the player's 43-37 gets Black's
+answer.
 
 Usage: analysis_walk.py <program> <data folder>   (needs a display, xdotool and ImageMagick)
 """
@@ -17,7 +18,8 @@ def main():
         A.two_humans_after(game, A.OPENING)
         A.choose_level_1(game)
         A.focus(game)
-        game.keys("ctrl+h")       # the computer answers again
+        game.keys("ctrl+h")       # the computer answers again, Black being its colour
+        game.wait_screen(lambda s: len(s.half_moves()) == 6, 30, "the computer's answer")
         analysis = A.start_analysis(game)
         wait_for(lambda: game.board() == START, 60, "the walk back to the start position")
         A.click_in(analysis, *A.FIN_ANALYSE)

@@ -3,6 +3,7 @@
 #include "engine/game_settings.h"
 #include "engine/position.h"
 #include "engine/search_driver.h"
+#include "game_window/clocks.h"
 #include "game_window/form1.h"
 #include "game_window/move_list.h"
 #include "game_window/window_state.h"
@@ -152,6 +153,7 @@ void TForm1::clic(Component&, const MouseEvent& event) {
     affichage.clic_y = event.y;
     arret_calcul = 1;
     if (ui.Onglet.active_page() != &ui.Probleme0) fenetre.saisie_position = 0;
+    reprendre_jeu(*this);
 }
 
 void TForm1::pause(Component&) {

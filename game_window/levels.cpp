@@ -66,6 +66,14 @@ void appliquer_niveau(TForm1& form, const TNiveau& niveau) {
     code_niveau = niveau.code_niveau;
 }
 
+void remettre_budget_du_niveau(const TForm1& form) {
+    for (const TNiveau& n : NIVEAUX)
+        if (form.coche(n.item)) temps_calcul = n.temps_calcul;
+    // "Autre" has its minutes in its limit, which nothing but a level command changes.
+    if (form.coche(ITEM_AUTRE))
+        temps_calcul = BUDGET_PAR_MINUTE_AUTRE * ((temps_limite + 2) / LIMITE_PAR_MINUTE_AUTRE);
+}
+
 int32_t lire_minutes(std::string_view texte) {
     size_t i = 0;
     while (i < texte.size() && blanc(texte[i])) ++i;

@@ -34,6 +34,8 @@ const char* item_du_niveau(uint8_t code);
 void decocher_niveaux(TForm1& form);
 // A level command: the row's settings and minutes, its item the only one checked.
 void appliquer_niveau(TForm1& form, const TNiveau& niveau);
+// The budget back to what the checked level gives, after a learning session raised it.
+void remettre_budget_du_niveau(const TForm1& form);
 
 // The minutes as the panel reads them: leading blanks and one sign, then digits up to the first
 // other character; a text without a leading number reads 0. Beyond the 32-bit range the value

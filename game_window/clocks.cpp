@@ -1,5 +1,5 @@
 // The clocks: the one-second tick of a human's clock, the computer's clock shown by its search,
-// the reset and the pause.
+// the reset, the "Pause" command and the pauses of play.
 #include "game_window/clocks.h"
 
 #include <algorithm>
@@ -76,6 +76,12 @@ bool horloge_du_joueur_en_marche(const TForm1& form) {
     return calcul_en_cours != 1 && form.tag != 0 && form.ui.Timer1.running();
 }
 
+bool jeu_en_pause(const TForm1& form) {
+    return fenetre.saisie_position != 0 || analyse_en_cours != 0 || fenetre.analyse_en_attente ||
+           form.ui.Learn.visible() || form.ui.Nouvelle_partie.visible() ||
+           form.ui.Panel2.visible() || dialog_open();
+}
+
 }  // namespace
 
 void montrer_horloges(TForm1& form) {
@@ -120,12 +126,6 @@ void reprendre_horloges_de_la_fiche(TForm1& form, int32_t h) {
     horloges.temps_blanc = historique[h].temps_blanc;
     horloges.temps_noir = historique[h].temps_noir;
     montrer_totaux(form);
-}
-
-bool jeu_en_pause(const TForm1& form) {
-    return fenetre.saisie_position != 0 || analyse_en_cours != 0 || fenetre.analyse_en_attente ||
-           form.ui.Learn.visible() || form.ui.Nouvelle_partie.visible() ||
-           form.ui.Panel2.visible() || dialog_open();
 }
 
 void arreter_horloges(TForm1& form) {

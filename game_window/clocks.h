@@ -20,7 +20,6 @@ void reprendre_horloges_de_la_fiche(TForm1& form, int32_t h);
 // the player, while the new-game dialog, the chooser of a text file's games or a box or dialog
 // is open. No clock counts during a pause; play resumes with every turn counting from then, so
 // the side to move's clock goes on from the value it showed.
-bool jeu_en_pause(const TForm1& form);
 // A pause begins: the human to move keeps the seconds its clock has counted so far.
 void arreter_horloges(TForm1& form);
 // A pause may have ended: unless another one still holds play, the turns count from now.

@@ -32,6 +32,7 @@
 #include "languages/language_switch.h"
 #include "languages/run_time_texts.h"
 #include "platform/application.h"
+#include "platform/dialogs.h"
 #include "platform/file_names.h"
 
 namespace {
@@ -83,6 +84,13 @@ void TForm1::Introduction(Component&) {
             menu_item("Damier3D" + std::to_string(style)).set_enabled(false);
     }
     set_current_folder(repertoire_depart);
+    // While a box or dialog waits for the user, play waits too.
+    set_dialog_watcher([this](bool ouvert) {
+        if (ouvert)
+            arreter_horloges(*this);
+        else
+            relancer_horloges(*this);
+    });
     fenetre.fin_programme = 0;
     fenetre.resultat_partie = 3;
     panel("Intro").set_visible(false);
@@ -164,7 +172,9 @@ void TForm1::remplir_damier() {
     case_depart = 0;
     case_arrivee = 0;
     position.prises_max = 0;
+    // The human is to move: a hand-over made before the reset is gone with the game.
     calcul_en_cours = 0;
+    fenetre.relance_ordinateur = 0;
     etat_match = 0;
     fenetre.sans_reflexion = 1;
     affichage.damier_affiche = position.damier;

@@ -4,6 +4,7 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/x.H>
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -115,7 +116,13 @@ int GuiTest::run_program(const std::vector<std::string>& arguments) {
     pid_t pid = 0;
     if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
     int status = 0;
-    pump_until([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 30);
+    // A program that does not end in time is ended: left behind, it would keep the test's
+    // output open and its test would never be seen to finish.
+    if (!pump_until([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 30)) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        return -1;
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -132,7 +139,9 @@ std::string GuiTest::window_id(const Form& form) {
 }
 
 void GuiTest::focus_now(const Fl_Window* window) {
-    const std::string command = "xdotool windowfocus --sync " + std::to_string(fl_xid(window));
+    // The wait for the focus has a deadline of its own: the window system may never give it.
+    const std::string command =
+        "timeout 30 xdotool windowfocus --sync " + std::to_string(fl_xid(window));
     EXPECT_EQ(std::system(command.c_str()), 0);
 }
 

@@ -2,6 +2,7 @@
 found, clicks and keys sent to it, the 2D board read from the screen by the colours of the
 2D tiles, and the texts the windows show (move list, clocks, names, dialogs) read through the
 program's screen-text file."""
+import atexit
 import os
 import re
 import shutil
@@ -17,6 +18,35 @@ CELL, MARGIN = 41, 9
 # The board is read from the screen by the 2D tiles: empty, white man, black man.
 TILES = {"1pva.bmp": 0, "1pba.BMP": 1, "1pna.bmp": 3}
 START = {s: 3 if s <= 30 else 1 if s >= 43 else 0 for s in range(1, 73)}
+
+
+def end_descendants():
+    """Ends every process the test started, whatever way it ends: one left running (the
+    program, a print server) would keep the test's output open, and the test run would wait
+    for it for ever."""
+    parents = {}
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open("/proc/%s/stat" % entry) as f:
+                    parents[int(entry)] = int(f.read().rsplit(")", 1)[1].split()[1])
+            except (OSError, IndexError, ValueError):
+                pass
+    ours, found = {os.getpid()}, True
+    while found:
+        found = False
+        for pid, parent in parents.items():
+            if parent in ours and pid not in ours:
+                ours.add(pid)
+                found = True
+    for pid in ours - {os.getpid()}:
+        try:
+            os.kill(pid, signal.SIGKILL)
+        except OSError:
+            pass
+
+
+atexit.register(end_descendants)
 
 
 def square_cell(s, flipped=False):
@@ -148,7 +178,8 @@ class Game:
                                         env={**os.environ, "TRAMDEK_SCREEN_TEXT": self.screen_file})
         self.window = subprocess.run(
             ["xdotool", "search", "--sync", "--pid", str(self.process.pid), "--name",
-             "Quorel 3D, le jeu"], check=True, capture_output=True, text=True).stdout.split()[0]
+             "Quorel 3D, le jeu"], check=True, capture_output=True, text=True,
+            timeout=60).stdout.split()[0]
         time.sleep(1)
 
     def path(self, *names):

@@ -61,8 +61,25 @@ void hide_every_window() {
     XSync(fl_display, False);
 }
 
-// Fails a test that ends with a window on the screen without having taken the display.
+// A window on the screen while its test has not taken the display may lie over another
+// test's window at that very moment: the test fails as soon as the message loop runs with one
+// shown, or when it ends with one left.
+bool reported = false;
+
+void check_windows_shown_have_turn(void*) {
+    if (turns_held > 0 || reported || !fl_display) return;
+    for (Fl_Window* window = Fl::first_window(); window; window = Fl::next_window(window))
+        if (window->shown() && window->visible()) {
+            reported = true;
+            const char* label = window->label();
+            ADD_FAILURE() << "the window \"" << (label ? label : "") << "\" is shown outside a "
+                          << "DisplayTurn: it may cover another test's window";
+            return;
+        }
+}
+
 class WindowsLeftWithoutTurn : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { reported = false; }
     void OnTestEnd(const ::testing::TestInfo&) override {
         if (turns_held > 0 || !fl_display || !Fl::first_window()) return;
         const char* label = Fl::first_window()->label();
@@ -76,6 +93,7 @@ class WindowsLeftWithoutTurn : public ::testing::EmptyTestEventListener {
 // failure with the test's own.
 [[maybe_unused]] const bool listening = [] {
     ::testing::UnitTest::GetInstance()->listeners().Append(new WindowsLeftWithoutTurn);
+    Fl::add_check(check_windows_shown_have_turn);
     return true;
 }();
 

@@ -38,14 +38,15 @@ void FenetreJeu::SetUpTestSuite() {
     Form3 = new TFormOuvertures(NOIR);
     Form4 = new TForm4;
     Form1->Introduction(*Form1);
-    // The computer's choices repeat from run to run, and the engine talks to no window.
-    semer_aleatoire(1);
+    // The engine talks to no window.
     set_host(nullptr);
     etat_de_depart::noter();
 }
 
 void FenetreJeu::SetUp() {
     etat_de_depart::remettre();
+    // The computer's choices repeat from run to run, whichever tests ran before.
+    semer_aleatoire(1);
     form().remplir(form());
     calcul_en_cours = 0;
     calcul_abandonne = 0;

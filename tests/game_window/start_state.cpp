@@ -7,6 +7,7 @@
 #include "board_view/display_state.h"
 #include "engine/game_history.h"
 #include "engine/game_settings.h"
+#include "engine/search_driver.h"
 #include "game_window/form1.h"
 #include "game_window/small_forms.h"
 #include "game_window/window_state.h"
@@ -134,6 +135,8 @@ void noter() {
 }
 
 void remettre() {
+    // The engine's memory of earlier searches goes, with any command one left waiting.
+    reinitialiser_moteur();
     // The language first: its captions, the toolkit's own words and the checked item.
     selectionner_langue(*Form1, langue_au_depart);
     // The style stays the one whose images are loaded.

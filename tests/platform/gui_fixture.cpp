@@ -26,15 +26,35 @@ namespace {
 int turns_held = 0;
 }  // namespace
 
+// A test program that keeps the display longer than any test does has hung: the test fails and
+// goes on without the turn rather than wait for it for ever.
+void DisplayTurn::take_turn(const char* display) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+    while (lock_ >= 0 && ::flock(lock_, LOCK_EX | LOCK_NB) != 0) {
+        if (std::chrono::steady_clock::now() > end) {
+            ADD_FAILURE() << "another test program has kept display " << display
+                          << " for four minutes";
+            ::close(lock_);
+            lock_ = -1;
+        } else {
+            ::usleep(50'000);
+        }
+    }
+}
+
 DisplayTurn::DisplayTurn() {
-    ++turns_held;
+    // A turn taken inside another one of this process has the display already: a second lock
+    // of the file would wait for the first for ever.
+    if (turns_held++ > 0) return;
     const char* display = std::getenv("DISPLAY");
     EXPECT_NE(display, nullptr) << "window tests need a display: run them under xvfb-run";
     if (!display) return;
     const std::string lock_name = "/tmp/platform_gui_tests" + std::string(display) + ".lock";
-    lock_ = ::open(lock_name.c_str(), O_CREAT | O_RDWR, 0666);
+    // Not handed down to the programs a test starts: one that outlived its test would keep the
+    // display from every other.
+    lock_ = ::open(lock_name.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0666);
     EXPECT_GE(lock_, 0);
-    if (lock_ >= 0) ::flock(lock_, LOCK_EX);
+    take_turn(display);
     // The X server resets when its last client leaves and refuses connections meanwhile, which
     // happens between two test programs: try again for a while.
     bool opened = open_display();
@@ -100,6 +120,10 @@ class WindowsLeftWithoutTurn : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 DisplayTurn::~DisplayTurn() {
+    if (turns_held > 1) {
+        --turns_held;
+        return;
+    }
     hide_every_window();
     --turns_held;
     if (lock_ >= 0) ::close(lock_);

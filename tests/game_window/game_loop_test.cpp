@@ -23,6 +23,7 @@
 #include "game_window_fixture.h"
 #include "platform/basic_controls.h"
 #include "platform/menu.h"
+#include "tests/platform/gui_fixture.h"
 
 namespace {
 
@@ -435,6 +436,7 @@ TEST_F(BoucleDeJeu, ANewGameChosenDuringASessionsAnalysisIsTheGameThatFollows) {
         }
         bool choisi = false;
     } hote;
+    DisplayTurn ecran;  // the session's analysis shows its window
     poser_partie("W:W67:B61");
     form().menu_item("Lancerunesession1").click();
     set_host(&hote);

@@ -81,25 +81,8 @@ void hide_every_window() {
     XSync(fl_display, False);
 }
 
-// A window on the screen while its test has not taken the display may lie over another
-// test's window at that very moment: the test fails as soon as the message loop runs with one
-// shown, or when it ends with one left.
-bool reported = false;
-
-void check_windows_shown_have_turn(void*) {
-    if (turns_held > 0 || reported || !fl_display) return;
-    for (Fl_Window* window = Fl::first_window(); window; window = Fl::next_window(window))
-        if (window->shown() && window->visible()) {
-            reported = true;
-            const char* label = window->label();
-            ADD_FAILURE() << "the window \"" << (label ? label : "") << "\" is shown outside a "
-                          << "DisplayTurn: it may cover another test's window";
-            return;
-        }
-}
-
+// Fails a test that ends with a window on the screen without having taken the display.
 class WindowsLeftWithoutTurn : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { reported = false; }
     void OnTestEnd(const ::testing::TestInfo&) override {
         if (turns_held > 0 || !fl_display || !Fl::first_window()) return;
         const char* label = Fl::first_window()->label();
@@ -109,11 +92,28 @@ class WindowsLeftWithoutTurn : public ::testing::EmptyTestEventListener {
     }
 };
 
+// The first request sent after the last turn ended: a window mapped by an earlier one was
+// shown during a turn, whenever its event comes in.
+unsigned long first_request_after_turn = 0;
+
+// Fails a test that shows a window without having taken the display, even for a moment and
+// whether or not the message loop runs meanwhile: on a display that other test programs share,
+// it may cover the window they click on.
+int window_shown_outside_turn(void* event, void*) {
+    const XEvent& e = *static_cast<const XEvent*>(event);
+    if (e.type != MapNotify || turns_held > 0 || e.xany.serial < first_request_after_turn) return 0;
+    const Fl_Window* window = fl_find(e.xmap.window);
+    const char* label = window ? window->label() : nullptr;
+    ADD_FAILURE() << "the window \"" << (label ? label : "") << "\" was shown outside a "
+                  << "DisplayTurn: it may cover another test's window";
+    return 0;
+}
+
 // Appended listeners hear of a test's end before the result printer, which then counts this
 // failure with the test's own.
 [[maybe_unused]] const bool listening = [] {
     ::testing::UnitTest::GetInstance()->listeners().Append(new WindowsLeftWithoutTurn);
-    Fl::add_check(check_windows_shown_have_turn);
+    Fl::add_system_handler(window_shown_outside_turn, nullptr);
     return true;
 }();
 
@@ -125,6 +125,7 @@ DisplayTurn::~DisplayTurn() {
         return;
     }
     hide_every_window();
+    if (fl_display) first_request_after_turn = NextRequest(fl_display);
     --turns_held;
     if (lock_ >= 0) ::close(lock_);
 }

@@ -16,6 +16,9 @@
 #include "gui_fixture.h"
 #include "own_process.h"
 #include "print_server.h"
+// After the test framework: the window system's headers define None.
+#include <FL/x.H>
+#include <gtest/gtest-spi.h>
 
 extern char** environ;
 
@@ -44,6 +47,31 @@ TEST(DisplayTurnTest, ATurnTakenDuringAnotherLeavesTheDisplayAndItsWindowsToTheO
     EXPECT_FALSE(display_free());
 }
 
+// The window system's word that a window was mapped, which a test that shows one without a turn
+// would bring: sent to a window of the test's own that never shows.
+void window_mapped_outside_turn() {
+    static Window window = 0;
+    if (!window) {
+        window =
+            XCreateSimpleWindow(fl_display, RootWindow(fl_display, fl_screen), 0, 0, 1, 1, 0, 0, 0);
+        XSelectInput(fl_display, window, StructureNotifyMask);
+    }
+    XEvent mapped{};
+    mapped.xmap.type = MapNotify;
+    mapped.xmap.event = window;
+    mapped.xmap.window = window;
+    XSendEvent(fl_display, window, False, StructureNotifyMask, &mapped);
+    XSync(fl_display, False);
+    GuiTest::pump_until([] { return false; }, 0.1);
+}
+
+TEST(DisplayTurnTest, AWindowShownOutsideATurnFailsTheTest) {
+    { DisplayTurn opens_the_display; }
+    EXPECT_NONFATAL_FAILURE(window_mapped_outside_turn(), "shown outside a DisplayTurn");
+    DisplayTurn turn;
+    window_mapped_outside_turn();
+}
+
 // A program that outlived its test, holding the turn, would keep every other test from the
 // display.
 TEST(DisplayTurnTest, AProgramStartedDuringATurnHasNoHoldOnTheDisplay) {
@@ -54,8 +82,11 @@ TEST(DisplayTurnTest, AProgramStartedDuringATurnHasNoHoldOnTheDisplay) {
     pid_t pid = -1;
     ASSERT_EQ(posix_spawnp(&pid, "sleep", nullptr, nullptr, arguments, environ), 0);
     const fs::path handles = "/proc/" + std::to_string(pid) + "/fd";
-    for (const auto& handle : fs::directory_iterator(handles))
-        EXPECT_NE(fs::read_symlink(handle.path()), lock_name());
+    // The program's loader may still be opening and closing its libraries: a handle gone
+    // meanwhile was none of the turn's.
+    std::error_code gone;
+    for (const auto& handle : fs::directory_iterator(handles, gone))
+        EXPECT_NE(fs::read_symlink(handle.path(), gone), lock_name());
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
 }

@@ -36,6 +36,15 @@ class Navigation : public FenetreJeu {
         ASSERT_EQ(coup_courant, 6);
     }
     static ListBox& coups() { return form().liste("ListBox1"); }
+    // Takes back down to the half-move; a take-back that does not step back fails the test
+    // rather than leave it taking back for ever.
+    static void reprendre_jusqu_a(int32_t coup) {
+        while (coup_courant > coup) {
+            const int32_t avant = coup_courant;
+            form().reprise(form());
+            ASSERT_LT(coup_courant, avant);
+        }
+    }
 };
 
 TEST_F(Navigation, EachHalfMoveWritesItsLineOfTheList) {
@@ -146,7 +155,7 @@ TEST_F(Navigation, AGameBlackBeganIsReplayedLineByLine) {
         {3, 1, "Coups : 3"}, {2, 0, "Coups : 2"}, {1, 0, "Coups : 2"}, {0, -1, "Coups : 1"}};
     form().Aller_fin(form());
     for (const auto& p : positions) {
-        while (coup_courant > p.coup) form().reprise(form());
+        reprendre_jusqu_a(p.coup);
         EXPECT_EQ(coups().item_index(), p.selection) << p.coup;
         bool pondere = true;
         tour_de_boucle(form(), pondere);
@@ -159,7 +168,7 @@ TEST_F(Navigation, AGameBlackBeganIsReplayedLineByLine) {
     } clics[] = {{4, 0, 0}, {4, 1, 2}, {3, 0, 1}, {3, 1, 1}, {3, 2, 3}};
     for (const auto& c : clics) {
         form().Aller_fin(form());
-        while (coup_courant > c.depuis) form().reprise(form());
+        reprendre_jusqu_a(c.depuis);
         const uint8_t camp = trait;
         coups().set_item_index(c.ligne);
         form().revenir_n(form());

@@ -255,10 +255,10 @@ class Walk:
             self.clocks_blind = 0
 
     def blind_clocks(self):
-        """Setup and analysis upset the clocks until each side has moved again (a fault
+        """Setup and analysis upset the clocks until each side has moved twice again (a fault
         being mended elsewhere)."""
         self.clocks_reset = True
-        self.clocks_blind = 2
+        self.clocks_blind = 4
 
     def restore(self, h):
         self.rec.current = h
@@ -578,7 +578,7 @@ class Walk:
                     not self.avoid["self_play_resume_and_start_while_pondering"]):
                 steps.append(("quit_restart", 0.3))
             return steps
-        if legal and board_free and not self.computer_turn and self.mode != "selfplay":
+        if self.clickable(s) and board_free and not self.computer_turn:
             steps.append(("move", 12))
         if usable("Reprendrecoups1"):
             steps.append(("navigate", 2))
@@ -617,10 +617,20 @@ class Walk:
         # far from their end begin one.
         if usable("Lancerunesession1") and self.mode == "training" and pieces >= 20:
             steps.append(("session_start", 0.2))
-        if self.mode == "match" and (s.shown("Abandon1") or s.shown("Abandon")):
+        if self.mode == "match" and s.shown("Abandon" if self.view == "3d" else "Abandon1"):
             steps.append(("resign", 0.4))
         steps.append(("wait", 0.3))
         return steps
+
+    def clickable(self, screen):
+        """The legal moves whose squares can all be clicked: none under a panel, and no king's
+        capture that comes back over its own square (a click on the piece's own square puts it
+        back)."""
+        hidden = self.hidden_squares(screen)
+        return sorted((m for m in self.rec.legal()
+                       if m.start not in m.landings and
+                       not hidden & ({m.start} | set(m.landings))),
+                      key=lambda m: (m.notation(), m.landings))
 
     def exportable(self):
         """The text format holds no position: only games from the start position."""
@@ -642,11 +652,7 @@ class Walk:
         """The step's parameters, chosen at random."""
         rng = self.rng
         if name == "move":
-            legal = sorted(self.rec.legal(), key=lambda m: (m.notation(), m.landings))
-            # A king's capture that comes back over its own square cannot be entered by its
-            # landings (a click on the piece's own square puts it back).
-            simple = [m for m in legal if m.start not in m.landings] or legal
-            m = rng.choice(simple)
+            m = rng.choice(self.clickable(screen))
             return {"move": m.notation(), "via": list(m.landings)}
         if name == "navigate":
             return {"key": rng.choice(["F1", "F1", "F2", "ctrl+F1", "ctrl+F2"])}
@@ -763,8 +769,8 @@ class Walk:
                 self.mode = "training"
 
     def do_resign(self, p):
-        screen, _ = self.look()
-        self.game.click_control("Abandon1" if screen.shown("Abandon1") else "Abandon")
+        # The 3D view lies over the move list's page and has a button of its own.
+        self.game.click_control("Abandon" if self.view == "3d" else "Abandon1")
         self.wait_screen(lambda s: s.shown("fin_de_parties"), "the resignation announced")
         self.mode = "training"
 
@@ -957,12 +963,16 @@ class Walk:
         self.game.click_control("Couleurjoue")
         self.setup["side"] = 1 - self.setup["side"]
         self.setup["computer_turn"] = not self.setup["computer_turn"]
+        self.wait_screen(lambda s: (s.text("Couleurjoue") in TURN_COMPUTER) ==
+                         self.setup["computer_turn"], "the turn panel's new text")
         if self.setup["changed"]:
             self.new_record(G.Record(self.setup["board"], self.setup["side"]))
 
     def do_setup_colour(self, p):
         self.game.click_control("Couleurordi")
         self.on = 1 - self.on
+        self.wait_screen(lambda s: (s.text("Couleurordi") in COMPUTER_WHITE) == (self.on == 0),
+                         "the computer's colour panel's new text")
         self.setup["side"] = R.WHITE if self.on == 1 else R.BLACK
         if self.setup["changed"]:
             self.new_record(G.Record(self.setup["board"], self.setup["side"]))

@@ -13,7 +13,7 @@ packages=(
   zlib1g-dev zip python3
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-apps imagemagick poppler-utils libglib2.0-bin desktop-file-utils
-  cups-daemon
+  xdg-utils cups-daemon
 )
 
 install_missing() {
@@ -44,9 +44,10 @@ run_tests() {
 }
 
 # The fuzzing harnesses on a sanitizer build of their own, each run briefly on seeds made from
-# the data of the Release build.
+# the data of the Release build (the short time set each run, whatever a longer one left cached).
 fuzz() {
-  cmake -S . -B build-fuzz -DTRAMDEK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug
+  cmake -S . -B build-fuzz -DTRAMDEK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+        -DTRAMDEK_FUZZ_SECONDS=8
   cmake --build build-fuzz -j "$(nproc)"
   ctest --test-dir build-fuzz --output-on-failure -j "$(nproc)"
 }

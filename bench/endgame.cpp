@@ -6,7 +6,8 @@
 //   endgame [-j P] [--prove SECONDS] [data folder]
 //
 // --prove searches each position instead, without a depth limit for the given time, and
-// reports the forced win the search finds (how the wins of the table were checked).
+// reports the forced win the search finds, in half-moves, or that it found none (how the wins
+// of the table were checked).
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "engine/game_settings.h"
 #include "engine/host.h"
 #include "engine/position.h"
+#include "engine/scores.h"
 #include "engine/search_data.h"
 #include "engine/search_driver.h"
 #include "engine/search_state.h"
@@ -124,9 +126,15 @@ std::string prouver(const TFinale& f, int secondes) {
     set_host(&hote);
     reflechir(trait);
     set_host(nullptr);
-    char ligne[160];
-    std::snprintf(ligne, sizeof ligne, " %-44s %-30s score %6d at depth %d\n",
-                  std::string(f.genre).c_str(), std::string(f.position).c_str(), dernier_score,
+    char resultat[64];
+    if (dernier_score > LIMITE_DECIDE)
+        std::snprintf(resultat, sizeof resultat, "wins in %d half-moves",
+                      SCORE_GAIN - dernier_score);
+    else
+        std::snprintf(resultat, sizeof resultat, "no forced win found (score %d)", dernier_score);
+    char ligne[200];
+    std::snprintf(ligne, sizeof ligne, " %-44s %-30s %s at depth %d\n",
+                  std::string(f.genre).c_str(), std::string(f.position).c_str(), resultat,
                   calcul.profondeur_iteration);
     return ligne;
 }
@@ -145,7 +153,8 @@ int main(int argc, char** argv) {
         else
             break;
     }
-    if (processus < 1 || argc - a > 1) {
+    // An option left over (--help, or one without its value) is no data folder.
+    if (processus < 1 || preuve < 0 || argc - a > 1 || (a < argc && argv[a][0] == '-')) {
         std::fprintf(stderr, "usage: endgame [-j P] [--prove SECONDS] [data folder]\n");
         return 2;
     }

@@ -3,6 +3,7 @@
 // host, a fixed random seed.
 #pragma once
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -14,11 +15,21 @@
 #include "engine/search_driver.h"
 #include "engine/transposition_table.h"
 
-// The data folder: the argument, else TRAMDEK_DATA_DIR, else the current folder.
+// The data folder: the argument, else TRAMDEK_DATA_DIR, else the one this build made.
 inline std::filesystem::path dossier_donnees(const char* argument = nullptr) {
     if (argument) return argument;
     const char* env = std::getenv("TRAMDEK_DATA_DIR");
-    return env ? env : ".";
+    return env ? env : TRAMDEK_BUILD_DATA_DIR;
+}
+
+// A folder without the position keys is no data folder: say so rather than let the engine
+// stop on the first file it misses.
+inline void verifier_dossier_donnees(const std::filesystem::path& dossier) {
+    std::error_code erreur;
+    if (std::filesystem::exists(dossier / "hashkey73.dat", erreur)) return;
+    std::fprintf(stderr, "%s is not the game's data folder (no hashkey73.dat in it)\n",
+                 dossier.string().c_str());
+    std::exit(1);
 }
 
 // Parameter files are looked for where the game keeps them and beside the data.
@@ -29,6 +40,7 @@ inline bool charger_parametres_si_present(const std::filesystem::path& fichier) 
 }
 
 inline void demarrer_moteur(const std::filesystem::path& dossier) {
+    verifier_dossier_donnees(dossier);
     // The files are read from inside the folder: a relative name must not be taken from there.
     const std::filesystem::path donnees = std::filesystem::absolute(dossier);
     const std::filesystem::path precedent = std::filesystem::current_path();

@@ -1,6 +1,6 @@
 // The game loop in the real window, brought up as the program does and started on the 2D board:
 // what a turn of waiting for the player costs, and the computer's move with the window pumped.
-// Needs a display (run it under xvfb-run); the data folder is TRAMDEK_DATA_DIR or the current one.
+// Needs a display (run it under xvfb-run); the data folder is TRAMDEK_DATA_DIR, else this build's.
 //
 // waiting_for_the_player: one iteration is one second of the loop with the human to move; its
 // CPU column is the process's CPU time per second of waiting, cpu_percent the same in percent
@@ -44,6 +44,7 @@ double temps_processeur() {
 // The windows as the program entry makes them, and the intro's 2D button clicked.
 TForm1& fenetre_de_jeu() {
     static TForm1* form = [] {
+        verifier_dossier_donnees(dossier_donnees());
         set_current_folder(dossier_donnees().string());
         creer_fenetres();
         static WindowHost hote(*Form1);

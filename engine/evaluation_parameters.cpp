@@ -24,8 +24,17 @@ void lire_octets(std::array<int8_t, N>& cible, int offset) {
 }
 
 template <std::size_t N>
-void ecrire_octets(TImageParametres& image, const std::array<int8_t, N>& source, int offset) {
-    std::memcpy(image.data() + offset, source.data(), N);
+uint8_t* ecrire_octets(uint8_t* cible, const std::array<int8_t, N>& source) {
+    std::memcpy(cible, source.data(), N);
+    return cible + N;
+}
+
+// The scalars one after the other, in the file's order, from cible on.
+void ecrire_scalaires(uint8_t* cible) {
+    cible = ecrire_octets(cible, seuils_phase);
+    cible = ecrire_octets(cible, cases_structure_a);
+    cible = ecrire_octets(cible, cases_structure_b);
+    ecrire_octets(cible, poids_tempo);
 }
 }  // namespace
 
@@ -61,14 +70,15 @@ void sauver_parametres(const std::string& chemin) {
     TImageParametres image = tampon_parametres;
     for (int k = 0; k < NB_TABLES_PIONS; ++k)
         std::memcpy(image.data() + TAILLE_DAMIER * k, tables_pions[k].data(), TAILLE_DAMIER);
-    ecrire_octets(image, seuils_phase, OFFSET_SEUILS);
-    ecrire_octets(image, cases_structure_a, OFFSET_STRUCTURE_A);
-    ecrire_octets(image, cases_structure_b, OFFSET_STRUCTURE_B);
-    ecrire_octets(image, poids_tempo, OFFSET_POIDS_TEMPO);
+    ecrire_scalaires(image.data() + OFFSET_SEUILS);
 
     if (!ecrire_fichier_entier(chemin, image.data(), image.size())) {
         message_erreur(TEXTE_OUVERTURE_IMPOSSIBLE);
         return;
     }
     tampon_parametres = image;
+}
+
+void partager_scalaires() {
+    ecrire_scalaires(tables_pions[TABLE_PARTAGEE].data() + PREMIERE_ENTREE_PARTAGEE);
 }

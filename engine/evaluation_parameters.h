@@ -36,6 +36,11 @@ constexpr int OFFSET_STRUCTURE_B = OFFSET_STRUCTURE_A + NB_CASES_STRUCTURE;
 constexpr int OFFSET_POIDS_TEMPO = OFFSET_STRUCTURE_B + NB_CASES_STRUCTURE;
 // Bytes from here to the end are carried over from the last file loaded, never interpreted.
 constexpr int OFFSET_QUEUE = NB_TABLES_PIONS * TAILLE_DAMIER;
+// The table whose bytes the scalars share, and its entries that lie under them (33 to 71).
+constexpr int TABLE_PARTAGEE = NB_TABLES_PIONS - 1;
+constexpr int PREMIERE_ENTREE_PARTAGEE = OFFSET_SEUILS - TAILLE_DAMIER * TABLE_PARTAGEE;
+constexpr int DERNIERE_ENTREE_PARTAGEE =
+    OFFSET_POIDS_TEMPO + NB_POIDS_TEMPO - 1 - TAILLE_DAMIER * TABLE_PARTAGEE;
 
 // Image of the last parameter file read (all zero before any).
 extern std::array<uint8_t, TAILLE_FICHIER_PARAMETRES> tampon_parametres;
@@ -47,3 +52,6 @@ void charger_parametres(const std::string& chemin);
 // the old one only once it is complete; a failure is reported with the error box and leaves
 // the image as it was.
 void sauver_parametres(const std::string& chemin);
+// Gives the shared entries of the table the scalars' bytes, as a save followed by a load does:
+// once the scalars are edited, the engine plays with what a file of the block holds.
+void partager_scalaires();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/board.h"
@@ -13,6 +14,8 @@
 
 std::array<int32_t, MAX_COUPS_TEXTE> coups_texte_depart{}, coups_texte_arrivee{};
 int32_t nb_coups_texte = 0;
+std::array<std::string, MAX_COUPS_TEXTE> coups_texte_ecrits;
+bool noirs_commencent = false;
 int32_t choix_partie_texte = 0;
 
 namespace {
@@ -21,6 +24,8 @@ constexpr int TAILLE_TEXTE_MAX = 64000;
 constexpr size_t NB_PARTIES_MAX = 50;
 constexpr char CR = '\r';
 constexpr char LF = '\n';
+// A Black name and what the export writes after it ("  2-0"), up to the score's "-".
+constexpr int COPIE_NOM_NOIR = TAILLE_NOM + 3;
 
 // Dark squares of the 8 x 8 board, row by row from row 8, each row from file A to H.
 constexpr std::array<const char*, 33> noms_cases_8x8 = {
@@ -56,44 +61,63 @@ bool lire_texte(const std::string& chemin, std::string& octets) {
     return true;
 }
 
+// Every line end, CR LF as the game writes it or LF or CR alone as other systems do, becomes
+// CR LF, which is what the scans look for.
+std::string fins_de_ligne_crlf(const std::string& octets) {
+    std::string r;
+    r.reserve(octets.size() + octets.size() / 8);
+    for (size_t i = 0; i < octets.size(); ++i) {
+        if (octets[i] == CR || octets[i] == LF) {
+            r += "\r\n";
+            if (octets[i] == CR && i + 1 < octets.size() && octets[i + 1] == LF) ++i;
+        } else {
+            r += octets[i];
+        }
+    }
+    return r;
+}
+
 struct NomCopie {
-    TNom nom{};
+    std::string texte;          // the characters copied, up to the end of the text
     int arret = 0;              // where the copy stopped
     bool sur_point_un = false;  // it stopped at "1."
 };
 
-// Copies up to 20 characters from p, stopping at "-" or CR, and at "1." when asked; the name
-// keeps the 19 characters its field holds.
-NomCopie copier_nom_texte(const Texte& t, int p, bool arret_point_un) {
+// Copies up to `longueur` characters from p, stopping at "-" or CR, and at "1." when asked.
+NomCopie copier_nom_texte(const Texte& t, int p, bool arret_point_un, int longueur = TAILLE_NOM) {
     NomCopie r;
-    TNom copie{};
     int i = 0;
-    for (; i < TAILLE_NOM; ++i) {
+    for (; i < longueur; ++i) {
         const char c = t[p + i];
         if (c == '-' || c == CR) break;
         if (arret_point_un && t.point_un(p + i)) {
             r.sur_point_un = true;
             break;
         }
-        copie[static_cast<size_t>(i)] = c;
+        r.texte += c;
     }
-    copier_nom(r.nom, copie);
+    r.texte.resize(std::min(r.texte.size(), r.texte.find('\0')));
     r.arret = p + i;
     return r;
 }
 
-// A name ends before the blanks that part it from the rest of its line. The Black name stands
-// before the score that the game window writes after two blanks ("  2-0"), whose first digit its
-// copy takes in on the way to the "-".
+// The White name is the characters copied. The Black name is followed by what the export
+// writes after it: one blank at the end of the line, or two blanks and the score ("  2-0"),
+// whose first digit the copy takes in on the way to the score's "-"; those go, and the name's
+// own blanks stay.
 TNom nom_du_titre(const Texte& t, const NomCopie& copie, bool noir) {
-    std::string nom(copie.nom.data());
+    std::string nom = copie.texte;
     const size_t n = nom.size();
-    if (noir && t[copie.arret] == '-' && n >= 2 && nom[n - 1] >= '0' && nom[n - 1] <= '9' &&
-        nom[n - 2] == ' ')
+    const char arret = t[copie.arret];
+    if (noir && arret == '-' && n >= 2 && nom[n - 1] >= '0' && nom[n - 1] <= '9' &&
+        nom[n - 2] == ' ') {
         nom.pop_back();
-    nom.erase(nom.find_last_not_of(' ') + 1);
+        for (int k = 0; k < 2 && !nom.empty() && nom.back() == ' '; ++k) nom.pop_back();
+    } else if (noir && (arret == CR || arret == 0) && !nom.empty() && nom.back() == ' ') {
+        nom.pop_back();
+    }
     TNom r{};
-    std::copy(nom.begin(), nom.end(), r.begin());
+    std::copy_n(nom.begin(), std::min<size_t>(nom.size(), TAILLE_NOM - 1), r.begin());
     return r;
 }
 
@@ -112,7 +136,7 @@ std::vector<std::string> lister_parties(const Texte& t) {
         const NomCopie blanc = copier_nom_texte(t, p, false);
         int tiret = blanc.arret;
         while (tiret < t.taille() && t[tiret] != '-') ++tiret;
-        const NomCopie noir = copier_nom_texte(t, tiret + 1, false);
+        const NomCopie noir = copier_nom_texte(t, tiret + 1, false, COPIE_NOM_NOIR);
         char titre[64];
         std::snprintf(titre, sizeof titre, "%2d:%s - %s", static_cast<int>(titres.size() + 1),
                       nom_du_titre(t, blanc, false).data(), nom_du_titre(t, noir, true).data());
@@ -150,7 +174,7 @@ int lire_noms(const Texte& t, int debut) {
     const int arret = blanc.sur_point_un ? std::max(blanc.arret - TAILLE_NOM, 0) : blanc.arret;
     int q = std::max(arret - 1, 0);
     while (q < t.taille() && t[q] != '-' && t[q] != ']' && !t.point_un(q)) ++q;
-    const NomCopie noir = copier_nom_texte(t, q + 1, true);
+    const NomCopie noir = copier_nom_texte(t, q + 1, true, COPIE_NOM_NOIR);
     copier_nom(nom_joueur_blanc, nom_du_titre(t, blanc, false));
     copier_nom(nom_joueur_noir, nom_du_titre(t, noir, true));
     return noir.arret;
@@ -172,51 +196,123 @@ int case_8x8(char a, char b) {
 
 struct DemiCoup {
     int depart = 0, arrivee = 0;
+    std::string texte;
 };
 
-// One move number anchored on p. Square texts stand at fixed offsets from p; c grows by 3 for
-// each further "x" of a capture chain, e for each further "-" of an 8 x 8 chain.
+// A comment "{...}" from p ends after its "}", or at an empty line or the end of the text.
+int apres_commentaire(const Texte& t, int p) {
+    while (++p < t.taille()) {
+        if (t[p] == '}') return p + 1;
+        if (t.ligne_vide(p)) return p;
+    }
+    return t.taille();
+}
+
+// Past the blanks and comments from p.
+int apres_blancs(const Texte& t, int p) {
+    while (t[p] == ' ' || t[p] == '{') p = t[p] == ' ' ? p + 1 : apres_commentaire(t, p);
+    return p;
+}
+
+// What the text holds at p past its blanks: the characters up to the next blank, line end or
+// comment.
+std::string texte_ecrit(const Texte& t, int p) {
+    while (t[p] == ' ') ++p;
+    std::string r;
+    for (; r.size() < LONGUEUR_TEXTE_COUP; ++p) {
+        const auto c = static_cast<unsigned char>(t[p]);
+        if (c <= ' ' || c == '{') break;
+        r += static_cast<char>(c);
+    }
+    return r;
+}
+
+// White's empty place at p in move 1 of a game that Black began: "…" as the game writes it
+// (Windows-1252), the same in UTF-8, or points. Returns the position after it, -1 when there is
+// none.
+int apres_place_vide(const Texte& t, int p) {
+    for (const std::string_view marque :
+         {std::string_view("\x85"), std::string_view("\xE2\x80\xA6")}) {
+        size_t i = 0;
+        while (i < marque.size() && t[p + static_cast<int>(i)] == marque[i]) ++i;
+        if (i == marque.size()) return p + static_cast<int>(i);
+    }
+    int q = p;
+    while (t[q] == '.') ++q;
+    return q > p ? q : -1;
+}
+
+// One move number anchored on its point. Square texts stand at fixed offsets from p, where the
+// White half-move's text begins less one; c grows by 3 for each further "x" of a capture chain,
+// e for each further "-" of an 8 x 8 chain. Black's half-move stands one character after
+// White's, or past the blanks and comments there: its offsets are taken from `noir` in place of
+// p.
 struct LectureCoup {
     DemiCoup blanc, noir;
-    int e = 0;
+    bool place_vide = false;  // White's place was left empty
+    int suite = 0;            // where the next point is looked for
 };
 
-LectureCoup lire_coup(const Texte& t, int p) {
+LectureCoup lire_coup(const Texte& t, int p, int point, bool premier) {
     LectureCoup r;
     int c = 0;
-    int& e = r.e;
-    while (t[p + 6 + c] == 'x') c += 3;
-    r.blanc = {case_nommee(t[p + 1], t[p + 2]), case_nommee(t[p + 4 + c], t[p + 5 + c])};
-    if (r.blanc.depart == 0 || r.blanc.arrivee == 0) {
-        const int depart = case_8x8(t[p + 1 + c], t[p + 2 + c]);
-        while (t[p + 6 + e] == '-') e += 3;
-        const int arrivee = case_8x8(t[p + 4 + e + c], t[p + 5 + e + c]);
-        if (depart != 0) r.blanc.depart = depart;
-        if (arrivee != 0) r.blanc.arrivee = arrivee;
+    int e = 0;
+    int noir = 0;
+    const int vide = premier ? apres_place_vide(t, p + 1) : -1;
+    if (vide >= 0) {
+        r.place_vide = true;
+        noir = apres_blancs(t, vide) - 7;
+        r.suite = noir + 7;
+    } else {
+        if (t[p + 2] == '-' || t[p + 2] == 'x') --p;  // a one-digit from square
+        while (t[p + 6 + c] == 'x') c += 3;
+        r.blanc.depart = case_nommee(t[p + 1], t[p + 2]);
+        r.blanc.arrivee = case_nommee(t[p + 4 + c], t[p + 5 + c]);
+        if (r.blanc.depart == 0 || r.blanc.arrivee == 0) {
+            const int depart = case_8x8(t[p + 1 + c], t[p + 2 + c]);
+            while (t[p + 6 + e] == '-') e += 3;
+            const int arrivee = case_8x8(t[p + 4 + e + c], t[p + 5 + e + c]);
+            if (depart != 0) r.blanc.depart = depart;
+            if (arrivee != 0) r.blanc.arrivee = arrivee;
+        }
+        r.blanc.texte = texte_ecrit(t, std::max(p + 1, point + 1));
+        const int separateur = p + 6 + e + c;
+        const int q = apres_blancs(t, separateur);
+        noir = (q == separateur ? q + 1 : q) - 7 - e - c;
+        // With a one-digit square right after the point, p + e + 1 is that point again.
+        r.suite = std::max(p + e + 1, point + 1);
     }
-    if (t.taille() <= p + e + c + 7) return r;
-    const int position_depart = p + 7 + e + c;
+    const int position_depart = noir + 7 + e + c;
+    r.noir.texte = texte_ecrit(t, position_depart);
+    if (t.taille() <= position_depart) return r;
     r.noir.depart = case_nommee(t[position_depart], t[position_depart + 1]);
-    while (t[p + 12 + c] == 'x') c += 3;
-    r.noir.arrivee = case_nommee(t[p + 10 + e + c], t[p + 11 + e + c]);
+    while (t[noir + 12 + c] == 'x') c += 3;
+    r.noir.arrivee = case_nommee(t[noir + 10 + e + c], t[noir + 11 + e + c]);
     if (r.noir.depart == 0 || r.noir.arrivee == 0) {
         const int depart = case_8x8(t[position_depart], t[position_depart + 1]);
-        while (t[p + 12 + e] == '-') e += 3;
-        const int arrivee = case_8x8(t[p + 10 + e + c], t[p + 11 + e + c]);
+        while (t[noir + 12 + e] == '-') e += 3;
+        const int arrivee = case_8x8(t[noir + 10 + e + c], t[noir + 11 + e + c]);
         if (depart != 0) r.noir.depart = depart;
         if (arrivee != 0) r.noir.arrivee = arrivee;
     }
     return r;
 }
 
-// Steps to the next point from p; returns -1 when an empty line or the end of the text comes
-// first.
+// Steps to the next point from p, past comments; returns -1 when an empty line or the end of
+// the text comes first.
 int point_suivant(const Texte& t, int p) {
     while (t[p] != '.') {
         if (p >= t.taille()) return -1;
-        if (t.ligne_vide(++p)) return -1;
+        p = t[p] == '{' ? apres_commentaire(t, p) : p + 1;
+        if (t.ligne_vide(p)) return -1;
     }
     return p;
+}
+
+void noter(int n, const DemiCoup& d) {
+    coups_texte_depart[n] = d.depart;
+    coups_texte_arrivee[n] = d.arrivee;
+    coups_texte_ecrits[n] = d.texte;
 }
 
 // The moves follow the names: past the end of the header line, each move number is anchored on
@@ -227,17 +323,15 @@ void lire_coups(const Texte& t, int p) {
     int point = p < t.taille() ? p : -1;
     if (t[p + 1] == ' ') ++p;
     int n = 0;
+    noirs_commencent = false;
     while (point >= 0 && n < MAX_COUPS_TEXTE) {
         if (t[p + 1] == ' ') ++p;
-        if (t[p + 2] == '-' || t[p + 2] == 'x') --p;  // a one-digit from square
-        const LectureCoup coup = lire_coup(t, p);
-        coups_texte_depart[n] = coup.blanc.depart;
-        coups_texte_arrivee[n] = coup.blanc.arrivee;
-        coups_texte_depart[n + 1] = coup.noir.depart;
-        coups_texte_arrivee[n + 1] = coup.noir.arrivee;
+        const LectureCoup coup = lire_coup(t, p, point, n == 0);
+        if (n == 0) noirs_commencent = coup.place_vide;
+        noter(n, coup.blanc);
+        noter(n + 1, coup.noir);
         n += 2;
-        // With a one-digit square right after the point, p + e + 1 is that point again.
-        point = point_suivant(t, std::max(p + coup.e + 1, point + 1));
+        point = point_suivant(t, coup.suite);
         p = point;
     }
     nb_coups_texte = n;
@@ -252,7 +346,7 @@ bool lire_fichier_texte(const std::string& chemin) {
         message_erreur(TEXTE_OUVERTURE_IMPOSSIBLE);
         return false;
     }
-    const Texte t(std::move(octets));
+    const Texte t(fins_de_ligne_crlf(octets));
     const std::vector<std::string> titres = lister_parties(t);
     if (titres.size() > 1) {
         choix_partie_texte = CHOIX_EN_ATTENTE;

@@ -12,6 +12,14 @@ constexpr int MAX_COUPS_TEXTE = 500;
 extern std::array<int32_t, MAX_COUPS_TEXTE> coups_texte_depart, coups_texte_arrivee;
 // Always even: a missing last reply of Black counts as the half-move (0, 0).
 extern int32_t nb_coups_texte;
+// What the text holds at the place of half-move t, as the file's bytes: the characters from
+// its from square up to the next blank, line end or comment, at most LONGUEUR_TEXTE_COUP;
+// empty where the text holds nothing there, as after a last White half-move.
+constexpr size_t LONGUEUR_TEXTE_COUP = 20;
+extern std::array<std::string, MAX_COUPS_TEXTE> coups_texte_ecrits;
+// The game begins with Black: the text leaves White's place of move 1 empty ("…" as the game
+// writes it, or "..."), and half-move 0 is no half-move.
+extern bool noirs_commencent;
 
 // 0 when a read starts, 256 while the chooser waits, then the chosen line (from 0),
 // -1 when none was selected or 255 when the chooser was cancelled.

@@ -31,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int t = 0; t < nb_coups_texte; ++t) {
         const int32_t depart = coups_texte_depart[t], arrivee = coups_texte_arrivee[t];
         if (depart < 0 || depart > NB_CASES || arrivee < 0 || arrivee > NB_CASES) std::abort();
+        if (coups_texte_ecrits[t].size() > LONGUEUR_TEXTE_COUP) std::abort();
     }
     if (nom_joueur_blanc.back() != 0 || nom_joueur_noir.back() != 0) std::abort();
     return 0;

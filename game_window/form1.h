@@ -214,6 +214,10 @@ extern TForm1* Form1;
 void tour_de_boucle(TForm1& form, bool& pondere);
 void jouer_ordinateur(TForm1& form);
 void passer_main_ordinateur();
+// A mode switched while the player is to move gives the computer the turn: the player's clock
+// keeps this turn's time, and the hand-over stops a search on the player's time. Nothing
+// changes while the computer is to move.
+void ceder_tour_du_joueur();
 void compter_pions(TForm1& form);
 void afficher_temps(TForm1& form, int32_t seconds);
 // Writes the line of the half-move just recorded as record coup_courant.

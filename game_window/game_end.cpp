@@ -11,6 +11,7 @@
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
 #include "game_window/piece_counts.h"
+#include "game_window/players.h"
 #include "game_window/players_files.h"
 #include "game_window/ratings.h"
 #include "game_window/window_state.h"
@@ -56,15 +57,16 @@ std::string passe_de(int32_t avant, int32_t apres) {
     return texte;
 }
 
-// The new rating on the player's line, when that line still holds the player.
-void inscrire(TJoueurs& joueurs, int32_t indice, const std::string& nom, int32_t classement) {
-    if (static_cast<size_t>(indice) >= joueurs.noms.size() || joueurs.noms[indice] != nom) {
-        message_box(nom + " n'est plus à la ligne " + std::to_string(indice) +
-                        " de joueurs.dat : son nouveau classement n'est pas enregistré.",
-                    "Erreur", MessageIcon::error);
-        return;
-    }
-    joueurs.points[indice] = std::to_string(classement);
+// Whether the line still holds the player the match began with (a side without a line has
+// nothing to book).
+bool ligne_tenue(const TJoueurs& joueurs, int32_t indice, const std::string& nom) {
+    if (indice < 0 ||
+        (static_cast<size_t>(indice) < joueurs.noms.size() && joueurs.noms[indice] == nom))
+        return true;
+    message_box(nom + " n'est plus à la ligne " + std::to_string(indice) +
+                    " de joueurs.dat : le résultat du match n'est pas enregistré.",
+                "Erreur", MessageIcon::error);
+    return false;
 }
 
 void reserver_classements(TForm1& form, int32_t etat) {
@@ -77,15 +79,15 @@ void reserver_classements(TForm1& form, int32_t etat) {
                                        passe_de(avant.blanc, apres.blanc));
     if (fenetre.indice_joueur_blanc < 0 && fenetre.indice_joueur_noir < 0) return;
     std::optional<TJoueurs> joueurs = lire_joueurs();
-    if (!joueurs) return;
+    // A result is booked for both sides or for neither.
+    if (!joueurs || !ligne_tenue(*joueurs, fenetre.indice_joueur_blanc, fenetre.nom_ligne_blanc) ||
+        !ligne_tenue(*joueurs, fenetre.indice_joueur_noir, fenetre.nom_ligne_noir))
+        return;
     if (fenetre.indice_joueur_blanc >= 0)
-        inscrire(*joueurs, fenetre.indice_joueur_blanc, fenetre.nom_ligne_blanc, apres.blanc);
+        joueurs->points[fenetre.indice_joueur_blanc] = std::to_string(apres.blanc);
     if (fenetre.indice_joueur_noir >= 0)
-        inscrire(*joueurs, fenetre.indice_joueur_noir, fenetre.nom_ligne_noir, apres.noir);
-    if (!ecrire_joueurs(*joueurs)) return;
-    ListBox& points = form.ui.ListBox14;
-    points.clear();
-    for (const auto& p : joueurs->points) points.add(p);
+        joueurs->points[fenetre.indice_joueur_noir] = std::to_string(apres.noir);
+    if (ecrire_joueurs(*joueurs)) suivre_fichiers_joueurs(form);
 }
 
 }  // namespace

@@ -21,5 +21,6 @@ bool lire_partie(TForm1& form, const std::string& chemin, bool taille_du_fichier
 // A game read from a file or a text goes on from where it stands: judged as after a move, and
 // in a game against the computer with the computer's colour to move, the computer's turn.
 void poursuivre_partie_chargee(TForm1& form);
-// Before a game file is written: the shown board, the length, the minutes and the language.
+// Before a game file is written: the shown board, the length and the language. The minutes
+// stored are those in force, which only the level commands and the loads change.
 void preparer_sauvegarde(TForm1& form);

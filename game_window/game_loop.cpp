@@ -3,7 +3,9 @@
 #include "engine/game_settings.h"
 #include "engine/position.h"
 #include "engine/search_driver.h"
+#include "game_window/clocks.h"
 #include "game_window/form1.h"
+#include "game_window/move_entry.h"
 #include "game_window/move_list.h"
 #include "game_window/window_state.h"
 #include "languages/run_time_texts.h"
@@ -139,7 +141,15 @@ void passer_main_ordinateur() {
     fenetre.relance_ordinateur = 1;
     calcul_en_cours = 1;
     affichage.clic_en_attente = 0;
+    // A piece the player picked up belongs to the turn handed over.
+    lacher_piece(*Form1);
     arret_calcul = 1;
+}
+
+void ceder_tour_du_joueur() {
+    if (calcul_en_cours != 0) return;
+    garder_temps_du_tour();
+    passer_main_ordinateur();
 }
 
 void TForm1::clic(Component&, const MouseEvent& event) {
@@ -152,6 +162,7 @@ void TForm1::clic(Component&, const MouseEvent& event) {
     affichage.clic_y = event.y;
     arret_calcul = 1;
     if (ui.Onglet.active_page() != &ui.Probleme0) fenetre.saisie_position = 0;
+    reprendre_jeu(*this);
 }
 
 void TForm1::pause(Component&) {
@@ -161,4 +172,6 @@ void TForm1::pause(Component&) {
 void TForm1::Ordinateur(Component&) {
     fenetre.adversaire_ordinateur = 1 - fenetre.adversaire_ordinateur;
     ui.Humaincontrehumain1.set_checked(!ui.Humaincontrehumain1.checked());
+    // Back against the computer with the computer's colour to move: its turn.
+    if (!ui.Humaincontrehumain1.checked() && trait == camp_ordinateur()) ceder_tour_du_joueur();
 }

@@ -14,7 +14,7 @@ struct TNiveau {
     const char* item;
     int32_t temps_calcul;
     int32_t temps_limite;
-    const char* minutes;  // the text of Nbminutes
+    int32_t minutes;  // shown in Nbminutes
     uint8_t code_niveau;
 };
 
@@ -34,6 +34,14 @@ const char* item_du_niveau(uint8_t code);
 void decocher_niveaux(TForm1& form);
 // A level command: the row's settings and minutes, its item the only one checked.
 void appliquer_niveau(TForm1& form, const TNiveau& niveau);
+// Nbminutes shows the minutes in force, minutes_autre, which game files store.
+void montrer_minutes(TForm1& form);
+// After a game file is read: the minutes of the level read, its row's, or for "Autre" those its
+// limit was set from (files of older versions stored the panel's text, not always the minutes
+// in force); a level that no item has keeps the stored minutes.
+void minutes_du_niveau_charge(TForm1& form);
+// The budget back to what the checked level gives, after a learning session raised it.
+void remettre_budget_du_niveau(const TForm1& form);
 
 // The minutes as the panel reads them: leading blanks and one sign, then digits up to the first
 // other character; a text without a leading number reads 0. Beyond the 32-bit range the value

@@ -52,6 +52,15 @@ void effacer_marques() {
     fenetre.saisie_marques.fill(0);
 }
 
+// Nothing in hand, nothing entered, nothing marked.
+void vider_saisie() {
+    fenetre.piece_en_main = 0;
+    fenetre.saisie_etapes = 0;
+    fenetre.saisie_ambigue = 0;
+    fenetre.saisie_chemin.fill(0);
+    effacer_marques();
+}
+
 // Redraws the empty squares, which takes off their frames and any piece captured.
 void redessiner_cases_vides(TForm1& form) {
     for (int s = 1; s <= NB_CASES; ++s)
@@ -142,26 +151,24 @@ bool completer_prise(TForm1& form) {
 // The position a command set up while the capture was shown stays; the move is not played.
 void abandonner_saisie(TForm1& form) {
     position.damier = affichage.damier_affiche;
-    fenetre.piece_en_main = 0;
-    fenetre.saisie_etapes = 0;
-    effacer_marques();
+    vider_saisie();
     form.placer_pions();
 }
 
 void jouer_coup_saisi(TForm1& form) {
     const uint8_t piece =
         piece_a_l_arrivee(static_cast<uint8_t>(fenetre.piece_en_main), case_arrivee);
-    if (position.prises_max == 0) position.damier[fenetre.saisie_chemin[0]] = VIDE;
+    // The half-move comes from the square the piece was picked up on, whatever came between.
+    const uint8_t depart = fenetre.saisie_chemin[0];
+    if (position.prises_max == 0) position.damier[depart] = VIDE;
     position.damier[case_arrivee] = piece;
     form.dessiner_case(case_arrivee, piece);
     redessiner_cases_vides(form);
-    effacer_marques();
-    fenetre.piece_en_main = 0;
-    fenetre.saisie_etapes = 0;
+    vider_saisie();
     affichage.damier_affiche = position.damier;
     // The record keeps the mover's time as the clock counted it.
     garder_temps_du_tour();
-    noter_coup_joue(form, TCoup{case_depart, case_arrivee, position.prises_max, {}, 0});
+    noter_coup_joue(form, TCoup{depart, case_arrivee, position.prises_max, {}, 0});
     if (fenetre.adversaire_ordinateur == 1) {
         // The computer's turn starts now, should its clock tick again (a game that ends with
         // it to move).
@@ -183,6 +190,13 @@ void jouer_coup_saisi(TForm1& form) {
 }
 
 }  // namespace
+
+void lacher_piece(TForm1& form) {
+    const bool en_main = fenetre.piece_en_main != 0;
+    vider_saisie();
+    // Its frames and those of its targets go with it.
+    if (en_main) form.placer_pions();
+}
 
 void attendre_ms(uint32_t ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
@@ -232,10 +246,8 @@ void TForm1::clic1(int x, int y) {
     if (fenetre.piece_en_main != 0 && fenetre.saisie_marques[case_arrivee] == 0 &&
         case_arrivee == fenetre.saisie_chemin[0]) {
         dessiner_case(case_arrivee, position.damier[case_arrivee]);
-        fenetre.piece_en_main = 0;
-        fenetre.saisie_etapes = 0;
+        vider_saisie();
         redessiner_cases_vides(*this);
-        effacer_marques();
         return;
     }
     const bool ramassage = fenetre.piece_en_main == 0;

@@ -1,5 +1,6 @@
 // The opening lists: the current ones ("Ouvert_b.ouv" for White, "Ouvert_n.ouv" for Black in the
-// start folder) live in the list boxes of the two editors, where the engine's book reads them.
+// start folder) live in the two editors, as the lists in force that the engine's book reads and
+// in the list boxes that the user edits.
 // A library is a ".ovv" file in Parametres with its two lists "<name>_b.ouv" and "<name>_n.ouv".
 #include <cstdio>
 #include <filesystem>
@@ -84,21 +85,25 @@ void ouvrir_editeur(TForm1& form, uint8_t camp) {
 }
 
 // Writes the library: the analysis lines as its ".ovv" file, the edited list as its list of
-// that colour and as the current one, and a copy of the other colour's current list. Stops at
-// the first file that cannot be written.
-void enregistrer_bibliotheque(const TFormOuvertures& editeur_camp, const std::string& depart) {
+// that colour and as the current one, which the computer then plays from, and a copy of the
+// other colour's current list. Stops at the first file that cannot be written; the result says
+// whether every file was written.
+bool enregistrer_bibliotheque(TFormOuvertures& editeur_camp, const std::string& depart) {
     const uint8_t camp = editeur_camp.camp();
     const std::vector<std::string>& lignes = editeur_camp.Liste_Ouvertures().lines();
-    if (!ecrire_liste(nom_bibliotheque, Form1->ui.ListBox6.lines())) return;
-    if (!ecrire_liste(liste_de_bibliotheque(nom_bibliotheque, camp), lignes)) return;
-    if (!ecrire_liste(resolve_path(depart + "/" + liste_courante(camp)), lignes)) return;
+    if (!ecrire_liste(nom_bibliotheque, Form1->ui.ListBox6.lines())) return false;
+    if (!ecrire_liste(liste_de_bibliotheque(nom_bibliotheque, camp), lignes)) return false;
+    if (!ecrire_liste(resolve_path(depart + "/" + liste_courante(camp)), lignes)) return false;
+    editeur_camp.mettre_en_vigueur();
     try {
         const std::vector<std::string> autre_liste =
             read_text_list(resolve_path(depart + "/" + liste_courante(autre(camp))));
         write_text_list(liste_de_bibliotheque(nom_bibliotheque, autre(camp)), autre_liste);
     } catch (const std::runtime_error& e) {
         application().show_exception(e);
+        return false;
     }
+    return true;
 }
 
 // The chosen library's lists become the lists in memory and the current files. Both are read
@@ -114,6 +119,8 @@ void changer_bibliotheque() {
     }
     Form2->Liste_Ouvertures().set_lines(std::move(blancs));
     Form3->Liste_Ouvertures().set_lines(std::move(noirs));
+    Form2->mettre_en_vigueur();
+    Form3->mettre_en_vigueur();
     const std::string depart = repertoire_depart + "/";
     if (ecrire_liste(resolve_path(depart + "ouvert_b.ouv"), Form2->Liste_Ouvertures().lines()))
         ecrire_liste(resolve_path(depart + "ouvert_n.ouv"), Form3->Liste_Ouvertures().lines());
@@ -163,11 +170,18 @@ void TFormOuvertures::BitBtn1Click(Component& sender) {
     dialogue.file_name = resolve_path(fenetre.chemin_travail) + "/*.ovv";
     dialogue.filter = FILTRE_BIBLIOTHEQUES;
     dialogue.default_extension.clear();
+    bool enregistree = false;
     if (dialogue.execute() && dans_parametres(dialogue.file_name)) {
         nom_bibliotheque = dialogue.file_name;
         if (!nom_bibliotheque.ends_with(EXTENSION_BIBLIOTHEQUE))
             nom_bibliotheque += EXTENSION_BIBLIOTHEQUE;
-        enregistrer_bibliotheque(*this, depart);
+        enregistree = enregistrer_bibliotheque(*this, depart);
+    }
+    // A save that did not happen leaves the editor open with its edits, to save again or cancel.
+    if (!enregistree) {
+        Fiche_Ouvertures().set_visible(true);
+        revenir_au_depart(dialogue);
+        return;
     }
     Form1->BitBtn1Click(sender);
     hide();

@@ -3,12 +3,14 @@
 #include "game_window/form1.h"
 #include "game_window/window_state.h"
 
-// Leaving computer-against-computer play always returns to play against the computer.
+// Leaving computer-against-computer play always returns to play against the computer. Switched
+// on while the player is to move, it makes the side to move the computer's at once.
 void TForm1::Ordinateurcontreordinateur1Click(Component&) {
     MenuItem& item = ui.Ordinateurcontreordinateur1;
     item.set_checked(!item.checked());
     ui.Humaincontrehumain1.set_checked(false);
     fenetre.adversaire_ordinateur = 1;
+    if (item.checked()) ceder_tour_du_joueur();
 }
 
 void TForm1::basculer_option(Component& sender) {

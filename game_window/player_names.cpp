@@ -1,6 +1,7 @@
 #include "game_window/player_names.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/game_history.h"
 #include "engine/game_settings.h"
@@ -32,6 +33,13 @@ void nommer_joueurs(TForm1& form, const std::string& blanc, const std::string& n
     if (coup_courant < 0 || coup_courant >= NB_FICHES) return;
     copier_nom(historique[coup_courant].nom_blanc, nom_joueur_blanc);
     copier_nom(historique[coup_courant].nom_noir, nom_joueur_noir);
+}
+
+int camp_du_nom_ordinateur() {
+    const bool blanc = std::string_view(nom_joueur_blanc.data()) == NOM_ORDINATEUR;
+    const bool noir = std::string_view(nom_joueur_noir.data()) == NOM_ORDINATEUR;
+    if (blanc == noir) return -1;
+    return blanc ? BLANC : NOIR;
 }
 
 // Names are kept as Windows-1252 bytes.

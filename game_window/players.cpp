@@ -1,6 +1,11 @@
 // The players' panels: adding a player with an initial rating, deleting one, choosing names in
 // the new-game lists, and renaming the two players of the current game.
+#include "game_window/players.h"
+
 #include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "game_window/form1.h"
 #include "game_window/player_names.h"
@@ -14,8 +19,8 @@ void copier_ligne(const ListBox& l, Edit& edit) {
     if (l.item_index() >= 0) edit.set_text(l.line(l.item_index()));
 }
 
-// After line k is deleted, the lines remembered from the last match follow their players; a
-// remembered line that was deleted is forgotten.
+// After line k is deleted, a line kept for a player follows that player; a kept line that was
+// deleted is forgotten.
 void suivre_suppression(int32_t& indice, int32_t k) {
     if (indice == k)
         indice = -1;
@@ -24,6 +29,29 @@ void suivre_suppression(int32_t& indice, int32_t k) {
 }
 
 }  // namespace
+
+void suivre_fichiers_joueurs(TForm1& form, int32_t effacee) {
+    auto& ui = form.ui;
+    const std::initializer_list<ListBox*> noms{&ui.ListBox8, &ui.ListBox9, &ui.ListBox10,
+                                               &ui.ListBox11, &ui.ListBox15};
+    struct TChoix {
+        ListBox* liste;
+        int32_t ligne;
+        std::string nom;
+    };
+    std::vector<TChoix> choix;
+    for (ListBox* liste : noms) {
+        int32_t ligne = liste->item_index();
+        if (ligne < 0) continue;
+        const std::string nom = liste->line(ligne);
+        if (effacee >= 0) suivre_suppression(ligne, effacee);
+        choix.push_back({liste, ligne, nom});
+    }
+    montrer_joueurs(noms, {&ui.ListBox12, &ui.ListBox13, &ui.ListBox14});
+    // Whatever else changed the files, a line is chosen again only while it holds its player.
+    for (const TChoix& c : choix)
+        if (c.ligne >= 0 && c.liste->line(c.ligne) == c.nom) c.liste->set_item_index(c.ligne);
+}
 
 void TForm1::ListBox8Click(Component&) {
     copier_ligne(ui.ListBox8, ui.Joueur0);
@@ -58,8 +86,7 @@ void TForm1::BitBtn7Click(Component&) {
     joueurs->noms.push_back(nom);
     joueurs->points.push_back(points);
     if (!ecrire_joueurs(*joueurs)) return;
-    ui.ListBox9.add(nom);
-    montrer_joueurs({}, {&ui.ListBox14});
+    suivre_fichiers_joueurs(*this);
     ui.Nouveau_joueur.set_visible(false);
     ui.Joueur.set_text("");
 }
@@ -97,7 +124,7 @@ void TForm1::BitBtn20Click(Component&) {
             joueurs->points.erase(joueurs->points.begin() + k);
             if (ecrire_joueurs(*joueurs)) {
                 ui.Efface_j.set_visible(false);
-                noms.remove(k);
+                suivre_fichiers_joueurs(*this, k);
                 suivre_suppression(fenetre.indice_joueur_blanc, k);
                 suivre_suppression(fenetre.indice_joueur_noir, k);
             }

@@ -16,8 +16,10 @@
 #include "engine/game_history.h"
 #include "engine/game_settings.h"
 #include "engine/position.h"
+#include "game_window/clocks.h"
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
+#include "game_window/move_entry.h"
 #include "game_window/navigation.h"
 #include "game_window/ratings.h"
 #include "game_window/window_state.h"
@@ -132,7 +134,7 @@ void TForm1::choisir_piece(Component& sender) {
 }
 
 void TForm1::Entrerpositionclick(Component&) {
-    fenetre.piece_en_main = 0;
+    lacher_piece(*this);
     arret_calcul = 1;
     commande_moteur([this] { ecrire_evaluations(*this); });
     const int langue = langue_du_texte(*this);
@@ -140,6 +142,7 @@ void TForm1::Entrerpositionclick(Component&) {
         const bool tour_ordinateur = est_texte_tour_ordinateur(ui.Couleurjoue.caption());
         commande_moteur([this, tour_ordinateur] { quitter_saisie(*this, tour_ordinateur); });
         fenetre.saisie_position = 0;
+        relancer_horloges(*this);
         ui.Probleme.set_visible(false);
         if (ui.Damier2D1.checked()) {
             ui.Ouvertures1.set_enabled(true);
@@ -147,6 +150,7 @@ void TForm1::Entrerpositionclick(Component&) {
         }
     } else {
         ui.Couleurordi.set_caption(texte_couleur_ordinateur(langue, ordinateur_noir == 1));
+        arreter_horloges(*this);
         fenetre.saisie_position = 1;
         ui.Probleme.set_visible(true);
         ui.Ouvertures1.set_enabled(false);

@@ -26,27 +26,40 @@ constexpr size_t LIGNES_PAR_LIGNE_IMPRIMEE = 6;
 constexpr const char* POLICE_COLONNES = "DejaVu Sans Mono";
 constexpr const char* POLICE_TEXTE = "DejaVu Sans";
 
-// Runs the print dialog, then a job on the chosen printer: the header, then the body drawn by
-// `corps` with the line height. The header and the job's name are the players' names as the
-// window shows them: the game's, whatever record the board shows.
+using Lignes = std::vector<std::string>;
+
+constexpr const char* NON_CONFIRME =
+    "Le document est parti vers l'imprimante, mais le serveur d'impression n'a pas confirmé "
+    "l'impression.\nRegardez la file d'attente de l'imprimante avant d'imprimer à nouveau.";
+
+// Runs the print dialog, then a job on the chosen printer: the header, then the body, the lines
+// laid out by `corps` with the line height. What is printed is read at OK: the window answers
+// while the job waits for the print server, and a move or a new game made then is not part of
+// it. The header and the job's name are the players' names as the window shows them: the
+// game's, whatever record the board shows.
 void imprimer(TForm1& form, const char* fichier_pdf, const char* police,
-              const std::function<void(Printer&, int)>& corps) {
+              const std::function<Lignes()>& lignes_a_imprimer,
+              const std::function<void(const Lignes&, Printer&, int)>& corps) {
     form.PrintDialog1.pdf_file = repertoire_depart + "/" + fichier_pdf;
     if (!form.PrintDialog1.execute()) return;
     const std::string joueurs = form.ui.Nom_blanc.caption() + "-" + form.ui.Nom_noir.caption();
+    const Lignes lignes = lignes_a_imprimer();
     Printer imprimante;
     imprimante.font_face = police;
-    bool imprime = imprimante.begin_doc(form.PrintDialog1.target, joueurs);
-    if (imprime) {
+    JobEnd fin = JobEnd::failed;
+    if (imprimante.begin_doc(form.PrintDialog1.target, joueurs)) {
         imprimante.font_pixels_per_inch = PIXELS_PAR_POUCE;
         const int lh = imprimante.text_height(TEXTE_MESURE);
         imprimante.text_out(5, 5, joueurs);
-        corps(imprimante, lh);
-        imprime = imprimante.end_doc();
+        corps(lignes, imprimante, lh);
+        fin = imprimante.end_doc();
     }
-    // The box keeps its text and adds why, in the words of the system or the print server.
+    // The failure box keeps its text and adds why, in the words of the system or the print
+    // server.
     const std::string& raison = imprimante.error();
-    if (!imprime)
+    if (fin == JobEnd::unconfirmed)
+        message_box(NON_CONFIRME, "Impression", MessageIcon::warning);
+    else if (fin == JobEnd::failed)
         message_box(raison.empty() ? "Impossible d'imprimer" : "Impossible d'imprimer\n" + raison,
                     "Erreur", MessageIcon::error);
 }
@@ -56,11 +69,10 @@ size_t fin_du_numero(const std::string& coup) {
     return std::min(coup.find('.'), coup.size());
 }
 
-// The game up to the shown half-move, six list lines to a printed line, double-spaced. Each
-// list line is padded in front so that the points after the move numbers stand one under the
-// other: numbers right-aligned, and moves in six columns down the page.
-void imprimer_partie(const ListBox& liste, Printer& imprimante, int lh) {
-    const std::vector<std::string> coups = lignes_jusqu_au_coup(liste, coup_courant);
+// The game's list lines, six to a printed line, double-spaced. Each list line is padded in
+// front so that the points after the move numbers stand one under the other: numbers
+// right-aligned, and moves in six columns down the page.
+void imprimer_partie(const Lignes& coups, Printer& imprimante, int lh) {
     const size_t n = coups.size();
     size_t numeros = 0;
     for (const std::string& coup : coups) numeros = std::max(numeros, fin_du_numero(coup));
@@ -81,26 +93,35 @@ void imprimer_partie(const ListBox& liste, Printer& imprimante, int lh) {
     }
 }
 
+// The lines of the analysis that are printed.
+Lignes lignes_de_l_analyse(const TForm1& form) {
+    const ListBox& liste = Form4->ListBox1();
+    Lignes lignes;
+    for (int i = 0, n = lignes_a_sortir(form); i < n; ++i) lignes.push_back(liste.line(i));
+    return lignes;
+}
+
 // The analysis lines, one to a row; a page holds as many rows as fit whole below its top
 // margin.
-void imprimer_analyse(const TForm1& form, Printer& imprimante, int h) {
-    const ListBox& lignes = Form4->ListBox1();
-    const int n = lignes_a_sortir(form);
+void imprimer_analyse(const Lignes& lignes, Printer& imprimante, int h) {
     const int rangs = std::max(1, (imprimante.page_height() - MARGE_HAUTE - h) / h);
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && i % rangs == 0) imprimante.new_page();
-        imprimante.text_out(1, (i % rangs) * h + h + MARGE_HAUTE, lignes.line(i));
+    for (size_t i = 0; i < lignes.size(); ++i) {
+        const int rang = static_cast<int>(i) % rangs;
+        if (i > 0 && rang == 0) imprimante.new_page();
+        imprimante.text_out(1, rang * h + h + MARGE_HAUTE, lignes[i]);
     }
 }
 
 }  // namespace
 
 void TForm1::Imprimer1Click(Component&) {
-    imprimer(*this, "Partie.pdf", POLICE_COLONNES,
-             [this](Printer& p, int lh) { imprimer_partie(ui.ListBox1, p, lh); });
+    imprimer(
+        *this, "Partie.pdf", POLICE_COLONNES,
+        [this] { return lignes_jusqu_au_coup(ui.ListBox1, coup_courant); }, imprimer_partie);
 }
 
 void TForm1::Button3aClick(Component&) {
-    imprimer(*this, "Analyse.pdf", POLICE_TEXTE,
-             [this](Printer& p, int h) { imprimer_analyse(*this, p, h); });
+    imprimer(
+        *this, "Analyse.pdf", POLICE_TEXTE, [this] { return lignes_de_l_analyse(*this); },
+        imprimer_analyse);
 }

@@ -14,6 +14,7 @@
 #include "game_window/game_end.h"
 #include "game_window/game_file_view.h"
 #include "game_window/levels.h"
+#include "game_window/move_entry.h"
 #include "game_window/move_list.h"
 #include "game_window/player_names.h"
 #include "game_window/ratings.h"
@@ -30,7 +31,7 @@ constexpr const char* FICHIER_DERNIERE_PARTIE = "last72.dam";
 void cocher_niveau_charge(TForm1& form) {
     decocher_niveaux(form);
     if (const char* item = item_du_niveau(code_niveau)) form.menu_item(item).set_checked(true);
-    form.ui.Nbminutes.set_text(std::to_string(minutes_autre));
+    minutes_du_niveau_charge(form);
 }
 
 // A size that no item has counts as the start-up's.
@@ -60,8 +61,21 @@ void montrer_partie_chargee(TForm1& form, int32_t longueur_max) {
     // The file holds the side to move at the current half-move; the sides alternate after it.
     fenetre.trait_final = (dernier_coup - coup_courant) % 2 == 0 ? trait : 1 - trait;
     // A piece picked up on the board before the load belongs to another game.
-    fenetre.piece_en_main = 0;
-    fenetre.saisie_etapes = 0;
+    lacher_piece(form);
+}
+
+// The computer playing both sides records each half-move with its mover as the computer's
+// colour. Against a player every record keeps the computer's one colour, and a swap of the
+// players makes two such half-moves in a row: three tell the two kinds of game apart.
+bool laissee_ordinateur_contre_ordinateur() {
+    constexpr int32_t DEMI_COUPS = 3;
+    if (coup_courant < DEMI_COUPS) return false;
+    uint8_t joueur = trait == BLANC ? NOIR : BLANC;  // who made half-move coup_courant
+    for (int32_t n = coup_courant; n > coup_courant - DEMI_COUPS; --n) {
+        if (historique[n].ordinateur_noir != (joueur == NOIR ? 1 : 0)) return false;
+        joueur = joueur == BLANC ? NOIR : BLANC;
+    }
+    return true;
 }
 
 }  // namespace
@@ -85,6 +99,10 @@ bool lire_partie(TForm1& form, const std::string& chemin, bool taille_du_fichier
 }
 
 void poursuivre_partie_chargee(TForm1& form) {
+    // The computer plays the side its name is on, whichever side the record saw it move last;
+    // with its name on neither side or on both, the record's colour stays.
+    if (const int camp = camp_du_nom_ordinateur(); camp >= 0)
+        ordinateur_noir = camp == NOIR ? 1 : 0;
     juger_partie_chargee(form);
     if (fenetre.nb_coups_legaux == 0 || form.ui.Humaincontrehumain1.checked()) return;
     // The player keeps the colour the names show: the computer's colour to move is its turn.
@@ -94,7 +112,6 @@ void poursuivre_partie_chargee(TForm1& form) {
 void preparer_sauvegarde(TForm1& form) {
     position.damier = affichage.damier_affiche;
     noter_longueur_partie();
-    minutes_autre = lire_minutes(form.ui.Nbminutes.text());
     if (langue_cochee(form) >= 0) langue = static_cast<uint8_t>(langue_cochee(form));
 }
 
@@ -102,5 +119,8 @@ void reprendre_derniere_partie(TForm1& form) {
     arret_calcul = 1;
     // A first start has no last game: the start position stays, without a word.
     if (!std::filesystem::exists(resolve_path(FICHIER_DERNIERE_PARTIE))) return;
-    lire_partie(form, FICHIER_DERNIERE_PARTIE, true);
+    if (!lire_partie(form, FICHIER_DERNIERE_PARTIE, true)) return;
+    // A game the computer was playing against itself goes on so.
+    if (laissee_ordinateur_contre_ordinateur() && fenetre.nb_coups_legaux != 0)
+        form.ui.Ordinateurcontreordinateur1.set_checked(true);
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/basic_controls.h"
 #include "platform/form.h"
@@ -11,7 +13,8 @@
 #include "platform/list_box.h"
 
 // Form2 (White's openings, `camp` BLANC) and Form3 (Black's): mirror images, each editing the
-// list of its own colour.
+// list of its own colour. The computer plays from the list in force, the one last loaded or
+// saved, never from edits that were not saved.
 class TFormOuvertures : public Form {
   public:
     explicit TFormOuvertures(uint8_t camp);
@@ -27,8 +30,13 @@ class TFormOuvertures : public Form {
     Edit& Nouvelle_Ouverture() const { return nouvelle_ouverture_; }
     Control& Fiche_Ouvertures() const { return fiche_ouvertures_; }
 
+    const std::vector<std::string>& liste_en_vigueur() const { return en_vigueur_; }
+    // The list box's lines, as they are now, become the list in force.
+    void mettre_en_vigueur() { en_vigueur_ = Liste_Ouvertures().lines(); }
+
   private:
     uint8_t camp_;
+    std::vector<std::string> en_vigueur_;
     // Bound when the window is built: a control the layout lacks stops the start-up.
     ListBox& liste_ouvertures_;
     Edit& nouvelle_ouverture_;

@@ -23,6 +23,7 @@
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
 #include "game_window/levels.h"
+#include "game_window/move_entry.h"
 #include "game_window/player_names.h"
 #include "game_window/position_setup.h"
 #include "game_window/ratings.h"
@@ -32,6 +33,7 @@
 #include "languages/language_switch.h"
 #include "languages/run_time_texts.h"
 #include "platform/application.h"
+#include "platform/dialogs.h"
 #include "platform/file_names.h"
 
 namespace {
@@ -91,6 +93,13 @@ void TForm1::Introduction(Component&) {
             menu_item("Damier3D" + std::to_string(style)).set_enabled(false);
     }
     set_current_folder(repertoire_depart);
+    // While a box or dialog waits for the user, play waits too.
+    set_dialog_watcher([this](bool ouvert) {
+        if (ouvert)
+            arreter_horloges(*this);
+        else
+            relancer_horloges(*this);
+    });
     fenetre.fin_programme = 0;
     fenetre.resultat_partie = 3;
     panel("Intro").set_visible(false);
@@ -102,6 +111,8 @@ void TForm1::Introduction(Component&) {
     allouer_hash();
     charger_ouvertures(Form2->Liste_Ouvertures(), "ouvert_b.ouv");
     charger_ouvertures(Form3->Liste_Ouvertures(), "ouvert_n.ouv");
+    Form2->mettre_en_vigueur();
+    Form3->mettre_en_vigueur();
     charger_lecons_depart();
     semer_aleatoire(graine_aleatoire());
     trait = BLANC;
@@ -163,11 +174,15 @@ void TForm1::remplir_damier() {
     ui.Horlogeblanc3d.set_top(448);
     position.damier = position_depart();
     affichage.damier_affiche = position.damier;
+    // A piece picked up in the game before belongs to that game.
+    lacher_piece(*this);
     placer_pions();
     case_depart = 0;
     case_arrivee = 0;
     position.prises_max = 0;
+    // The human is to move: a hand-over made before the reset is gone with the game.
     calcul_en_cours = 0;
+    fenetre.relance_ordinateur = 0;
     etat_match = 0;
     fenetre.sans_reflexion = 1;
     affichage.damier_affiche = position.damier;

@@ -2,7 +2,7 @@
 // to a line; the import reads a file through the engine's text reader and replays its
 // half-moves from the start position through the legal moves.
 #include <algorithm>
-#include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,6 +26,8 @@
 #include "game_window/work_folders.h"
 #include "platform/application.h"
 #include "platform/file_names.h"
+#include "platform/text_encoding.h"
+#include "platform/text_list_file.h"
 
 namespace {
 
@@ -46,47 +48,73 @@ std::string ligne_resultat(const std::string& blanc, const std::string& noir) {
     }
 }
 
-// The half-moves of the text read, as the legal moves they are in the game replayed from the
-// start position; a half-move that is not legal where it comes is passed over, and the same
-// side is still to move. The engine board is left as it was.
-std::vector<TCoup> coups_legaux_du_texte() {
+// The game of the text replayed from the start position, its first half-move by the side that
+// began: the legal moves its half-moves are, up to the first one that no legal move matches by
+// its from and to squares.
+struct Rejeu {
+    uint8_t premier_camp = BLANC;
+    std::vector<TCoup> coups;
+    int arret = -1;  // the half-move of the text that could not be played; -1 when none
+};
+
+// The engine board is left as it was.
+Rejeu rejeu_du_texte() {
+    Rejeu r;
     const TDamier sauve = position.damier;
     position.damier = position_depart();
-    std::vector<TCoup> coups;
-    uint8_t camp = BLANC;
-    for (int i = 0; i < nb_coups_texte && coups.size() < DERNIERE_FICHE_PARTIE; ++i) {
+    const int premier = noirs_commencent ? 1 : 0;
+    r.premier_camp = noirs_commencent ? NOIR : BLANC;
+    // The game ends at the last half-move written; White's last one may stand alone.
+    int fin = nb_coups_texte;
+    while (fin > premier && coups_texte_ecrits[fin - 1].empty()) --fin;
+    uint8_t camp = r.premier_camp;
+    for (int i = premier; i < fin && r.coups.size() < DERNIERE_FICHE_PARTIE; ++i) {
         fenetre.nb_coups_legaux = coups_legaux(camp);
         const TCoup* debut = liste_coups[1];
-        const TCoup* fin = debut + listes.nb_coups[1];
-        const TCoup* c = std::find_if(debut, fin, [i](const TCoup& m) {
+        const TCoup* fin_liste = debut + listes.nb_coups[1];
+        const TCoup* c = std::find_if(debut, fin_liste, [i](const TCoup& m) {
             return m.depart == coups_texte_depart[i] && m.arrivee == coups_texte_arrivee[i];
         });
-        if (c == fin) continue;
-        coups.push_back(*c);
+        if (c == fin_liste) {
+            r.arret = i;
+            break;
+        }
+        r.coups.push_back(*c);
         appliquer_coup(*c);
         camp = camp == BLANC ? NOIR : BLANC;
     }
     position.damier = sauve;
-    return coups;
+    return r;
 }
 
-// The export of a game with no complete move: the result line and the marker alone.
-bool export_sans_coup(const std::string& chemin) {
-    std::ifstream f(resolve_path(chemin), std::ios::binary);
-    std::string ligne;
-    std::getline(f, ligne);
-    std::getline(f, ligne);
-    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-    return ligne == MARQUEUR;
+// Half-move i of the text, where the replay stopped: its move number and colour, and what the
+// text holds there.
+std::string texte_arret(int i) {
+    const std::string coup =
+        "le coup " + std::to_string(i / 2 + 1) + (i % 2 == 0 ? " des blancs" : " des noirs");
+    const std::string ecrit = cp1252_to_utf8(coups_texte_ecrits[static_cast<size_t>(i)]);
+    return (ecrit.empty() ? "Il manque " + coup + "."
+                          : "Impossible de jouer " + coup + " : " + ecrit) +
+           "\nLa partie s'arrête avant ce coup.";
+}
+
+// A text the game wrote: its second line is the marker.
+bool texte_du_jeu(const std::string& chemin) {
+    try {
+        const std::vector<std::string> lignes = read_text_list(resolve_path(chemin));
+        return lignes.size() >= 2 && lignes[1] == MARQUEUR;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
 }
 
 // Steps 7 to 9: a new game, then the moves played and recorded one by one.
-void rejouer(TForm1& form, const std::vector<TCoup>& coups) {
+void rejouer(TForm1& form, const Rejeu& rejeu) {
     form.remplir_damier();
     form.ui.ListBox1.clear();
-    trait = BLANC;
+    trait = rejeu.premier_camp;
     coup_courant = 0;
-    for (const TCoup& c : coups) {
+    for (const TCoup& c : rejeu.coups) {
         const uint8_t piece = piece_a_l_arrivee(position.damier[c.depart], c.arrivee);
         appliquer_coup(c);
         form.dessiner_case(c.arrivee, piece);
@@ -95,6 +123,7 @@ void rejouer(TForm1& form, const std::vector<TCoup>& coups) {
         noter_demi_coup(form, c);
         trait = trait == BLANC ? NOIR : BLANC;
     }
+    fenetre.trait_final = trait;
     affichage.damier_affiche = position.damier;
     compter_pions(form);
 }
@@ -145,16 +174,17 @@ void TForm1::Ouvrirunfichiertexte1Click(Component&) {
     abandonner_recherche();
     // The replay generates moves: never under a search suspended beneath this command.
     commande_moteur([this, chemin, blanc, noir] {
-        const std::vector<TCoup> coups = coups_legaux_du_texte();
-        // A file whose moves are none of them legal from the start is not a game of ours.
-        if (coups.empty() && !export_sans_coup(chemin)) {
+        const Rejeu rejeu = rejeu_du_texte();
+        // A file of another kind whose moves are none of them legal from the start is not a game.
+        if (rejeu.coups.empty() && !texte_du_jeu(chemin)) {
             nom_joueur_blanc = blanc;
             nom_joueur_noir = noir;
             message_erreur(TEXTE_OUVERTURE_IMPOSSIBLE);
             return;
         }
         montrer_noms_gardes(*this);
-        rejouer(*this, coups);
+        rejouer(*this, rejeu);
+        if (rejeu.arret >= 0) message_erreur(texte_arret(rejeu.arret));
         poursuivre_partie_chargee(*this);
     });
 }

@@ -11,8 +11,8 @@
 
 namespace {
 
-ListBox& ouvertures(int side) {
-    return (side == 1 ? Form3 : Form2)->Liste_Ouvertures();
+const std::vector<std::string>& ouvertures(int side) {
+    return editeur(side == 1 ? NOIR : BLANC).liste_en_vigueur();
 }
 
 }  // namespace
@@ -44,11 +44,11 @@ void WindowHost::replace_root_line(int index, const std::string& text) {
 }
 
 int WindowHost::opening_count(int side) {
-    return ouvertures(side).count();
+    return static_cast<int>(ouvertures(side).size());
 }
 
 std::string WindowHost::opening_line(int side, int index) {
-    return ouvertures(side).line(index);
+    return ouvertures(side).at(static_cast<size_t>(index));
 }
 
 void WindowHost::show_error(const std::string& text) {

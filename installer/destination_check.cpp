@@ -5,6 +5,14 @@
 
 namespace installer {
 
+bool CheckSpelling(const std::string& typed, ScriptEncoding encoding, const std::string& text,
+                   const std::function<void(const std::string& text)>& refuse) {
+    if (CanSpell(typed, encoding)) return true;
+    // The text as shown, so that it holds the name as typed.
+    refuse(FillMessage(ShownText(text, encoding), {typed}));
+    return false;
+}
+
 bool CheckDestination(std::string& destination, const std::string& proposal,
                       const std::string& no_destination_text, const std::string& drive_error_text,
                       const std::function<void(const std::string& text)>& refuse) {

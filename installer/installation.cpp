@@ -261,6 +261,7 @@ bool TForm1::ChooseDestination() {
     question.destination_locked = InstallData->ReadBool(kApplication, "UserNoChangeDir", false);
     question.no_destination_text = MessageText(*InstallData, "NoDest");
     question.drive_error_text = MessageText(*InstallData, "DriveError");
+    question.unspellable_text = MessageText(*InstallData, "CodePageError");
     question.warning_caption = CaptionWarning;
     question.encoding = CodePage();
 
@@ -269,9 +270,10 @@ bool TForm1::ChooseDestination() {
         DestDir = answer.destination;
         GroupName = answer.group;
     }
-    // Without a destination the user has stopped the installation.
-    cancelled_ = DestDir.empty();
-    return !cancelled_;
+    // Without a destination the user has stopped the installation, unless an answer could not
+    // be taken.
+    cancelled_ = DestDir.empty() && !answer.unspellable;
+    return !DestDir.empty();
 }
 
 void TForm1::ReadApplicationFields() {

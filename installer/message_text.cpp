@@ -27,7 +27,7 @@ constexpr std::array<Default, 15> kTitleDefaults = {{
     {"Confirmation", "Confirmation"},
 }};
 
-constexpr std::array<Default, 17> kMessageDefaults = {{
+constexpr std::array<Default, 18> kMessageDefaults = {{
     {"InstallError", "Installation interrupted"},
     {"IncompleteDAT", "Incomplete data"},
     {"InvalidDAT", "Corrupted data"},
@@ -35,6 +35,7 @@ constexpr std::array<Default, 17> kMessageDefaults = {{
     {"SizeError", "Espace insuffisant (%d nécessaires, %d libres)"},
     {"NoDest", "Destination needed"},
     {"DriveError", "Drive %s does not exist"},
+    {"CodePageError", "%s holds a character that the installation's code page lacks"},
     {"FileNotFound", "File %s not found"},
     {"CopyError", "Error uncompressing %s"},
     {"CreatingLinks", "Creating links"},

@@ -1,10 +1,14 @@
 #include "installer/param_dlg.h"
 
+#include <FL/Fl_Button.H>
+
 #include <span>
+#include <vector>
 
 #include "installer/destination_check.h"
 #include "installer/folders.h"
 #include "platform/application.h"
+#include "platform/button_row.h"
 #include "platform/containers.h"
 #include "platform/dialogs.h"
 #include "platform/form_layout.h"
@@ -45,6 +49,23 @@ TParamDlg::TParamDlg() : ModalForm("ParamDlg", 364, 261) {
     set_cancel_button(get<Button>("CancelBtn"));
 }
 
+void TParamDlg::FitButtonsToCaptions() {
+    for (const std::vector<const char*>& names :
+         {std::vector<const char*>{"OKBtn", "CancelBtn"}, std::vector<const char*>{"BtnBrowse"}}) {
+        std::vector<Button*> buttons;
+        std::vector<Fl_Button*> row;
+        for (const char* name : names) {
+            buttons.push_back(&get<Button>(name));
+            row.push_back(static_cast<Fl_Button*>(buttons.back()->widget()));
+        }
+        widen_to_captions(row, [&](size_t index, int shift, int grow) {
+            const Bounds place = buttons[index]->bounds();
+            buttons[index]->set_bounds(
+                {place.left - shift, place.top, place.width + grow, place.height});
+        });
+    }
+}
+
 void TParamDlg::FormShow() {
     application().set_hourglass(false);
 }
@@ -58,6 +79,18 @@ void TParamDlg::SetDestination(const std::string& destination) {
 }
 
 void TParamDlg::OKBtnClick(Component&) {
+    // A name that the script cannot spell stays as typed, for the user to mend.
+    for (const char* name : {"Edit1", "Edit2"}) {
+        Edit& edit = get<Edit>(name);
+        const bool spelled =
+            CheckSpelling(edit.text(), Encoding, UnspellableText, [this](const std::string& text) {
+                message_box(DisplayText(text), DisplayText(CaptionWarning), MessageIcon::warning);
+            });
+        if (!spelled) {
+            edit.set_focus();
+            return;
+        }
+    }
     std::string destination = Destination();
     const bool accepted = CheckDestination(
         destination, InitialDest, NoDestText, DriveErrorText, [this](const std::string& text) {

@@ -34,4 +34,8 @@ std::string ScriptText(const std::string& shown, ScriptEncoding encoding) {
     return encoding == ScriptEncoding::utf8 ? shown : utf8_to_cp1252(shown);
 }
 
+bool CanSpell(const std::string& shown, ScriptEncoding encoding) {
+    return ShownText(ScriptText(shown, encoding), encoding) == shown;
+}
+
 }  // namespace installer

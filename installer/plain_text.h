@@ -25,5 +25,8 @@ ScriptEncoding EncodingOf(const TInsFile& script);
 // no code for becomes "?".
 std::string ShownText(const std::string& text, ScriptEncoding encoding);
 std::string ScriptText(const std::string& shown, ScriptEncoding encoding);
+// The encoding has a code for every character of the text as a window shows it, so that it
+// comes back as it went.
+bool CanSpell(const std::string& shown, ScriptEncoding encoding);
 
 }  // namespace installer

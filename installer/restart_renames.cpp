@@ -83,9 +83,13 @@ std::vector<std::string> ApplyRestartRenames() {
     // The list is kept as it was read before any line is carried out, and no line moves or
     // deletes it or its kept copy, nor puts another file in their place: they are the
     // machine's own, and a file put in the list's place would be carried out at the next start.
+    // A list that cannot be kept stays where it is and is not carried out, or the next start
+    // would carry it out again.
     const FileInRoot kept(WindowsFolder() + "\\WININIT.BAK");
     if (!list.RenameTo(kept)) {
-        failures.push_back("Cannot keep " + RenameListPath() + " as WININIT.BAK");
+        failures.push_back("Cannot keep " + RenameListPath() +
+                           " as WININIT.BAK: none of its renames is carried out");
+        return failures;
     }
     const auto machines_own = [&](const FileInRoot& file) {
         return file.IsSameFileAs(list) || file.IsSameFileAs(kept);

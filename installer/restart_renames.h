@@ -13,7 +13,7 @@ std::string RenameListPath();
 
 // Carries out the renames of the stand-in machine; gives one text per rename that failed or
 // was refused (a path outside the drives or reached through a link, a missing file, the list
-// or its kept copy).
+// or its kept copy). A list that cannot be kept is not carried out: its one text says so.
 std::vector<std::string> ApplyRestartRenames();
 
 }  // namespace installer

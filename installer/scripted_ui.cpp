@@ -1,5 +1,6 @@
 #include "installer/scripted_ui.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "installer/destination_check.h"
@@ -38,10 +39,6 @@ const char* AnswerName(BoxAnswer answer) {
             break;
     }
     return "ok";
-}
-
-std::string Typed(const std::string& answer, ScriptEncoding encoding) {
-    return ScriptText(DisplayText(answer), encoding);
 }
 
 }  // namespace
@@ -100,23 +97,37 @@ void ScriptedUserInterface::ShowBackdrop(const Backdrop& backdrop) {
 void ScriptedUserInterface::SetScriptWords(const std::string&, const std::string&) {}
 
 DestinationAnswer ScriptedUserInterface::AskDestination(const DestinationQuestion& question) {
-    DestinationAnswer answer;
-    answer.group =
-        answers_["group"].empty() ? question.group : Typed(Next("group"), question.encoding);
+    // The names typed, as a window shows them; none: the proposal stands.
+    std::optional<std::string> typed_group, typed_destination;
+    if (!answers_["group"].empty()) typed_group = DisplayText(Next("group"));
     // Each answer is typed over what the box holds and confirmed, with the dialog's checks; a
     // refused one leaves the proposal in the box and the next answer is typed over it. With
     // none left after a refusal, the dialog is cancelled, so no run goes where no answer asked.
     auto type_next = [&] {
         if (question.destination_locked || answers_["destination"].empty()) return false;
-        answer.destination = Typed(Next("destination"), question.encoding);
+        typed_destination = DisplayText(Next("destination"));
         return true;
     };
-    answer.destination = question.destination;
     type_next();
     const auto refuse = [&](const std::string& text) {
         MessageBox(text, question.warning_caption, BoxIcon::warning, BoxButtons::ok);
     };
+    // A name that the script cannot spell is refused as the dialog refuses it; with no one to
+    // mend it, the installation stops there.
+    const auto take = [&](const std::optional<std::string>& typed, std::string& name) {
+        if (!typed) return true;
+        if (!CheckSpelling(*typed, question.encoding, question.unspellable_text, refuse))
+            return false;
+        name = ScriptText(*typed, question.encoding);
+        return true;
+    };
+    DestinationAnswer answer;
+    answer.group = question.group;
     while (Next("dialog") != "cancel") {
+        answer.destination = question.destination;
+        answer.unspellable =
+            !take(typed_destination, answer.destination) || !take(typed_group, answer.group);
+        if (answer.unspellable) break;
         answer.accepted =
             CheckDestination(answer.destination, question.destination, question.no_destination_text,
                              question.drive_error_text, refuse);
@@ -130,7 +141,7 @@ DestinationAnswer ScriptedUserInterface::AskDestination(const DestinationQuestio
     if (answer.accepted) {
         transcript_ << shown(answer.destination) << " | " << shown(answer.group) << '\n';
     } else {
-        transcript_ << "cancel\n";
+        transcript_ << (answer.unspellable ? "refused\n" : "cancel\n");
     }
     transcript_.flush();
     return answer;
@@ -140,5 +151,10 @@ void ScriptedUserInterface::ShowProgress(const std::string&, const std::string&)
 void ScriptedUserInterface::SetProgress(int) {}
 void ScriptedUserInterface::CloseProgress() {}
 void ScriptedUserInterface::Wait(int) {}
+
+void ScriptedUserInterface::Note(const std::string& text) {
+    transcript_ << "note " << EscapeControls(DisplayText(text)) << '\n';
+    transcript_.flush();
+}
 
 }  // namespace installer

@@ -1,14 +1,16 @@
 #pragma once
 // The non-interactive user interface: answers come from an answer file, and every message
-// box, question and answer is written to a transcript, one line each with control characters
-// escaped, in UTF-8 as the windows show them.
+// box, question and answer, and every note, is written to a transcript, one line each with
+// control characters escaped, in UTF-8 as the windows show them.
 //
 // Answer file, one answer a line, taken in order for each kind of question:
 //   destination=C:\Apps\Tool   the destination typed in the destination dialog; the dialog's
 //                              checks refuse it as they refuse a typed one, and the next
 //                              destination is typed after a refusal (the dialog is cancelled
 //                              when none is left)
-//   group=Tool                 the program group typed there
+//   group=Tool                 the program group typed there; a destination or group that the
+//                              setup script's code page cannot spell is refused and stops
+//                              the installation, which then fails
 //   dialog=ok | cancel         how the destination dialog is closed, at each confirmation
 //                              (ok when none is left)
 //   box=ok | cancel | yes | no the button pressed in a box with two buttons (cancel or no
@@ -41,6 +43,7 @@ class ScriptedUserInterface : public UserInterface {
     void SetProgress(int percent) override;
     void CloseProgress() override;
     void Wait(int milliseconds) override;
+    void Note(const std::string& text) override;
 
   private:
     // The next answer of that kind, or empty when none is left.

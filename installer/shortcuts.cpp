@@ -4,9 +4,12 @@
 // [Icons] value: name;target and arguments;icon file;icon index;working folder;show
 // command;locations. Locations: 0 none, 1 Programs, 2 Start Menu, 3 SendTo, 4 Desktop, with
 // 16 added for a start-up copy as well.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -81,12 +84,18 @@ bool IsProgram(const std::filesystem::path& file) {
 }
 
 // Packages carry no execute permission: a program a shortcut starts gets it wherever it may
-// be read.
-void MakeExecutable(const std::filesystem::path& program) {
+// be read. Nothing is changed through a link, which may lead anywhere: false when the program
+// is one, and is left as it is.
+bool MakeExecutable(const std::filesystem::path& program) {
+    const int descriptor = open(program.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return errno != ELOOP;
     struct stat info;
-    if (stat(program.c_str(), &info) != 0) return;
-    const mode_t readable = info.st_mode & (S_IRUSR | S_IRGRP | S_IROTH);
-    chmod(program.c_str(), info.st_mode | (readable >> 2));
+    if (fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode)) {
+        const mode_t readable = info.st_mode & (S_IRUSR | S_IRGRP | S_IROTH);
+        fchmod(descriptor, (info.st_mode | (readable >> 2)) & 07777);
+    }
+    close(descriptor);
+    return true;
 }
 
 // An argument that names a file of the machine ("X:\...") names it as this system does, and
@@ -165,10 +174,15 @@ bool TForm1::CreateShortcut(const std::string& value, const std::string& folder,
         DesktopEntry entry;
         entry.name = HostName(name);
         const std::filesystem::path target = *HostPath(path);
-        if (!IsProgram(target)) entry.command.push_back("xdg-open");
-        entry.command.push_back(target.string());
-        for (const std::string& word : SplitCommandLine(arguments)) {
-            entry.command.push_back(HostArgument(word));
+        // A document opens with the desktop's opener, which takes the document alone.
+        const bool program = IsProgram(target);
+        if (program) {
+            entry.command.push_back(target.string());
+            for (const std::string& word : SplitCommandLine(arguments)) {
+                entry.command.push_back(HostArgument(word));
+            }
+        } else {
+            entry.command = {"xdg-open", target.string()};
         }
 
         std::string icon_file = fields[2];
@@ -199,8 +213,17 @@ bool TForm1::CreateShortcut(const std::string& value, const std::string& folder,
         std::filesystem::create_directories(host_link->parent_path());
         WriteFileReplacing(*host_link, *text);
         // Desktops start only the entries on the desktop that may be executed.
-        chmod(host_link->c_str(), 0755);
-        if (entry.command.front() == target.string()) MakeExecutable(target);
+        fchmodat(AT_FDCWD, host_link->c_str(), 0755, AT_SYMLINK_NOFOLLOW);
+        const bool made_executable = !program || MakeExecutable(target);
+        // Said once for the entry, at its first shortcut.
+        if (number == 0 && !made_executable) {
+            ui_.Note("Shortcut " + name + ": " + path +
+                     " is a symbolic link, which is left as it is");
+        }
+        if (number == 0 && !program && !arguments.empty()) {
+            ui_.Note("Shortcut " + name + ": the document " + path +
+                     " opens without the arguments " + arguments);
+        }
 
         LogChange(kIcons, number > 0 ? name + std::to_string(number) : name, link);
         return true;

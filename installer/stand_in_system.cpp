@@ -226,12 +226,13 @@ std::optional<std::filesystem::path> HostPath(const std::string& windows_path) {
 }
 
 std::string WindowsPathOf(const std::filesystem::path& host_path) {
-    // A name the code page cannot spell would come back as another file.
+    // A name the code page cannot spell would come back as another file, and one that holds a
+    // separator of the machine's paths ("\" or ":") would name other folders, or no path.
     bool spelled = true;
     auto windows_name = [&](const std::filesystem::path& part) {
-        const std::string name = ScriptText(part.string(), g_code_page);
-        spelled = spelled && HostName(name) == part.string();
-        return name;
+        spelled = spelled && CanSpell(part.string(), g_code_page) &&
+                  part.string().find_first_of("\\:") == std::string::npos;
+        return ScriptText(part.string(), g_code_page);
     };
     const std::filesystem::path absolute = std::filesystem::absolute(host_path).lexically_normal();
     // A path inside one of the user's folders is named by the shell folder that stands for the

@@ -55,7 +55,7 @@ std::optional<std::filesystem::path> HostPath(const std::string& windows_path);
 // writes it.
 std::string HostName(const std::string& windows_name);
 // The Windows path of a file under the root; empty for a file outside it, or one whose name
-// the code page cannot spell.
+// the code page cannot spell or holds a "\" or a ":".
 std::string WindowsPathOf(const std::filesystem::path& host_path);
 
 std::string WindowsFolder();  // without a final "\"

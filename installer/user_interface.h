@@ -31,15 +31,19 @@ struct DestinationQuestion {
     std::string group;
     std::vector<std::string> groups;  // the proposed group first, then the existing ones
     bool destination_locked = false;
-    // What the dialog says when it refuses a destination: no destination, a drive that does
-    // not exist ("%s" for the drive), and the caption of both.
-    std::string no_destination_text, drive_error_text, warning_caption;
+    // What the dialog says when it refuses an answer: no destination, a drive that does not
+    // exist ("%s" for the drive), a destination or group that the script's encoding cannot
+    // spell ("%s" for it), and the caption of all three.
+    std::string no_destination_text, drive_error_text, unspellable_text, warning_caption;
     // The encoding of the texts above and of the answer: the setup script's.
     ScriptEncoding encoding = ScriptEncoding::utf8;
 };
 
 struct DestinationAnswer {
     bool accepted = false;
+    // Not accepted because an answer given without a person at the screen cannot be spelled in
+    // the script's encoding: the installation fails, the user did not cancel it.
+    bool unspellable = false;
     std::string destination, group;
 };
 
@@ -60,6 +64,9 @@ class UserInterface {
     virtual void CloseProgress() = 0;
     // A pause that lets the user read the progress window.
     virtual void Wait(int milliseconds) = 0;
+    // What the installation did otherwise than its script asked, for the record: no window
+    // shows it.
+    virtual void Note(const std::string& text) = 0;
 };
 
 }  // namespace installer

@@ -1,7 +1,9 @@
 #include "installer/windowed_ui.h"
 
 #include <chrono>
+#include <iostream>
 
+#include "installer/message_text.h"
 #include "installer/param_dlg.h"
 #include "installer/plain_text.h"
 #include "platform/application.h"
@@ -77,10 +79,12 @@ DestinationAnswer WindowedUserInterface::AskDestination(const DestinationQuestio
     for (const auto& [name, caption] : captions) {
         dialog.find(name)->set_caption(WithoutAccessKey(DisplayText(*caption)));
     }
+    dialog.FitButtonsToCaptions();
     dialog.InitialDest = question.destination;
     dialog.CaptionWarning = question.warning_caption;
     dialog.NoDestText = question.no_destination_text;
     dialog.DriveErrorText = question.drive_error_text;
+    dialog.UnspellableText = question.unspellable_text;
     dialog.Encoding = question.encoding;
     dialog.SetDestination(question.destination);
     dialog.get<Edit>("Edit2").set_text(ShownText(question.group, question.encoding));
@@ -121,6 +125,10 @@ void WindowedUserInterface::SetProgress(int percent) {
 
 void WindowedUserInterface::CloseProgress() {
     progress_.reset();
+}
+
+void WindowedUserInterface::Note(const std::string& text) {
+    std::cerr << "_Kelvor: " << EscapeControls(DisplayText(text)) << '\n';
 }
 
 void WindowedUserInterface::Wait(int milliseconds) {

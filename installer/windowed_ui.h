@@ -24,6 +24,7 @@ class WindowedUserInterface : public UserInterface {
     void SetProgress(int percent) override;
     void CloseProgress() override;
     void Wait(int milliseconds) override;
+    void Note(const std::string& text) override;
 
     BackdropForm& Backdrop() { return backdrop_; }
     TProgForm* Progress() { return progress_.get(); }

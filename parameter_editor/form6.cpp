@@ -3,6 +3,7 @@
 #include <array>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "engine/board.h"
 #include "engine/evaluation_parameters.h"
@@ -81,21 +82,31 @@ constexpr R CONTROLES[] = {
     {"parametreOK", K::button, PANNEAU, {712, 496, 65, 41}, "OK", &TForm6::parametreOKClick},
 };
 
+// The tables as their titles name them, table k at k.
+constexpr const char* TITRES_TABLES[NB_TABLES_PIONS] = {
+    "Début par défaut",      "Milieu par défaut",      "Préfinale par défaut",
+    "Finale par défaut",     "Début variante type 1",  "Milieu variante type 1",
+    "Début variante type 2", "Milieu variante type 2",
+};
+
+constexpr const char* TITRES_SEUILS[NB_SEUILS] = {
+    "Début de partie : + de … pièces",
+    "Milieu de parties : + de … pièces",
+    "Préfinale : + de … pièces",
+};
+
 // The signed parameters outside the tables, each in its own box.
 struct BoiteSignee {
     const char* nom;
     int left;
     int top;
-    int8_t* octet;
 };
 
-constexpr BoiteSignee SEUILS_ET_TEMPO[] = {
-    {"phase0_bas", 120, 8, &seuils_phase[0]}, {"phase1_bas", 304, 8, &seuils_phase[1]},
-    {"phase2_bas", 520, 8, &seuils_phase[2]}, {"Edit320", 96, 32, &poids_tempo[0]},
-    {"Edit321", 248, 32, &poids_tempo[1]},    {"Edit322", 496, 32, &poids_tempo[2]},
-    {"Edit323", 672, 32, &poids_tempo[3]},    {"Edit324", 96, 256, &poids_tempo[4]},
-    {"Edit325", 256, 256, &poids_tempo[5]},   {"Edit438", 472, 256, &poids_tempo[6]},
-    {"Edit439", 648, 256, &poids_tempo[7]},
+constexpr BoiteSignee SEUILS[NB_SEUILS] = {
+    {"phase0_bas", 120, 8}, {"phase1_bas", 304, 8}, {"phase2_bas", 520, 8}};
+constexpr BoiteSignee TEMPO[NB_POIDS_TEMPO] = {
+    {"Edit320", 96, 32},  {"Edit321", 248, 32},  {"Edit322", 496, 32},  {"Edit323", 672, 32},
+    {"Edit324", 96, 256}, {"Edit325", 256, 256}, {"Edit438", 472, 256}, {"Edit439", 648, 256},
 };
 constexpr int LARGEUR = 25;
 constexpr int HAUTEUR = 17;
@@ -121,15 +132,32 @@ struct DemiListe {
     int left;
     int top;
     int8_t* premier;
+    const char* libelle;
 };
 constexpr int CASES_PAR_VARIANTE = NB_CASES_STRUCTURE / 2;
 constexpr int PAS_LISTE = 24;
 
 constexpr DemiListe LISTES[] = {
-    {{{{304, 7}, {0, 0}}}, 152, 496, cases_structure_a.data()},
-    {{{{318, 2}, {426, 5}}}, 424, 496, cases_structure_a.data() + CASES_PAR_VARIANTE},
-    {{{{311, 7}, {0, 0}}}, 152, 520, cases_structure_b.data()},
-    {{{{431, 7}, {0, 0}}}, 424, 520, cases_structure_b.data() + CASES_PAR_VARIANTE},
+    {{{{304, 7}, {0, 0}}},
+     152,
+     496,
+     cases_structure_a.data(),
+     "cases possiblement blanches, variante type 1, n° "},
+    {{{{318, 2}, {426, 5}}},
+     424,
+     496,
+     cases_structure_a.data() + CASES_PAR_VARIANTE,
+     "cases possiblement blanches, variante type 2, n° "},
+    {{{{311, 7}, {0, 0}}},
+     152,
+     520,
+     cases_structure_b.data(),
+     "cases possiblement noires, variante type 1, n° "},
+    {{{{431, 7}, {0, 0}}},
+     424,
+     520,
+     cases_structure_b.data() + CASES_PAR_VARIANTE,
+     "cases possiblement noires, variante type 2, n° "},
 };
 
 struct PanneauTable {
@@ -162,33 +190,55 @@ TForm6::TForm6()
     declarer_tables();
 }
 
+void TForm6::ajouter_boite(const std::string& nom, const char* parent, const Bounds& place,
+                           BoiteParametre parametre) {
+    parametre.boite = &static_cast<Edit&>(add(K::edit, nom, parent, place));
+    parametre.boite->set_enabled(parametre.modifiable);
+    boites_.push_back(std::move(parametre));
+}
+
 void TForm6::declarer_boites() {
-    auto ajouter = [this](const std::string& nom, int left, int top, int8_t* octet) {
-        auto& boite = static_cast<Edit&>(add(K::edit, nom, PANNEAU, {left, top, LARGEUR, HAUTEUR}));
-        boites_.push_back({&boite, reinterpret_cast<uint8_t*>(octet), true});
-    };
-    for (const BoiteSignee& s : SEUILS_ET_TEMPO) ajouter(s.nom, s.left, s.top, s.octet);
+    auto signe = [](int8_t& octet) { return reinterpret_cast<uint8_t*>(&octet); };
+    for (int i = 0; i < NB_SEUILS; ++i)
+        ajouter_boite(SEUILS[i].nom, PANNEAU, {SEUILS[i].left, SEUILS[i].top, LARGEUR, HAUTEUR},
+                      {nullptr, signe(seuils_phase[i]), true, true, TITRES_SEUILS[i]});
+    for (int k = 0; k < NB_POIDS_TEMPO; ++k)
+        ajouter_boite(TEMPO[k].nom, PANNEAU, {TEMPO[k].left, TEMPO[k].top, LARGEUR, HAUTEUR},
+                      {nullptr, signe(poids_tempo[k]), true, true,
+                       std::string("Temps d'avance, ") + TITRES_TABLES[k]});
     for (const DemiListe& l : LISTES)
         for (int i = 0; i < CASES_PAR_VARIANTE; ++i)
-            ajouter(nom_boite(l.numeros, i), l.left + PAS_LISTE * i, l.top, l.premier + i);
+            ajouter_boite(
+                nom_boite(l.numeros, i), PANNEAU, {l.left + PAS_LISTE * i, l.top, LARGEUR, HAUTEUR},
+                {nullptr, signe(l.premier[i]), true, true, l.libelle + std::to_string(i + 1)});
 }
 
 // Each panel pictures its table from White's side: the box on square s edits entry 73 - s,
-// the entry a white man on s reads.
+// the entry a white man on s reads. The file gives the bytes of the shared entries to the
+// scalars, so their boxes only show what the scalars put there.
 void TForm6::declarer_tables() {
     for (const PanneauTable& p : PANNEAUX)
         for (int s = 1; s <= NB_CASES; ++s) {
-            const Bounds b{CELLULE * colonne_case(s), CELLULE * ligne_case(s), LARGEUR_CASE,
-                           HAUTEUR_CASE};
-            auto& boite = static_cast<Edit&>(add(K::edit, nom_boite(p.numeros, s - 1), p.nom, b));
-            boite.set_font(POLICE_CASES);
-            boites_.push_back({&boite, &tables_pions[p.table][miroir(s)], false});
+            const int entree = miroir(s);
+            const bool partagee = p.table == TABLE_PARTAGEE && entree >= PREMIERE_ENTREE_PARTAGEE &&
+                                  entree <= DERNIERE_ENTREE_PARTAGEE;
+            ajouter_boite(
+                nom_boite(p.numeros, s - 1), p.nom,
+                {CELLULE * colonne_case(s), CELLULE * ligne_case(s), LARGEUR_CASE, HAUTEUR_CASE},
+                {nullptr, &tables_pions[p.table][entree], false, !partagee,
+                 std::string(TITRES_TABLES[p.table]) + ", case " + std::to_string(s)});
+            boites_.back().boite->set_font(POLICE_CASES);
         }
 }
 
+// A box that does not hold a value of its range keeps the window open, with nothing stored.
 void TForm6::parametreOKClick(Component&) {
+    if (const BoiteParametre* refusee = lire_parametres(*this)) {
+        signaler_refus(*refusee);
+        refusee->boite->set_focus();
+        return;
+    }
     hide();
-    lire_parametres(*this);
 }
 
 void TForm6::parametrecancelClick(Component&) {

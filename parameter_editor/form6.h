@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/basic_controls.h"
@@ -15,6 +16,9 @@ struct BoiteParametre {
     Edit* boite;
     uint8_t* octet;
     bool signe;  // thresholds, structure squares and tempo weights; table entries are unsigned
+    // Greyed when the file gives its byte to another parameter: it only shows that byte.
+    bool modifiable;
+    std::string libelle;  // how a message names it
 };
 
 class TForm6 : public Form {
@@ -28,6 +32,8 @@ class TForm6 : public Form {
     const std::vector<BoiteParametre>& boites() const { return boites_; }
 
   private:
+    void ajouter_boite(const std::string& nom, const char* parent, const Bounds& place,
+                       BoiteParametre parametre);
     void declarer_boites();
     void declarer_tables();
 

@@ -9,11 +9,13 @@
 #include <FL/Fl_Window.H>
 #include <FL/fl_ask.H>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/button_row.h"
 #include "platform/dialogs.h"
 #include "platform/file_chooser.h"
 #include "platform/file_filter.h"
@@ -56,6 +58,11 @@ std::string proposed_name(const std::string& file_name) {
 // The print dialog's window: the target (each queue, then the PDF file) and the file name,
 // which serves only the PDF target.
 class PrintWindow : public Fl_Window {
+    static constexpr int BUTTON_Y = 105;
+    static constexpr int BUTTON_WIDTH = 80;
+    static constexpr int BUTTON_HEIGHT = 25;
+    static constexpr int BUTTON_GAP = 20;
+
   public:
     explicit PrintWindow(const PrintDialogRequest& request)
         : Fl_Window(440, 150, toolkit_words().print_title), queues_(request.queues) {
@@ -72,13 +79,19 @@ class PrintWindow : public Fl_Window {
         browse_ = new Fl_Button(385, 50, 35, 25, "...");
         browse_->callback([](Fl_Widget*, void* w) { static_cast<PrintWindow*>(w)->browse(); },
                           this);
-        auto* ok = new Fl_Return_Button(130, 105, 80, 25, words.ok);
+        Fl_Button* ok = new Fl_Return_Button(0, BUTTON_Y, BUTTON_WIDTH, BUTTON_HEIGHT, words.ok);
         ok->callback([](Fl_Widget* b, void*) {
             static_cast<PrintWindow*>(b->window())->confirmed_ = true;
             b->window()->hide();
         });
-        auto* cancel = new Fl_Button(230, 105, 80, 25, words.cancel);
+        auto* cancel = new Fl_Button(0, BUTTON_Y, BUTTON_WIDTH, BUTTON_HEIGHT, words.cancel);
         cancel->callback([](Fl_Widget* b, void*) { b->window()->hide(); });
+        // Each as wide as its caption needs, the two centred.
+        for (Fl_Button* b : {ok, cancel})
+            b->size(std::max(BUTTON_WIDTH, button_width_for_caption(*b)), BUTTON_HEIGHT);
+        const int left = (w() - ok->w() - BUTTON_GAP - cancel->w()) / 2;
+        ok->position(left, BUTTON_Y);
+        cancel->position(left + ok->w() + BUTTON_GAP, BUTTON_Y);
         end();
         set_modal();
         follow();

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/button_row.h"
+
 namespace {
 
 // The chooser lays its fields out for its English labels, which either stand outside a field
@@ -45,11 +47,8 @@ void make_room_for_labels(Fl_Group& group) {
     group.init_sizes();
 }
 
-// The row of OK and Cancel, its right edge fixed: a button whose caption in the words in use
-// is wider than the toolkit made it widens to the left, and the buttons on its left move with
-// it. OK keeps room for its return arrow.
+// The row of OK and Cancel, in the words in use, its right edge fixed.
 void make_room_for_buttons(Fl_Group& group) {
-    constexpr int GAP = 6;
     std::vector<Fl_Button*> row;
     for (int i = 0; i < group.children(); ++i) {
         if (Fl_Group* inner = group.child(i)->as_group()) make_room_for_buttons(*inner);
@@ -64,16 +63,7 @@ void make_room_for_buttons(Fl_Group& group) {
     if (ok == row.end()) return;
     const int row_y = (*ok)->y();
     std::erase_if(row, [row_y](Fl_Button* button) { return button->y() != row_y; });
-    std::sort(row.begin(), row.end(), [](Fl_Button* a, Fl_Button* b) { return a->x() > b->x(); });
-    int shift = 0;
-    for (Fl_Button* button : row) {
-        fl_font(button->labelfont(), button->labelsize());
-        const int arrow = dynamic_cast<Fl_Return_Button*>(button) ? button->h() : 0;
-        const int wanted = static_cast<int>(fl_width(button->label())) + 2 * GAP + arrow;
-        const int grow = std::max(0, wanted - button->w());
-        shift += grow;
-        button->resize(button->x() - shift, button->y(), button->w() + grow, button->h());
-    }
+    widen_to_captions(row);
     group.init_sizes();
 }
 

@@ -1,8 +1,8 @@
 // Files written whole under a temporary name beside their target and renamed over it, so that a
 // failed or interrupted write never leaves half a file under the real name.
 //
-// The temporary file is always one that this write creates: exclusively, under a name the
-// system makes unique. Whatever already stands beside the target (a file, or a link that
+// The temporary file is always one that this write creates: exclusively, under a name no other
+// writer can foresee. Whatever already stands beside the target (a file, or a link that
 // someone who can write the folder planted at a name a writer might use) never takes the bytes.
 #pragma once
 
@@ -10,7 +10,8 @@
 #include <string>
 
 // Creates a new file beside the target for writing and gives its descriptor, -1 when it cannot;
-// `temporary` receives its path. The file gets the modes of any new file.
+// `temporary` receives its path, or is empty when nothing was created. The file gets the
+// permissions of the file that stands at the target, or those of any new file.
 int create_file_beside(const std::string& target, std::string& temporary);
 
 class ReplacementFile {
@@ -27,8 +28,9 @@ class ReplacementFile {
     int descriptor() const { return descriptor_; }
     // Appends the bytes; false when they could not all be written.
     bool write(const void* data, std::size_t size);
-    // Closes the file and renames it over the target. False when a write, the closing or the
-    // rename failed: the target is then as it was.
+    // Puts the bytes on the disk, closes the file and renames it over the target, and puts the
+    // folder's new entry on the disk. False when a write, the flush, the closing or the rename
+    // failed: the target is then as it was.
     bool put_in_place();
 
   private:

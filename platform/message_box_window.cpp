@@ -9,12 +9,16 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
+#include "platform/button_row.h"
 #include "platform/toolkit_text.h"
 #include "platform/toolkit_words.h"
 
 namespace {
+
+const MessageBoxRequest* shown_box = nullptr;
 
 constexpr Fl_Font TEXT_FONT = FL_HELVETICA;
 constexpr int TEXT_SIZE = 14;
@@ -22,10 +26,12 @@ constexpr int TEXT_SIZE = 14;
 constexpr int TEXT_WIDTH = 380;
 constexpr int TEXT_LEAST_HEIGHT = 40;
 constexpr int MARGIN = 15;
-// Below the text: the row of buttons with its margins.
+// Below the text: the row of buttons with its margins, each button at least as wide as the
+// least and as its caption needs, a gap between two.
 constexpr int BUTTON_ROW = 60;
 constexpr int BUTTON_WIDTH = 80;
-constexpr int BUTTON_STEP = 90;
+constexpr int BUTTON_HEIGHT = 25;
+constexpr int BUTTON_GAP = 10;
 // A label aligned to a side is drawn this far in from each edge of its widget.
 constexpr int LABEL_INSET = 3;
 // The frame and title bar that the window system puts around the box.
@@ -145,11 +151,8 @@ MessageResult show_message_box(const MessageBoxRequest& request) {
     const int text_width = label_width + (height > shown_height ? Fl::scrollbar_size() : 0);
     const bool has_icon = icon_symbol(request.icon) != nullptr;
     const int left = has_icon ? 70 : MARGIN;
-    const int count = static_cast<int>(buttons.size());
-    const int width =
-        std::max(left + text_width + 20, BUTTON_STEP * count + 2 * (BUTTON_STEP - BUTTON_WIDTH));
 
-    Fl_Window box(width, MARGIN + shown_height + BUTTON_ROW);
+    Fl_Window box(left + text_width + 20, MARGIN + shown_height + BUTTON_ROW);
     box.copy_label(request.title.c_str());
     if (has_icon) {
         auto* icon = new Fl_Box(MARGIN, MARGIN, 40, 40, icon_symbol(request.icon));
@@ -161,25 +164,42 @@ MessageResult show_message_box(const MessageBoxRequest& request) {
     }
     add_text(text, left, label_width, height, shown_height);
 
-    const int first_x = (width - BUTTON_STEP * count + (BUTTON_STEP - BUTTON_WIDTH)) / 2;
-    const int button_y = box.h() - 40;
-    for (int i = 0; i < count; ++i) {
-        const int x = first_x + BUTTON_STEP * i;
-        Fl_Button* b = i == 0 ? new Fl_Return_Button(x, button_y, BUTTON_WIDTH, 25)
-                              : new Fl_Button(x, button_y, BUTTON_WIDTH, 25);
+    std::vector<Fl_Button*> row;
+    int row_width = -BUTTON_GAP;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        Fl_Button* b = i == 0 ? new Fl_Return_Button(0, 0, BUTTON_WIDTH, BUTTON_HEIGHT)
+                              : new Fl_Button(0, 0, BUTTON_WIDTH, BUTTON_HEIGHT);
         b->copy_label(toolkit_shortcut_label(buttons[i].caption).c_str());
+        b->size(std::max(BUTTON_WIDTH, button_width_for_caption(*b)), BUTTON_HEIGHT);
         b->callback(
             [](Fl_Widget* w, void* chosen) {
                 w->window()->user_data(chosen);
                 w->window()->hide();
             },
             const_cast<ButtonSpec*>(&buttons[i]));
+        row.push_back(b);
+        row_width += b->w() + BUTTON_GAP;
+    }
+    // The box widens for its row of buttons, which stands centred below the text; nothing
+    // else moves.
+    box.resizable(nullptr);
+    box.size(std::max(box.w(), row_width + 2 * MARGIN), box.h());
+    int x = (box.w() - row_width) / 2;
+    for (Fl_Button* b : row) {
+        b->position(x, box.h() - 40);
+        x += b->w() + BUTTON_GAP;
     }
     box.end();
     box.set_modal();
     box.user_data(nullptr);
     box.show();
+    const MessageBoxRequest* outer = std::exchange(shown_box, &request);
     while (box.shown()) Fl::wait();
+    shown_box = outer;
     const auto* chosen = static_cast<const ButtonSpec*>(box.user_data());
     return chosen ? chosen->result : dismissed(request.buttons);
+}
+
+const MessageBoxRequest* shown_message_box() {
+    return shown_box;
 }

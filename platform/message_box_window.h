@@ -7,3 +7,5 @@
 
 // Shows the box and waits for the user's answer.
 MessageResult show_message_box(const MessageBoxRequest& request);
+// The box shown now, the innermost when one box opened another; null when none is.
+const MessageBoxRequest* shown_message_box();

@@ -1,12 +1,13 @@
 // The print server's queues, reached through CUPS. A request may wait for the server only so
 // long: the connection has a short time-out, so a machine without a print server answers at
 // once with no queue, and every wait for an answer lets the windows run and gives up after a
-// few seconds, so a server that accepts and never answers cannot freeze the window.
+// few seconds, so a server that accepts and never answers cannot freeze the window. A job
+// whose whole document has reached the server is awaited longer: the server may print it
+// whether or not its answer comes.
 #include <cups/cups.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,20 +20,25 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int CONNECT_TIMEOUT_MS = 500;
-// How often a wait for the server lets the windows run, and how long the list of queues, or one
-// whole print, may wait for it.
+// How often a wait for the server lets the windows run; how long the list of queues, or one
+// whole print, may wait for it; and how long a job's answer is awaited once its document is
+// out.
 constexpr double PUMP_SECONDS = 0.1;
 constexpr auto SERVER_PATIENCE = std::chrono::seconds(5);
+constexpr auto CONFIRMATION_PATIENCE = std::chrono::seconds(20);
 constexpr const char* NO_ANSWER = "le serveur d'impression ne répond pas";
+// The library reports a refused connection as a host that is down, which the user cannot act
+// on.
+constexpr const char* UNREACHABLE = "le serveur d'impression est injoignable";
 
-// One connection to the server with one deadline, which bounds every wait for its answers.
+// One connection to the server with one patience, which bounds every wait for its answers. It
+// runs only while a request waits: a print spends it from OK on, but not while its pages are
+// drawn.
 class Session {
   public:
     Session()
         : http_(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                             CONNECT_TIMEOUT_MS, nullptr)),
-          connect_error_(errno),
-          deadline_(Clock::now() + SERVER_PATIENCE) {
+                             CONNECT_TIMEOUT_MS, nullptr)) {
         if (http_) httpSetTimeout(http_, PUMP_SECONDS, keep_waiting, this);
     }
     ~Session() {
@@ -44,24 +50,46 @@ class Session {
     http_t* http() const { return http_; }
     // Whether a request went unanswered: the server may still read it later.
     bool timed_out() const { return timed_out_; }
-    // The reason of the last failure: the server's own, or that it did not answer in time.
+    // Whether a document went out whole and the answer to it never came.
+    bool unconfirmed() const { return timed_out_ && document_out_; }
+    // The reason of the last failure: the server's own, or that it could not be reached or
+    // did not answer in time.
     std::string reason() const {
-        if (!http_) return std::strerror(connect_error_);
+        if (!http_) return UNREACHABLE;
         return timed_out_ ? NO_ANSWER : cupsLastErrorString();
     }
 
+    // Runs a request (one call of the print library, which may make several) on what is left
+    // of the patience; one that carries a document is awaited longer once that is out whole.
+    template <class Request>
+    auto ask(Request request, bool carries_document = false) {
+        deadline_ = Clock::now() + patience_;
+        carries_document_ = carries_document;
+        auto answer = request();
+        carries_document_ = false;
+        patience_ = std::max(Clock::duration::zero(), deadline_ - Clock::now());
+        return answer;
+    }
+
   private:
-    static int keep_waiting(http_t*, void* session) {
+    static int keep_waiting(http_t* http, void* session) {
         auto& s = *static_cast<Session*>(session);
         application().process_messages();
+        // The connection waits for the server's status once the request is out whole.
+        if (s.carries_document_ && !s.document_out_ && httpGetState(http) == HTTP_STATE_POST_SEND) {
+            s.document_out_ = true;
+            s.deadline_ = std::max(s.deadline_, Clock::now() + CONFIRMATION_PATIENCE);
+        }
         if (Clock::now() < s.deadline_) return 1;
         s.timed_out_ = true;
         return 0;
     }
 
     http_t* http_;
-    int connect_error_;
+    Clock::duration patience_ = SERVER_PATIENCE;
     Clock::time_point deadline_;
+    bool carries_document_ = false;
+    bool document_out_ = false;
     bool timed_out_ = false;
 };
 
@@ -70,8 +98,10 @@ class Session {
 // library's own, which waits a minute.)
 class Destinations {
   public:
-    explicit Destinations(const Session& session)
-        : count_(session.http() ? cupsGetDests2(session.http(), &dests_) : 0) {}
+    explicit Destinations(Session& session)
+        : count_(session.http()
+                     ? session.ask([&] { return cupsGetDests2(session.http(), &dests_); })
+                     : 0) {}
     ~Destinations() { cupsFreeDests(count_, dests_); }
     Destinations(const Destinations&) = delete;
     Destinations& operator=(const Destinations&) = delete;
@@ -105,7 +135,7 @@ bool is_letter(const char* media) {
 
 std::vector<std::string> print_queues() {
     std::vector<std::string> queues;
-    const Session session;
+    Session session;
     const Destinations dests(session);
     for (int i = 0; i < dests.count(); ++i) {
         if (dests[i].instance) continue;
@@ -134,14 +164,14 @@ Paper QueueSession::paper() const {
     return media && is_letter(media) ? Paper::letter : Paper::a4;
 }
 
-bool QueueSession::send(const std::string& pdf_file, const std::string& title,
-                        std::string& reason) {
-    const Session& session = state_->session;
+JobEnd QueueSession::send(const std::string& pdf_file, const std::string& title,
+                          std::string& reason) {
+    Session& session = state_->session;
     // A server that let a request go unanswered is sent nothing more: it would read it once it
     // runs again, with nobody left to finish or cancel it.
     if (!session.http() || session.timed_out()) {
         reason = session.reason();
-        return false;
+        return JobEnd::failed;
     }
     const std::string& queue = state_->queue;
     char uri[HTTP_MAX_URI];
@@ -163,13 +193,18 @@ bool QueueSession::send(const std::string& pdf_file, const std::string& title,
         cupsEncodeOptions2(request, dest->num_options, dest->options, IPP_TAG_JOB);
     }
     const std::string resource = "/printers/" + queue;
-    ipp_t* response =
-        cupsDoFileRequest(session.http(), request, resource.c_str(), pdf_file.c_str());
+    ipp_t* response = session.ask(
+        [&] {
+            return cupsDoFileRequest(session.http(), request, resource.c_str(), pdf_file.c_str());
+        },
+        true);
     ipp_attribute_t* id =
         response ? ippFindAttribute(response, "job-id", IPP_TAG_INTEGER) : nullptr;
     const bool sent =
         cupsLastError() <= IPP_STATUS_OK_CONFLICTING && id && ippGetInteger(id, 0) > 0;
     ippDelete(response);
-    if (!sent) reason = session.reason();
-    return sent;
+    if (sent) return JobEnd::done;
+    if (session.unconfirmed()) return JobEnd::unconfirmed;
+    reason = session.reason();
+    return JobEnd::failed;
 }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <set>
 
 #include "platform/file_replacement.h"
 
@@ -38,22 +39,49 @@ int printer_pixels(double points) {
 // The document is written beside a PDF target, so the rename that ends the job stays on one
 // file system; a document for a queue goes to the temporary folder. Either way the system
 // makes its name unique and creates it exclusively, so nothing already there (or a link put
-// there by another user) takes the write.
+// there by another user) takes the write. `path` names it once it is created.
 FILE* create_document(const PrintTarget& target, std::string& path) {
+    std::string created;
     int fd;
     if (target.queue.empty()) {
-        fd = create_file_beside(target.pdf_file, path);
+        fd = create_file_beside(target.pdf_file, created);
     } else {
-        path = (fs::temp_directory_path() / "tramdek_print_XXXXXX").string();
-        fd = ::mkstemp(path.data());
+        created = (fs::temp_directory_path() / "tramdek_print_XXXXXX").string();
+        fd = ::mkstemp(created.data());
     }
     if (fd < 0) return nullptr;
     FILE* file = ::fdopen(fd, "wb");
     if (!file) {
         ::close(fd);
-        ::unlink(path.c_str());
+        ::unlink(created.c_str());
+        return nullptr;
     }
+    path = created;
     return file;
+}
+
+// The documents of the jobs under way. The quit command ends the program from inside a job's
+// wait for the print server, where the job is never destroyed: what is listed then goes with
+// the program.
+class DocumentsUnderWay {
+  public:
+    DocumentsUnderWay() = default;
+    ~DocumentsUnderWay() {
+        std::error_code ec;
+        for (const std::string& path : paths_) fs::remove(path, ec);
+    }
+    DocumentsUnderWay(const DocumentsUnderWay&) = delete;
+    DocumentsUnderWay& operator=(const DocumentsUnderWay&) = delete;
+    void add(const std::string& path) { paths_.insert(path); }
+    void remove(const std::string& path) { paths_.erase(path); }
+
+  private:
+    std::set<std::string> paths_;
+};
+
+DocumentsUnderWay& documents_under_way() {
+    static DocumentsUnderWay documents;
+    return documents;
 }
 
 cairo_status_t write_document(void* file, const unsigned char* data, unsigned int length) {
@@ -79,22 +107,21 @@ struct Printer::Job {
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;
 
+    // What is left of the document goes with the job: nothing once it is renamed into place.
     ~Job() {
         if (cr) cairo_destroy(cr);
         if (surface) cairo_surface_destroy(surface);
         if (file) std::fclose(file);
+        if (document.empty()) return;
+        std::error_code ec;
+        fs::remove(document, ec);
+        documents_under_way().remove(document);
     }
 };
 
 Printer::Printer() = default;
 
-Printer::~Printer() {
-    if (!job_) return;
-    const std::string document = job_->document;
-    job_.reset();
-    std::error_code ec;
-    fs::remove(document, ec);
-}
+Printer::~Printer() = default;
 
 int Printer::page_width() const {
     return printer_pixels(sheet_of(paper_).width);
@@ -117,6 +144,7 @@ bool Printer::begin_doc(const PrintTarget& target, const std::string& title) {
         job_.reset();
         return false;
     }
+    documents_under_way().add(job_->document);
     const Sheet sheet = sheet_of(paper_);
     job_->surface =
         cairo_pdf_surface_create_for_stream(write_document, job_->file, sheet.width, sheet.height);
@@ -184,8 +212,8 @@ int Printer::text_width(const std::string& utf8_text) const {
     });
 }
 
-bool Printer::end_doc() {
-    if (!job_) return false;
+JobEnd Printer::end_doc() {
+    if (!job_) return JobEnd::failed;
     cairo_destroy(job_->cr);
     job_->cr = nullptr;
     cairo_surface_finish(job_->surface);
@@ -196,16 +224,13 @@ bool Printer::end_doc() {
     if (!closed) error_ = std::strerror(errno);
     job_->file = nullptr;
     if (drawn != CAIRO_STATUS_SUCCESS) error_ = cairo_status_to_string(drawn);
-    const bool written = closed && drawn == CAIRO_STATUS_SUCCESS;
     const std::unique_ptr<Job> job = std::move(job_);
     page_ = 0;
+    if (!closed || drawn != CAIRO_STATUS_SUCCESS) return JobEnd::failed;
+    if (job->queue) return job->queue->send(job->document, job->title, error_);
     std::error_code ec;
-    if (written && job->target.queue.empty()) {
-        fs::rename(job->document, job->target.pdf_file, ec);
-        if (!ec) return true;
-        error_ = ec.message();
-    }
-    const bool sent = written && job->queue && job->queue->send(job->document, job->title, error_);
-    fs::remove(job->document, ec);
-    return sent;
+    fs::rename(job->document, job->target.pdf_file, ec);
+    if (!ec) return JobEnd::done;
+    error_ = ec.message();
+    return JobEnd::failed;
 }

@@ -17,6 +17,10 @@ struct PrintTarget {
 
 enum class Paper { a4, letter };
 
+// How a job ended. A job whose whole document reached the print server but whose answer never
+// came is unconfirmed: the server may print it yet.
+enum class JobEnd { done, failed, unconfirmed };
+
 class Printer {
   public:
     static constexpr int DOTS_PER_INCH = 600;
@@ -45,8 +49,8 @@ class Printer {
     int text_width(const std::string& utf8_text) const;
     int page_number() const { return page_; }
     // Ends the job: a PDF file replaces the target file whole (an old file stays when that
-    // fails), or the document goes to the queue. False when that fails.
-    bool end_doc();
+    // fails), or the document goes to the queue.
+    JobEnd end_doc();
     // Why the last job failed, in the words of the system or the print server.
     const std::string& error() const { return error_; }
 
@@ -64,8 +68,8 @@ class Printer {
 std::vector<std::string> print_queues();
 
 // A print's requests to a queue of the print server. They share one connection and one
-// deadline, counted from the session's start, so a server that stops answering is waited for
-// once per print.
+// patience, spent only while they wait, so a server that stops answering is waited for once
+// per print.
 class QueueSession {
   public:
     // Looks the queue up, with the options the user saved for it.
@@ -78,8 +82,8 @@ class QueueSession {
     // queue's.
     Paper paper() const;
     // Sends a PDF file to the queue as a job of that title, with the options the user saved for
-    // the queue. False when the server refuses it or does not answer; `reason` then says why.
-    bool send(const std::string& pdf_file, const std::string& title, std::string& reason);
+    // the queue. When the server refuses it or cannot take it, `reason` says why.
+    JobEnd send(const std::string& pdf_file, const std::string& title, std::string& reason);
 
   private:
     struct State;

@@ -12,6 +12,7 @@
 #include "platform/form.h"
 #include "platform/list_box.h"
 #include "platform/menu.h"
+#include "platform/message_box_window.h"
 
 namespace {
 
@@ -67,6 +68,9 @@ std::string screen_text(const std::vector<Form*>& forms) {
         }
         if (form->has_menu()) add_menu_items(text, form->name(), form->menu().menus());
     }
+    if (const MessageBoxRequest* box = shown_message_box())
+        text += "MessageBox.message_title\t0,0,0,0\t" + one_line(box->title) +
+                "\nMessageBox.message_text\t0,0,0,0\t" + one_line(box->text) + "\n";
     return text;
 }
 

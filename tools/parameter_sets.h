@@ -11,9 +11,7 @@
 
 // Table 7 begins at this byte of the file. Its entries 33 to 71 share their bytes with the
 // scalars: a block as the engine loads it holds the scalar bytes there.
-constexpr int DEBUT_TABLE_7 = (NB_TABLES_PIONS - 1) * TAILLE_DAMIER;
-constexpr int PREMIERE_ENTREE_PARTAGEE = OFFSET_SEUILS - DEBUT_TABLE_7;
-constexpr int DERNIERE_ENTREE_PARTAGEE = OFFSET_POIDS_TEMPO + NB_POIDS_TEMPO - 1 - DEBUT_TABLE_7;
+constexpr int DEBUT_TABLE_7 = TABLE_PARTAGEE * TAILLE_DAMIER;
 
 struct TBlocParametres {
     std::array<TTableCases, NB_TABLES_PIONS> tables{};

@@ -87,6 +87,7 @@ Etat etat_courant() {
 class GameFile : public ::testing::Test {
   protected:
     void SetUp() override {
+        avant_ = etat_courant();
         dossier = fs::temp_directory_path() /
                   ("tramdek_" +
                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -102,7 +103,19 @@ class GameFile : public ::testing::Test {
         langue = 0;
         taille_hash = 100;
     }
-    void TearDown() override { fs::remove_all(dossier); }
+    // Loading sets the engine's settings; the tests after this one expect them as they were.
+    void TearDown() override {
+        fs::remove_all(dossier);
+        std::memcpy(historique.data(), avant_.fiches.data(), avant_.fiches.size());
+        coup_courant = avant_.coup;
+        temps_calcul = avant_.calcul;
+        temps_limite = avant_.limite;
+        minutes_autre = avant_.minutes;
+        trait = avant_.cote;
+        code_niveau = avant_.niveau;
+        langue = avant_.langue_partie;
+        taille_hash = avant_.taille;
+    }
 
     std::string chemin(const char* nom) const { return (dossier / nom).string(); }
     std::string ecrire(const char* nom, const Octets& o) const {
@@ -117,6 +130,7 @@ class GameFile : public ::testing::Test {
 
     RecordingHost boite;
     fs::path dossier;
+    Etat avant_;
 };
 
 TEST_F(GameFile, ReadsAHandMadeFileWithSettings) {

@@ -64,6 +64,7 @@ class SearchTest : public ::testing::Test {
         semer_aleatoire(1);
         // The databases are not read here: positions of the tests keep five pieces or more.
         finales_chargees = 1;
+        taille_hash = 10;  // the part of the table the recorded searches used
         temps_calcul = 160;
         temps_limite = 178;
         coup_courant = 0;

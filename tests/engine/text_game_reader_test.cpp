@@ -82,11 +82,11 @@ TEST_F(TextGameReader, ReadsOneGame) {
          "A",
          "ABCDEFGHIJKLMNOP",
          {{32, 28}, {19, 23}}},
-        {"a game Black began, and White's last half-move alone",
-         "A-B \r\nQuorel101\r\n 1.\x85     28-35   2.43-37 25-32   3.37-31  \r\n",
+        {"White's last half-move alone",
+         "A-B \r\nQuorel101\r\n 1.43-37 28-32   2.37x28  \r\n",
          "A",
          "B",
-         {{0, 0}, {28, 35}, {43, 37}, {25, 32}, {37, 31}, {0, 0}}},
+         {{43, 37}, {28, 32}, {37, 28}, {0, 0}}},
         {"capture and leading zero", "A-B\r\n 3.05-10 25x14\r\n", "A", "B", {{5, 10}, {25, 14}}},
         {"one-digit square after a blank",
          "A-B\r\n1. 5-10 21-17\r\n",
@@ -114,6 +114,17 @@ TEST_F(TextGameReader, ReadsOneGame) {
          "A",
          "B",
          {{32, 28}, {19, 23}, {37, 32}, {14, 19}}},
+        {"comments and extra blanks between half-moves",
+         "A-B\r\n1.32-28 {a move. a good one}  19-23   2.37-32    14-19 {2. here?} 3.42-37 "
+         "{the end.}\r\n",
+         "A",
+         "B",
+         {{32, 28}, {19, 23}, {37, 32}, {14, 19}, {42, 37}, {0, 0}}},
+        {"a comment without its end",
+         "A-B\r\n1.32-28 19-23 {2.37-32 14-19\r\n\r\n",
+         "A",
+         "B",
+         {{32, 28}, {19, 23}}},
         {"8 x 8 square names", "A-B\r\n1.B8-A7 19-23\r\n", "A", "B", {{1, 5}, {19, 23}}},
         {"bad square names", "A-B\r\n1.ab-cd 19-99\r\n", "A", "B", {{0, 0}, {19, 0}}},
         {"an empty line ends the game",
@@ -148,6 +159,74 @@ TEST_F(TextGameReader, ReadsOneGame) {
         EXPECT_EQ(coups_lus(), cas.coups);
         EXPECT_TRUE(hote.chooser_titles.empty());
         EXPECT_EQ(choix_partie_texte, 0);
+    }
+}
+
+// A game that Black began leaves White's place of move 1 empty: "…" as the game writes it, in
+// the file's Windows-1252 or in UTF-8, or points.
+TEST_F(TextGameReader, AGameBlackBeganStartsWithBlacksHalfMove) {
+    for (const char* vide : {".\x85     ", ".\xE2\x80\xA6     ", ". ... ", "... ", ".... "}) {
+        SCOPED_TRACE(vide);
+        ASSERT_TRUE(
+            lire(std::string("A-B \r\nQuorel101\r\n 1") + vide + "28-35   2.43-37 29-34\r\n"));
+        EXPECT_TRUE(noirs_commencent);
+        EXPECT_EQ(coups_lus(), (Coups{{0, 0}, {28, 35}, {43, 37}, {29, 34}}));
+    }
+    ASSERT_TRUE(lire("A-B\r\n 1.32-28 19-23\r\n"));
+    EXPECT_FALSE(noirs_commencent);
+}
+
+// What the text holds at each place, for the message of a half-move that cannot be played.
+TEST_F(TextGameReader, KeepsTheTextOfEachHalfMove) {
+    ASSERT_TRUE(lire("A-B\r\n 1.46-40 29-36   2.40-34 28-99{?}   3. 5-10  \r\n"));
+    const std::vector<std::string> textes(coups_texte_ecrits.begin(),
+                                          coups_texte_ecrits.begin() + nb_coups_texte);
+    EXPECT_EQ(textes, (std::vector<std::string>{"46-40", "29-36", "40-34", "28-99", "5-10", ""}));
+    ASSERT_TRUE(lire("A-B\r\n 1.46-40\r\n 2.40-34 28-32"));
+    EXPECT_EQ(coups_texte_ecrits[1], "") << "a reply missing before the line's end";
+}
+
+// The names as the export writes them before the result: each name's own blanks and accents
+// (Windows-1252 bytes) stay, up to the 19 characters a name holds.
+TEST_F(TextGameReader, NamesComeBackAsTheExportWroteThem) {
+    const std::pair<std::string, std::string> noms[] = {
+        {"Ben ", "Zo\xe9 "},
+        {"  L\xe9"
+         "a",
+         "Joueur 2"},
+        {"ABCDEFGHIJKLMNOPQRS", "ABCDEFGHIJKLMNOPQRS"},
+        {"A", "ABCDEFGHIJKLMNOPQR "},
+        {"", "B  "}};
+    for (const auto& [blanc, noir] : noms)
+        for (const char* resultat : {" ", "  2-0", "  1-1", "  0-2"}) {
+            SCOPED_TRACE(blanc + "-" + noir + resultat);
+            ASSERT_TRUE(
+                lire(blanc + "-" + noir + resultat + "\r\nQuorel101\r\n 1.32-28 19-23  \r\n"));
+            EXPECT_EQ(std::string(nom_joueur_blanc.data()), blanc);
+            EXPECT_EQ(std::string(nom_joueur_noir.data()), noir);
+            EXPECT_EQ(coups_lus(), (Coups{{32, 28}, {19, 23}}));
+        }
+}
+
+// LF alone, as most Linux tools end lines, and CR alone read as CR LF does.
+TEST_F(TextGameReader, ReadsLinesEndedByLfOrCrAlike) {
+    for (const std::string fin : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(::testing::PrintToString(fin));
+        ASSERT_TRUE(
+            lire("Ben -Zo\xe9 " + fin + "Quorel101" + fin + " 1.32-28 19-23   2.37-32 " + fin));
+        EXPECT_STREQ(nom_joueur_blanc.data(), "Ben ");
+        EXPECT_STREQ(nom_joueur_noir.data(), "Zo\xe9");
+        EXPECT_EQ(coups_lus(), (Coups{{32, 28}, {19, 23}, {37, 32}, {0, 0}}));
+
+        hote.choice = 1;
+        hote.chooser_titles.clear();
+        ASSERT_TRUE(lire("Dupont-Martin" + fin + "1.32-28 19-23" + fin + fin + "Durand-Petit" +
+                         fin + "1.37-32 14-19" + fin));
+        EXPECT_EQ(hote.chooser_titles,
+                  (std::vector<std::string>{" 1:Dupont - Martin", " 2:Durand - Petit"}));
+        EXPECT_STREQ(nom_joueur_noir.data(), "Petit");
+        EXPECT_EQ(coups_lus(), (Coups{{37, 32}, {14, 19}}));
+        hote.choice = 0;
     }
 }
 
@@ -210,7 +289,9 @@ TEST_F(TextGameReader, KeepsToItsBounds) {
 
 // Any bytes at all: the scans stay inside the text and the results inside their arrays.
 TEST_F(TextGameReader, SurvivesArbitraryText) {
-    const std::string alphabet = "-x.1 \r\n[]0123456789AB";
+    const std::string alphabet =
+        "-x.1 \r\n[]{}\x85"
+        "0123456789AB";
     std::mt19937 hasard(12345);
     for (int essai = 0; essai < 500; ++essai) {
         std::string texte(hasard() % 200, ' ');

@@ -6,10 +6,14 @@
 #include "game_window_fixture.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Button.H>
 #include <FL/Fl_Menu_Bar.H>
 #include <FL/Fl_Menu_Item.H>
+#include <FL/Fl_Return_Button.H>
+#include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +25,7 @@
 #include "languages/run_time_texts.h"
 #include "platform/basic_controls.h"
 #include "platform/containers.h"
+#include "platform/dialogs.h"
 #include "platform/toolkit_text.h"
 #include "tests/platform/gui_fixture.h"
 
@@ -226,6 +231,78 @@ TEST_F(LibellesALaPlace, EveryCaptionFitsItsControlInEachLanguage) {
         form().panel("Panel10").set_visible(false);
         photographier(form(), std::string("fenetre_") + CODES[n]);
         form().panel("Panel10").set_visible(true);
+    }
+    selectionner_langue(form(), FRANCAIS);
+}
+
+// The room a caption leaves between itself and its button's bevel or, on a return button, the
+// arrow's square, on its tighter side, as the toolkit centres it: a return button centres it
+// on all but the square, plus 4 pixels, and without the bevel; another button within the
+// bevel.
+int place_autour(const Fl_Button& bouton) {
+    fl_font(bouton.labelfont(), bouton.labelsize());
+    int texte = 0, hauteur = 0;
+    fl_measure(bouton.label(), texte, hauteur, 0);
+    const int x = bouton.x(), l = bouton.w();
+    const int biseau = Fl::box_dx(bouton.box());
+    const int fin_du_biseau = Fl::box_dw(bouton.box()) - biseau;
+    int debut = x + biseau, largeur = l - Fl::box_dw(bouton.box());
+    int limite_droite = x + l - fin_du_biseau;
+    if (dynamic_cast<const Fl_Return_Button*>(&bouton)) {
+        const int carre = std::min(bouton.h(), l / 3);
+        debut = x;
+        largeur = l - carre + 4;
+        limite_droite = x + l - carre - 4;
+    }
+    const int gauche = debut + (largeur - texte) / 2;
+    return std::min(gauche - (x + biseau), limite_droite - (gauche + texte));
+}
+
+// The buttons of the dialog shown, each with less room than that around its caption, or not
+// inside the window.
+std::vector<std::string> boutons_serres;
+constexpr int PLACE_AUTOUR = 4;
+
+void relever_boutons(const Fl_Window& fenetre, Fl_Group& groupe) {
+    for (int i = 0; i < groupe.children(); ++i) {
+        Fl_Widget* w = groupe.child(i);
+        if (Fl_Group* interieur = w->as_group()) relever_boutons(fenetre, *interieur);
+        const auto* bouton = dynamic_cast<const Fl_Button*>(w);
+        if (!bouton || !bouton->label()) continue;
+        if (const int place = place_autour(*bouton); place < PLACE_AUTOUR)
+            boutons_serres.push_back(std::string(bouton->label()) + " " + std::to_string(place));
+        if (bouton->x() < 0 || bouton->x() + bouton->w() > fenetre.w())
+            boutons_serres.push_back(std::string(bouton->label()) + " outside");
+    }
+}
+
+void relever_puis_fermer(void*) {
+    Fl_Window* fenetre = Fl::modal();
+    if (!fenetre || !fenetre->shown()) {
+        Fl::repeat_timeout(0.05, relever_puis_fermer);
+        return;
+    }
+    relever_boutons(*fenetre, *fenetre);
+    fenetre->hide();
+}
+
+// The buttons of every message box and of the print dialog, in the words of each language:
+// each caption stands clear of its bevel and of the return arrow, with room to spare.
+TEST_F(LibellesALaPlace, TheButtonsOfTheBoxesAndOfThePrintDialogFitTheirCaptionsInEachLanguage) {
+    const std::unique_ptr<DialogBackend> boites = make_fltk_dialogs();
+    for (int n = 0; n < NB_LANGUES; ++n) {
+        SCOPED_TRACE(CODES[n]);
+        selectionner_langue(form(), n);
+        boutons_serres.clear();
+        for (const MessageButtons jeu :
+             {MessageButtons::ok_cancel, MessageButtons::yes_no_cancel}) {
+            Fl::add_timeout(0.1, relever_puis_fermer);
+            boites->message_box(
+                {"Voulez-vous sauver la partie ?", "Quorel", MessageIcon::question, jeu});
+        }
+        Fl::add_timeout(0.1, relever_puis_fermer);
+        boites->print_dialog({{"bureau"}, "/tmp/Partie.pdf"});
+        EXPECT_EQ(boutons_serres, std::vector<std::string>{});
     }
     selectionner_langue(form(), FRANCAIS);
 }

@@ -7,11 +7,13 @@
 #include "engine/game_history.h"
 #include "engine/game_settings.h"
 #include "engine/host.h"
+#include "game_window/player_names.h"
 #include "game_window/window_host.h"
 #include "game_window/window_state.h"
 #include "game_window_fixture.h"
 #include "platform/menu.h"
 #include "platform/text_window.h"
+#include "tests/platform/gui_fixture.h"
 
 namespace {
 
@@ -133,24 +135,31 @@ TEST_F(FichiersDeParties, ACancelledOrUnreadableOpenChangesNothing) {
 }
 
 // A game read with the computer's colour to move goes on with the computer's move at the loop's
-// next turn, so the player keeps the colour the names show. Black's man on 6 has the one move
-// 6-12; with White's men on 12 and 17 it has none, and the game is over.
+// next turn, so the player keeps the colour the names show: the computer plays the side its
+// name is on, whatever colour the record keeps; with its name on neither side, the record's
+// colour. Black's man on 6 has the one move 6-12; with White's men on 12 and 17 it has none,
+// and the game is over.
 TEST_F(FichiersDeParties, AGameReadWithTheComputersColourToMoveGoesOnWithItsMove) {
     struct {
         const char* partie;
         uint8_t ordinateur_noir;
+        const char *blanc, *noir;
         bool humains;
         bool joue;
-    } cas[] = {{"B:W67:B6", 1, false, true},
-               {"B:W67:B6", 0, false, false},
-               {"B:W67:B6", 1, true, false},
-               {"B:W12,17:B6", 1, false, false}};
+    } cas[] = {{"B:W67:B6", 1, "Bob", "Quorel", false, true},
+               {"B:W67:B6", 0, "Bob", "Quorel", false, true},
+               {"B:W67:B6", 1, "Quorel", "Bob", false, false},
+               {"B:W67:B6", 1, "Anne", "Bob", false, true},
+               {"B:W67:B6", 0, "Anne", "Bob", false, false},
+               {"B:W67:B6", 1, "Bob", "Quorel", true, false},
+               {"B:W12,17:B6", 1, "Bob", "Quorel", false, false}};
     MenuItem& reflexion = form().menu_item("Rflexionsurtempsadverse1");
     const bool avant = reflexion.checked();
     reflexion.set_checked(false);
     for (const auto& c : cas) {
         ordinateur_noir = c.ordinateur_noir;
         poser_partie(c.partie);
+        nommer_joueurs(form(), c.blanc, c.noir);
         const std::string chemin = sauver_sous("partie.dam");
         form().menu_item("Humaincontrehumain1").set_checked(c.humains);
         poser_partie("W:W67:B6");
@@ -158,7 +167,7 @@ TEST_F(FichiersDeParties, AGameReadWithTheComputersColourToMoveGoesOnWithItsMove
         form().ouvre(form());
         // The turn the loop finds: the computer's, or the player's, who is then left to move.
         EXPECT_EQ(calcul_en_cours, c.joue ? 1 : 0)
-            << c.partie << int(c.ordinateur_noir) << c.humains;
+            << c.partie << int(c.ordinateur_noir) << c.blanc << "-" << c.noir << c.humains;
         if (c.joue) {
             bool pondere = true;
             tour_de_boucle(form(), pondere);
@@ -183,6 +192,7 @@ TEST_F(FichiersDeParties, AGameReadWithTheComputersColourToMoveGoesOnWithItsMove
 
 class Lecons : public FichiersDeParties {
   protected:
+    DisplayTurn ecran_;  // a lesson shows its comments in a window
     void SetUp() override {
         FichiersDeParties::SetUp();
         fs::copy(fs::path(std::getenv("TRAMDEK_DATA_DIR")) / "Problemes",

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "board_view/display_state.h"
 #include "board_view/start_folder.h"
@@ -18,6 +19,7 @@
 #include "game_window/small_forms.h"
 #include "game_window/window_state.h"
 #include "platform/file_names.h"
+#include "platform/menu.h"
 #include "platform/text_list_file.h"
 
 ScriptedDialogs* FenetreJeu::script_ = nullptr;
@@ -28,6 +30,20 @@ namespace {
 // players' names it shows.
 TEtatFenetre fenetre_au_depart;
 std::string nom_blanc_au_depart, nom_noir_au_depart;
+
+// Each menu item's check mark, and whether it is enabled and shown.
+struct EtatItem {
+    MenuItem* item;
+    bool coche, actif, visible;
+};
+std::vector<EtatItem> menus_au_depart;
+
+void noter_menus(const std::vector<MenuItem*>& items) {
+    for (MenuItem* item : items) {
+        menus_au_depart.push_back({item, item->checked(), item->enabled(), item->visible()});
+        noter_menus(item->items());
+    }
+}
 
 }  // namespace
 
@@ -50,6 +66,7 @@ void FenetreJeu::SetUpTestSuite() {
     fenetre_au_depart = fenetre;
     nom_blanc_au_depart = Form1->label("Nom_blanc").caption();
     nom_noir_au_depart = Form1->label("Nom_noir").caption();
+    noter_menus(Form1->menu().menus());
 }
 
 void FenetreJeu::SetUp() {
@@ -57,9 +74,16 @@ void FenetreJeu::SetUp() {
     form().label("Nom_blanc").set_caption(nom_blanc_au_depart);
     form().label("Nom_noir").set_caption(nom_noir_au_depart);
     form().remplir(form());
-    for (const char* item : {"Humaincontrehumain1", "Ordinateurcontreordinateur1",
-                             "Dcomposerlesprises1", "Jeuenaveugle1", "Dbutant1"})
-        form().menu_item(item).set_checked(false);
+    // The menus as the start-up leaves them, whatever a game of the test before switched off.
+    for (const EtatItem& e : menus_au_depart) {
+        e.item->set_checked(e.coche);
+        e.item->set_enabled(e.actif);
+        e.item->set_visible(e.visible);
+    }
+    form().panel("fin_de_parties").set_visible(false);  // a game ended by the test before
+    // The new-game and new-player panels' choices as the window is made.
+    for (const char* choix : {"Sorvenda_noir", "Sorvenda_noir1", "K1800"})
+        form().get<RadioButton>(choix).set_checked(true);
     calcul_en_cours = 0;
     calcul_abandonne = 0;
     affichage.clic_en_attente = 0;

@@ -21,6 +21,7 @@
 #include "platform/file_names.h"
 #include "platform/help_viewer.h"
 #include "platform/toolkit_words.h"
+#include "tests/platform/gui_fixture.h"
 
 namespace {
 
@@ -204,6 +205,7 @@ TEST_F(Langues, TextsWrittenWhileTheGameRunsFollowTheCheckedLanguage) {
 
 // With no language item checked the commands take the English files.
 TEST_F(Langues, TheHelpCommandsOpenTheFilesOfTheCheckedLanguage) {
+    DisplayTurn ecran;  // the help viewer shows
     const struct {
         int langue;
         const char* documentation;

@@ -2,7 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_file.h"
 #include "engine/game_settings.h"
+#include "game_window/game_file_view.h"
 #include "game_window/levels.h"
 #include "game_window_fixture.h"
 
@@ -108,7 +110,8 @@ TEST_F(Niveaux, AutreTakes55SecondsAMinuteWithinTheMinutesLessTwoSeconds) {
         EXPECT_EQ(temps_limite, 60 * c.minutes - 2);
         EXPECT_EQ(code_niveau, CODE_AUTRE);
         EXPECT_EQ(items_coches(ITEMS_NIVEAU), std::vector<std::string>{"N8Autre1"});
-        EXPECT_EQ(form().get<Edit>("Nbminutes").text(), c.texte) << "the text stays as typed";
+        EXPECT_EQ(form().get<Edit>("Nbminutes").text(), std::to_string(c.minutes));
+        EXPECT_EQ(minutes_autre, c.minutes);
     }
     EXPECT_EQ(boites(), 0u);
 }
@@ -122,6 +125,7 @@ TEST_F(Niveaux, TheLargestAutreKeepsTheBudgetBelowTheLimit) {
     EXPECT_LE(int64_t{temps_limite} * 510, int64_t{INT32_MAX});
 }
 
+// A refused text gives way to the minutes in force, those of level 3.
 TEST_F(Niveaux, AutreRefusesWhatIsNotAPositiveCountAndSaysWhy) {
     const char* refus[] = {"", "0", "-5", "abc", "   ", "+-3", "-0012", "99999999999", "70180"};
     for (const char* texte : refus) {
@@ -129,7 +133,8 @@ TEST_F(Niveaux, AutreRefusesWhatIsNotAPositiveCountAndSaysWhy) {
         const size_t avant = script_->transcript().size();
         valider_autre(texte);
         EXPECT_TRUE(form().panel("Panel9").visible()) << "the panel stays open";
-        EXPECT_EQ(form().get<Edit>("Nbminutes").text(), texte);
+        EXPECT_EQ(form().get<Edit>("Nbminutes").text(), "1");
+        EXPECT_EQ(minutes_autre, 1);
         EXPECT_EQ(temps_calcul, 6);
         EXPECT_EQ(temps_limite, 358);
         EXPECT_EQ(code_niveau, 3);
@@ -141,14 +146,57 @@ TEST_F(Niveaux, AutreRefusesWhatIsNotAPositiveCountAndSaysWhy) {
     }
 }
 
-TEST_F(Niveaux, CancelOfAutreChangesNothingAndKeepsTheText) {
+TEST_F(Niveaux, CancelOfAutreChangesNothingAndShowsTheMinutesInForce) {
     form().menu_item("N8Autre1").click();
     form().get<Edit>("Nbminutes").set_text("25");
     form().get<Control>("BitBtn25").click();
     EXPECT_FALSE(form().panel("Panel9").visible());
     EXPECT_EQ(code_niveau, 3);
     EXPECT_EQ(temps_calcul, 6);
-    EXPECT_EQ(form().get<Edit>("Nbminutes").text(), "25");
+    EXPECT_EQ(form().get<Edit>("Nbminutes").text(), "1");
+}
+
+// The quit keeps the minutes in force, whatever the panel was left showing, and the next start
+// shows them.
+TEST_F(Niveaux, TheMinutesInForceAreSavedAndShownAfterARestart) {
+    DossierTemporaire dossier;
+    valider_autre("20");
+    form().menu_item("N8Autre1").click();
+    form().get<Edit>("Nbminutes").set_text("5");
+    form().get<Control>("BitBtn25").click();
+    preparer_sauvegarde(form());
+    ASSERT_TRUE(sauver_partie("last72.dam"));
+    form().menu_item("Niveau03").click();
+    reprendre_derniere_partie(form());
+    EXPECT_EQ(code_niveau, CODE_AUTRE);
+    EXPECT_EQ(temps_limite, 1198);
+    EXPECT_EQ(form().get<Edit>("Nbminutes").text(), "20");
+    form().menu_item("N8Autre1").click();
+    EXPECT_EQ(form().get<Edit>("Nbminutes").text(), "20");
+}
+
+// Older versions stored the panel's text: a file shows the minutes of its level instead.
+TEST_F(Niveaux, AFileShowsTheMinutesOfItsLevel) {
+    DossierTemporaire dossier;
+    const struct {
+        uint8_t code;
+        int32_t calcul;
+        int32_t limite;
+        int32_t minutes;  // as stored
+        const char* montrees;
+    } cas[] = {{CODE_AUTRE, 1100, 1198, 5, "20"}, {5, 160, 178, 7, "3"}, {9, 160, 178, 7, "7"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.montrees);
+        code_niveau = c.code;
+        temps_calcul = c.calcul;
+        temps_limite = c.limite;
+        minutes_autre = c.minutes;
+        ASSERT_TRUE(sauver_partie("ancienne.dam"));
+        form().menu_item("Niveau03").click();
+        ASSERT_TRUE(lire_partie(form(), "ancienne.dam", false));
+        EXPECT_EQ(form().get<Edit>("Nbminutes").text(), c.montrees);
+        EXPECT_EQ(std::to_string(minutes_autre), c.montrees);
+    }
 }
 
 TEST(LectureMinutes, ReadsBlanksOneSignAndTheLeadingDigits) {

@@ -1,7 +1,11 @@
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "board_view/display_state.h"
 #include "board_view/tile_positions.h"
+#include "engine/game_history.h"
 #include "engine/game_settings.h"
 #include "engine/move_entry.h"
 #include "engine/move_lists.h"
@@ -191,6 +195,33 @@ TEST_F(SaisieCoup, BetweenTwoHumansTheOtherSideMovesNext) {
     EXPECT_EQ(calcul_en_cours, 0);
     cliquer(5);
     EXPECT_EQ(fenetre.piece_en_main, PION_NOIR);
+}
+
+// A man picked up belongs to its game: in the game begun or read after it, the first click picks
+// up a man of that game, and the half-move leaves the square clicked.
+TEST_F(SaisieCoup, AGameBegunOrImportedStartsWithNothingInHand) {
+    DossierTemporaire dossier;
+    dossier.ecrire("partie.txt", {"Alpha-Beta ", "Quorel101", " 1.44-38 26-33 "});
+    const std::string texte = (dossier.chemin() / "partie.txt").string();
+    const std::vector<std::pair<const char*, std::function<void()>>> routes = {
+        {"new training game", [] { form().BitBtn15Click(form()); }},
+        {"text import",
+         [&] {
+             script_->choose_file(texte);
+             form().Ouvrirunfichiertexte1Click(form());
+         }},
+    };
+    for (const auto& [route, suivre] : routes) {
+        SCOPED_TRACE(route);
+        poser_partie("W:W44,50:B5");
+        cliquer(44);
+        ASSERT_EQ(fenetre.piece_en_main, PION_BLANC);
+        suivre();
+        EXPECT_EQ(fenetre.piece_en_main, 0);
+        cliquer(43);
+        EXPECT_EQ(affichage.damier_affiche[37], PION_BLANC) << "43-37, its man's only move";
+        EXPECT_EQ(historique[coup_courant].depart, 43);
+    }
 }
 
 // The king on 18 has 302 maximal capture routes: each of them, the last ones included, can be

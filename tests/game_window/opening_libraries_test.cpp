@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <set>
 
 #include "board_view/display_state.h"
 #include "engine/game_history.h"
@@ -29,8 +30,10 @@ class Bibliotheques : public FenetreJeu {
         dossier_.ecrire("Ouvert_b.ouv", BLANCS);
         dossier_.ecrire("Ouvert_n.ouv", NOIRS);
         fs::create_directories(dossier_.chemin() / "Parametres");
-        Form2->Liste_Ouvertures().set_lines(BLANCS);
-        Form3->Liste_Ouvertures().set_lines(NOIRS);
+        for (TFormOuvertures* editeur : {Form2, Form3}) {
+            editeur->Liste_Ouvertures().set_lines(editeur == Form2 ? BLANCS : NOIRS);
+            editeur->mettre_en_vigueur();  // as the start-up loads them
+        }
         form().liste("ListBox6").clear();
     }
     void TearDown() override {
@@ -120,6 +123,8 @@ TEST_F(Bibliotheques, SavingWritesTheLibraryAndTheCurrentListThenSwitchingReadsI
     form().Changerbibliothqueouvertures1Click(form());
     EXPECT_EQ(Form2->Liste_Ouvertures().lines(), BLANCS);
     EXPECT_EQ(Form3->Liste_Ouvertures().lines(), noirs);
+    EXPECT_EQ(Form2->liste_en_vigueur(), BLANCS) << "the computer plays from them";
+    EXPECT_EQ(Form3->liste_en_vigueur(), noirs);
     EXPECT_EQ(lire("Ouvert_b.ouv"), BLANCS);
     EXPECT_EQ(lire("Ouvert_n.ouv"), noirs);
     EXPECT_EQ(fs::current_path(), dossier_.chemin());
@@ -166,6 +171,7 @@ TEST_F(Bibliotheques, TheBookPlaysOnlyLegalListedMovesWhileActive) {
     for (const auto& c : cas) {
         form().remplir(form());
         Form2->Liste_Ouvertures().set_lines(c.lignes);
+        Form2->mettre_en_vigueur();
         if (form().coche("Bibliothquesactives1") != c.actives)
             form().Bibliothquesactives1Click(form());
         EXPECT_EQ(bibliotheques_actives, c.actives ? 1 : 0);
@@ -181,6 +187,81 @@ TEST_F(Bibliotheques, TheBookPlaysOnlyLegalListedMovesWhileActive) {
         for (const auto& l : c.lignes)
             EXPECT_NE(l.substr(0, 5),
                       std::to_string(coup.depart) + "-" + std::to_string(coup.arrivee));
+    }
+    set_host(nullptr);
+}
+
+// Deletes every line through the editor's buttons, then adds one.
+void remplacer_lignes(TFormOuvertures& editeur, const std::string& ligne) {
+    ListBox& liste = editeur.Liste_Ouvertures();
+    while (liste.count() > 0) {
+        liste.set_item_index(0);
+        editeur.Liste_OuverturesClick(editeur);
+        editeur.EffacerClick(editeur);
+    }
+    editeur.Nouvelle_Ouverture().set_text(ligne);
+    editeur.Valide_OuvertureClick(editeur);
+}
+
+// A save that did not happen, its dialog cancelled or its name refused, leaves the editor open
+// with its edits and the computer playing from the saved list; the save that happens puts the
+// edited list in force.
+TEST_F(Bibliotheques, AnUnsavedListStaysInTheOpenEditorAndOutOfTheComputersPlay) {
+    WindowHost hote(form());
+    set_host(&hote);
+    const struct {
+        uint8_t camp;
+        int avant[2];  // White's move first, played by clicks, when the computer is Black
+        std::string nouvelle;
+        std::set<std::string> du_fichier;
+        std::string de_la_nouvelle;
+    } cas[] = {
+        {BLANC, {0, 0}, "47-41 ", {"44-38", "45-39"}, "47-41"},
+        {NOIR, {46, 40}, "46-40 25-31 ", {"30-36"}, "25-31"},
+    };
+    auto coup_de_l_ordinateur = [](const auto& c) {
+        form().remplir(form());
+        if (c.avant[0]) {
+            cliquer(c.avant[0]);
+            cliquer(c.avant[1]);
+        }
+        EXPECT_EQ(trait, c.camp);
+        position.damier = affichage.damier_affiche;
+        jouer_ordinateur(form());
+        const TFichePartie& f = historique[coup_courant];
+        return std::to_string(f.depart) + "-" + std::to_string(f.arrivee);
+    };
+    const std::string ailleurs = (dossier_.chemin() / "ailleurs.ovv").string();
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nouvelle);
+        TFormOuvertures& editeur = c.camp == BLANC ? *Form2 : *Form3;
+        const std::string courante = c.camp == BLANC ? "Ouvert_b.ouv" : "Ouvert_n.ouv";
+        const Lignes enregistrees = lire(courante);
+        for (const bool annule : {true, false}) {
+            if (c.camp == BLANC)
+                form().Ouverturespourlesblancs1Click(form());
+            else
+                form().Ouverturespourlesnoirs1Click(form());
+            remplacer_lignes(editeur, c.nouvelle);
+            if (annule)
+                script_->cancel_file();
+            else
+                script_->choose_file(ailleurs);
+            editeur.BitBtn1Click(editeur);
+            EXPECT_TRUE(editeur.visible()) << annule;
+            EXPECT_TRUE(editeur.Fiche_Ouvertures().visible()) << annule;
+            EXPECT_EQ(editeur.Liste_Ouvertures().lines(), Lignes{c.nouvelle});
+            EXPECT_EQ(lire(courante), enregistrees);
+            EXPECT_FALSE(fs::exists(ailleurs));
+            EXPECT_EQ(fs::current_path(), dossier_.chemin());
+            EXPECT_TRUE(c.du_fichier.contains(coup_de_l_ordinateur(c))) << annule;
+        }
+        // Saved this time: the editor closes and the computer plays the new line.
+        script_->choose_file(parametres("lib"));
+        editeur.BitBtn1Click(editeur);
+        EXPECT_FALSE(editeur.visible());
+        EXPECT_EQ(lire(courante), Lignes{c.nouvelle});
+        EXPECT_EQ(coup_de_l_ordinateur(c), c.de_la_nouvelle);
     }
     set_host(nullptr);
 }

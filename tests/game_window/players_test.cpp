@@ -244,6 +244,53 @@ TEST_F(Joueurs, AMatchNeedsThePlayersOwnLine) {
     EXPECT_EQ(etat_match, 0) << "the computer's line is never the player's";
 }
 
+// The players' menu stays live while the new-game dialog is open: the dialog's lists show every
+// change of the files, and a name chosen there stays chosen only while its player is there.
+TEST_F(Joueurs, TheOpenDialogFollowsThePlayersFiles) {
+    form().Nouveau2Click(form());
+    ajouter("Denis", "K1700");
+    form().liste("ListBox9").set_item_index(3);
+    form().ListBox9Click(form());
+    effacer(2);
+    const Lignes noms{"Quorel", "Inconnu", "Bruno", "Chloé", "Denis"};
+    const Lignes points{"2050", "1500", "1750", "1900", "1700"};
+    for (const char* liste : {"ListBox8", "ListBox9", "ListBox10", "ListBox11"})
+        EXPECT_EQ(form().liste(liste).lines(), noms) << liste;
+    for (const char* liste : {"ListBox12", "ListBox13", "ListBox14"})
+        EXPECT_EQ(form().liste(liste).lines(), points) << liste;
+    EXPECT_EQ(form().liste("ListBox9").item_index(), 2) << "Bruno moved up a line";
+    form().BitBtn16Click(form());
+    ASSERT_EQ(etat_match, 1);
+    EXPECT_EQ(fenetre.classement_blanc, 1750);
+    form().AbandonClick(form());
+    EXPECT_EQ(dossier_.lire("points.dat"), (Lignes{"2061", "1500", "1739", "1900", "1700"}));
+    EXPECT_EQ(form().liste("ListBox14").lines(), dossier_.lire("points.dat"));
+
+    // The chosen player deleted: the dialog no longer offers that line.
+    form().Nouveau2Click(form());
+    form().liste("ListBox9").set_item_index(3);
+    form().ListBox9Click(form());
+    effacer(3);
+    EXPECT_EQ(form().liste("ListBox9").item_index(), -1);
+    const size_t boites = nouvelles_boites();
+    form().BitBtn16Click(form());
+    EXPECT_EQ(etat_match, 0) << "Chloé has no line left to book on";
+    EXPECT_EQ(nouvelles_boites(), boites + 1);
+}
+
+// Files changed behind the game's back during a match (another copy of the game in the same
+// folder deleted the player): neither side's new rating is written.
+TEST_F(Joueurs, AMatchResultIsBookedForBothSidesOrForNeither) {
+    match("Bruno", 3, true);
+    ASSERT_EQ(etat_match, 1);
+    dossier_.ecrire("joueurs.dat", {"Quorel", "Inconnu", "Anne", "Chloé"});
+    dossier_.ecrire("points.dat", {"2050", "1500", "1600", "1900"});
+    form().AbandonClick(form());
+    EXPECT_EQ(dossier_.lire("points.dat"), (Lignes{"2050", "1500", "1600", "1900"}));
+    EXPECT_NE(derniere_boite().find("Bruno n'est plus à la ligne 3"), std::string::npos);
+    EXPECT_EQ(etat_match, 0);
+}
+
 TEST_F(Joueurs, TrainingAndTwoHumansFromTheDialog) {
     form().Nouveau2Click(form());
     form().edit("Joueur0").set_text("Anne");

@@ -1,3 +1,4 @@
+#include <FL/Fl.H>
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "game_window_fixture.h"
 #include "platform/printer.h"
 #include "tests/platform/command_output.h"
+#include "tests/platform/gui_fixture.h"
 #include "tests/platform/own_process.h"
 #include "tests/platform/page_pictures.h"
 #include "tests/platform/print_server.h"
@@ -185,6 +187,7 @@ TEST_F(Impressions, TheGamesMovesStandInColumns) {
 // game's last half-move is the line of the position where it began. The printout still gives
 // it, under the names the window shows (the walk ends on record 0, which holds none).
 TEST_F(Impressions, TheAnalysisOfAGameWonByTheLastCaptureEndsOnThatCaptureUnderTheGamesNames) {
+    DisplayTurn ecran;  // the analysis shows its window
     poser_partie("W:W50:B44");
     nom_joueur_blanc = {};
     nom_joueur_noir = {};
@@ -234,6 +237,53 @@ TEST_F(Impressions, AQueuePrintsOnItsSheetInsideTheMarginAndARefusalSaysWhy) {
     EXPECT_EQ(boite.title, "Erreur");
     EXPECT_EQ(boite.text.rfind("Impossible d'imprimer\n", 0), 0u) << boite.text;
     EXPECT_NE(boite.text.find("not accepting jobs"), std::string::npos) << boite.text;
+}
+
+// The print dialog confirmed on a queue, after which the server stops for half a second, and a
+// command chosen meanwhile.
+class ServeurArreteAuOk : public ScriptedDialogs {
+  public:
+    ServeurArreteAuOk(const test_print::PrintServer& serveur, const char* commande)
+        : serveur_(serveur), commande_(commande) {}
+    std::optional<PrintTarget> print_dialog(const PrintDialogRequest&) override {
+        serveur_.stop();
+        Fl::add_timeout(
+            0.5,
+            [](void* moi) {
+                const auto& dialogues = *static_cast<ServeurArreteAuOk*>(moi);
+                Form1->menu_item(dialogues.commande_).click();
+                dialogues.serveur_.resume();
+            },
+            this);
+        return PrintTarget{"bureau", ""};
+    }
+
+  private:
+    const test_print::PrintServer& serveur_;
+    const char* commande_;
+};
+
+// The window answers while a print waits for its server: a command chosen then ("Revenir au
+// début" here) leaves the printout as the game was at OK.
+TEST_F(Impressions, APrintoutIsTheGameAsItWasAtOk) {
+    const test_print::PrintServer serveur({{"bureau"}});
+    form().menu_item("Humaincontrehumain1").set_checked(true);
+    fenetre.adversaire_ordinateur = 0;
+    poser_partie("W:W67,68:B5,6");
+    for (auto [depart, arrivee] : {std::pair{67, 61}, {5, 11}, {68, 62}, {6, 12}}) {
+        cliquer(depart);
+        if (fenetre.piece_en_main != 0) cliquer(arrivee);
+    }
+    ASSERT_EQ(coup_courant, 4);
+    auto avant = set_dialog_backend(std::make_unique<ServeurArreteAuOk>(serveur, "Reveniraudbut1"));
+    form().Imprimer1Click(form());
+    set_dialog_backend(std::move(avant));
+    form().menu_item("Humaincontrehumain1").set_checked(false);
+    fenetre.adversaire_ordinateur = 1;
+
+    EXPECT_EQ(coup_courant, 0) << "the command ran while the print waited";
+    const std::string texte = page(serveur.output_path(1), 1);
+    EXPECT_TRUE(std::regex_search(texte, std::regex("1\\.67-61 05-11 +2\\.68-62 06-12"))) << texte;
 }
 
 }  // namespace

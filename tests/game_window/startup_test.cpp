@@ -2,11 +2,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "board_view/display_state.h"
 #include "engine/game_file.h"
+#include "engine/game_history.h"
 #include "engine/game_settings.h"
 #include "engine/host.h"
+#include "game_window/player_names.h"
 #include "game_window/window_host.h"
 #include "game_window/window_state.h"
 #include "game_window_fixture.h"
@@ -103,6 +106,53 @@ TEST_F(Demarrage, ALastGameOfAnUnknownLanguageResumesInFrench) {
     EXPECT_EQ(boites(), avant);
     EXPECT_EQ(coup_courant, 1);
     EXPECT_EQ(form().liste("ListBox1").line(0), " 1.43-37");
+}
+
+// A game the computer was playing against itself (each half-move recorded with its mover as the
+// computer's colour) resumes in that mode. Any other game resumes against the computer, which
+// plays the side its name is on: also after a swap of the players, which records two
+// half-moves in a row with their movers.
+TEST_F(Demarrage, TheResumeGivesTheComputerBothSidesOrTheSideOfItsName) {
+    DossierTemporaire dossier;
+    struct {
+        const char* partie;
+        std::vector<uint8_t> couleurs;  // record 0 first
+        const char *blanc, *noir;
+        bool les_deux;
+        uint8_t ordinateur_noir;
+    } cas[] = {
+        {"computer against computer", {1, 0, 1, 0, 1}, "Inconnu", "Quorel", true, 1},
+        {"training, then a swap", {1, 1, 1, 0}, "Inconnu", "Quorel", false, 1},
+        {"training, the computer White", {0, 0, 0, 0, 0}, "Quorel", "Anne", false, 0},
+        {"two humans", {1, 1, 1, 1}, "Anne", "Bob", false, 1},
+        {"two humans", {0, 0, 0, 0}, "Anne", "Bob", false, 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.partie);
+        // The start position stands for every board; record n keeps c.couleurs[n].
+        poser_partie("W:W43-72:B1-30");
+        nommer_joueurs(form(), c.blanc, c.noir);
+        for (size_t n = 1; n < c.couleurs.size(); ++n) {
+            coup_courant = static_cast<int32_t>(n);
+            case_depart = 43;
+            case_arrivee = 37;
+            ordinateur_noir = c.couleurs[n];
+            memoriser_position();
+        }
+        dernier_coup = coup_courant;
+        trait = coup_courant % 2 == 0 ? BLANC : NOIR;
+        noter_longueur_partie();
+        ASSERT_TRUE(sauver_partie("last72.dam"));
+        form().remplir(form());
+
+        reprendre_derniere_partie(form());
+        EXPECT_EQ(form().coche("Ordinateurcontreordinateur1"), c.les_deux);
+        if (!c.les_deux) {
+            EXPECT_EQ(ordinateur_noir, c.ordinateur_noir);
+        }
+        form().menu_item("Ordinateurcontreordinateur1").set_checked(false);
+    }
+    ordinateur_noir = 1;
 }
 
 TEST_F(Demarrage, WithoutALastGameTheResumeKeepsTheStartPosition) {

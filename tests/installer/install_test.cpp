@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -78,6 +79,27 @@ class InstallTest : public PackageTest {
   protected:
     std::map<std::string, std::string> Installed() { return Tree(machine_); }
     std::string Log() { return Read(Host("C:\\Program Files\\Tool\\uninstal.dat")); }
+
+    // Runs the program, a copy beside the package as a package carries it, without windows:
+    // answered from the answers, with the arguments after the program's name (the setup source
+    // by default). Gives the exit status; the transcript is in Transcript().
+    int RunProgram(const std::string& answers, std::optional<std::string> arguments = {}) {
+        const std::filesystem::path program = package_ / "_Kelvor";
+        if (!std::filesystem::exists(program)) {
+            std::filesystem::copy_file(KELVOR_PROGRAM, program);
+            std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        }
+        Write(root_ / "answers.txt", answers);
+        std::filesystem::remove(root_ / "transcript.txt");
+        const std::string command =
+            "KELVOR_ROOT='" + machine_.string() + "' KELVOR_ANSWERS='" +
+            (root_ / "answers.txt").string() + "' KELVOR_TRANSCRIPT='" +
+            (root_ / "transcript.txt").string() + "' '" + program.string() + "'" +
+            arguments.value_or(" '" + (package_ / "setup.exe").string() + "'");
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Transcript() { return Read(root_ / "transcript.txt"); }
 };
 
 TEST_F(InstallTest, VolumePackageInstallsEveryFileItsUninstallerAndLog) {
@@ -583,24 +605,11 @@ namespace {
 // 2 cancelled by the user.
 TEST_F(InstallTest, ProgramRunsNonInteractivelyFromItsEnvironment) {
     Build(Description("Layout=embedded\r\n"), kSources);
-    const std::filesystem::path program = package_ / "_Kelvor";
-    std::filesystem::copy_file(KELVOR_PROGRAM, program);
-    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
-    const std::filesystem::path transcript = root_ / "transcript.txt";
-    const std::string environment = "KELVOR_ROOT='" + machine_.string() + "' KELVOR_ANSWERS='" +
-                                    (root_ / "answers.txt").string() + "' KELVOR_TRANSCRIPT='" +
-                                    transcript.string() + "' ";
-    const auto run = [&](const std::string& answers, const std::string& arguments) {
-        Write(root_ / "answers.txt", answers);
-        std::filesystem::remove(transcript);
-        const int status =
-            std::system((environment + "'" + program.string() + "'" + arguments).c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    };
     const std::string source = " '" + (package_ / "setup.exe").string() + "'";
 
-    EXPECT_EQ(run("destination=C:\\Apps\\Tool\ngroup=Mine\n", source + " extra arguments"), 0);
-    EXPECT_EQ(Read(transcript),
+    EXPECT_EQ(RunProgram("destination=C:\\Apps\\Tool\ngroup=Mine\n", source + " extra arguments"),
+              0);
+    EXPECT_EQ(Transcript(),
               "backdrop Tool Setup\n"
               "destination [Installation parameters] C:\\Program Files\\Tool | Tool -> "
               "C:\\Apps\\Tool | Mine\n");
@@ -609,24 +618,121 @@ TEST_F(InstallTest, ProgramRunsNonInteractivelyFromItsEnvironment) {
     EXPECT_NE(Read(Host("C:\\Apps\\Tool\\uninstal.dat")).find("0=C:\\Apps\\Tool\\tool.exe"),
               std::string::npos);
 
-    EXPECT_EQ(run("dialog=cancel\n", source), 2);
-    EXPECT_EQ(Read(transcript),
+    EXPECT_EQ(RunProgram("dialog=cancel\n"), 2);
+    EXPECT_EQ(Transcript(),
               "backdrop Tool Setup\n"
               "destination [Installation parameters] C:\\Program Files\\Tool | "
               "Tool -> cancel\n" +
                   kInterrupted + "\n");
 
-    EXPECT_EQ(run("", ""), 1);
-    EXPECT_EQ(Read(transcript),
+    EXPECT_EQ(RunProgram("", ""), 1);
+    EXPECT_EQ(Transcript(),
               "box [Erreur] (warning) Ce fichier ne peut pas être exécuté ici. Sa présence est "
               "nécessaire pour être compressé lors de la génération des supports d'installation "
               "-> ok\n");
 
     std::filesystem::remove(package_ / "install.dat");
-    EXPECT_EQ(run("", source), 1);
-    EXPECT_EQ(Read(transcript),
+    EXPECT_EQ(RunProgram(""), 1);
+    EXPECT_EQ(Transcript(),
               "box [Install] (error) File INSTALL.DAT not found. Please run INSTALL.EXE again "
               "-> ok\n");
+}
+
+// Each shortcut starts what it names when the desktop launches it: a document opens with the
+// opener, which takes it alone, so its arguments are dropped and the transcript says so; a
+// program gets its arguments and may be executed. A program that is a link already in the
+// destination, to a script elsewhere, leaves that script's mode as it was.
+TEST_F(InstallTest, ShortcutsStartWhatTheyNameAndChangeNothingThroughALink) {
+    Build(
+        "[Application]\r\nName=Tool\r\nDefaultDir=<Program Files>\\Tool\r\n"
+        "DefaultGroup=Tool\r\n"
+        "[Icons]\r\n"
+        "Notes=;<\\>\\<Application>\\doc\\notes.txt -x \"50%\";;;;;4\r\n"
+        "Readme=Read me;<\\>\\<Application>\\readme.txt;;;;;0\r\n"
+        "Tool=;<\\>\\<Application>\\tool.sh --name \"two words\";;;;;0\r\n"
+        "Helper=;<\\>\\<Application>\\helper.sh -v;;;;;0\r\n"
+        "[Package]\r\nLayout=embedded\r\n"
+        "[Content]\r\nnotes.txt=notes.txt;<\\>\\<Application>\\doc;stored\r\n"
+        "readme.txt=readme.txt;<\\>\\<Application>;stored\r\n"
+        "tool.sh=tool.sh;<\\>\\<Application>;deflated\r\n",
+        {{"notes.txt", "notes"},
+         {"readme.txt", "Read me"},
+         {"tool.sh", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$RECORD\"\n"}});
+    const std::filesystem::path outside = root_ / "outside" / "helper.sh";
+    Write(outside, "#!/bin/sh\n");
+    std::filesystem::permissions(outside, std::filesystem::perms(0644));
+    const std::filesystem::path folder = machine_ / "C/Program Files/Tool";
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_symlink(outside, folder / "helper.sh");
+
+    EXPECT_EQ(RunProgram(""), 0);
+    EXPECT_EQ(Transcript(),
+              "backdrop Installation\n" + kDestinationLine +
+                  "\n"
+                  "note Shortcut notes.txt: the document C:\\Program Files\\Tool\\doc\\notes.txt "
+                  "opens without the arguments -x \"50%\"\n"
+                  "note Shortcut helper.sh: C:\\Program Files\\Tool\\helper.sh is a symbolic "
+                  "link, which is left as it is\n");
+    EXPECT_EQ(std::filesystem::status(outside).permissions(), std::filesystem::perms(0644));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "helper.sh"));
+
+    // The desktop launches each entry; a stand-in opener, found first, notes what it is given.
+    const std::filesystem::path bin = root_ / "bin";
+    Write(bin / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$RECORD\"\n");
+    std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms(0755));
+    const std::filesystem::path group = home_ / ".local/share/applications/Tool";
+    const std::pair<std::filesystem::path, std::string> launches[] = {
+        {group / "notestxt.desktop", (folder / "doc/notes.txt").string() + "\n"},
+        {home_ / "Desktop/notestxt.desktop", (folder / "doc/notes.txt").string() + "\n"},
+        {group / "Read me.desktop", (folder / "readme.txt").string() + "\n"},
+        {group / "toolsh.desktop", "--name\ntwo words\n"},
+    };
+    for (const auto& [entry, given] : launches) {
+        SCOPED_TRACE(entry);
+        const std::filesystem::path record = root_ / "record.txt";
+        std::filesystem::remove(record);
+        EXPECT_EQ(std::system(("RECORD='" + record.string() + "' PATH='" + bin.string() +
+                               "':\"$PATH\" gio launch '" + entry.string() + "'")
+                                  .c_str()),
+                  0);
+        for (int i = 0; i < 100 && Read(record).empty(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_EQ(Read(record), given);
+    }
+}
+
+// A destination or group typed with a letter that a Windows-1252 script cannot spell would
+// install under "?" in its place: without a person to mend it, the run stops with the dialog's
+// refusal, fails and makes nothing.
+TEST_F(InstallTest, NameTheScriptCannotSpellStopsTheRun) {
+    Build(ScriptText(Description("Layout=embedded\r\n", "Comment1=Café\r\n"),
+                     ScriptEncoding::windows_1252),
+          kSources);
+    const std::string refusal =
+        " holds a character that the installation's code page lacks -> ok\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"destination=C:\\Apps\\Łódź\n", "C:\\Apps\\Łódź"},
+        {"destination=C:\\Apps\\Tool\ngroup=Łódź\n", "Łódź"},
+    };
+    for (const auto& [answers, name] : cases) {
+        SCOPED_TRACE(answers);
+        const auto before = Tree(machine_);
+        EXPECT_EQ(RunProgram(answers), 1);
+        EXPECT_EQ(Transcript(),
+                  "backdrop Tool Setup\n"
+                  "box [Warning] (warning) " +
+                      name + refusal +
+                      "destination [Installation parameters] C:\\Program "
+                      "Files\\Tool | Tool -> refused\n" +
+                      kInterrupted + "\n");
+        EXPECT_EQ(Tree(machine_), before);
+        EXPECT_FALSE(std::filesystem::exists(Host("C:\\Apps")));
+        EXPECT_FALSE(std::filesystem::exists(home_ / ".local/share/applications/Łódź"));
+    }
+    // The letters it has are taken.
+    EXPECT_EQ(RunProgram("destination=C:\\Apps\\Thé\ngroup=Thé\n"), 0);
+    EXPECT_EQ(Read(machine_ / "C/Apps/Thé/tool.exe"), kSources.at("tool.exe"));
 }
 
 }  // namespace

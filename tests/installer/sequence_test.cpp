@@ -50,6 +50,21 @@ TEST_F(SequenceTest, ScriptIsUtf8OnlyWhenEveryLineIsWellFormed) {
     }
 }
 
+// The groups offered are the folders of the programs folder that a group typed could name: not
+// one whose name holds a separator of the machine's paths, nor one that the code page cannot
+// spell.
+TEST_F(SequenceTest, ExistingGroupsAreThoseAGroupCouldName) {
+    TForm1& form = Form("");
+    const std::filesystem::path menu = home_ / ".local/share/applications";
+    for (const char* name : {"Games", "a\\b", "a:b", "Café", "Łódź", "Old.1"}) {
+        std::filesystem::create_directories(menu / name);
+    }
+    EXPECT_EQ(form.ExistingProgramGroups(), (std::vector<std::string>{"Café", "Games", "Łódź"}));
+    SetCodePage(ScriptEncoding::windows_1252);
+    EXPECT_EQ(form.ExistingProgramGroups(), (std::vector<std::string>{"Caf\xE9", "Games"}));
+    SetCodePage(ScriptEncoding::utf8);
+}
+
 TEST_F(SequenceTest, FolderMacros) {
     TForm1& form = Form("");
     form.DestDir = "E:\\Apps\\Tool";

@@ -9,6 +9,7 @@
 #include "installer/restart_renames.h"
 #include "installer/stand_in_system.h"
 #include "package_fixture.h"
+#include "tests/platform/command_output.h"
 
 namespace installer {
 namespace {
@@ -360,6 +361,23 @@ TEST_F(SystemIntegrationTest, RestartKeepsTheListAsItWasRead) {
         {"C/Windows/WININIT.BAK", list},
     };
     EXPECT_EQ(Tree(machine_), expected);
+}
+
+// A list that cannot be kept (a folder stands at the kept copy's name) would be carried out
+// again at every start: the restart carries out none of it, leaves it where it is and says so.
+TEST_F(SystemIntegrationTest, RestartThatCannotKeepTheListCarriesOutNothing) {
+    Write(Host("C:\\Apps\\tool.exe"), "running copy");
+    Write(Host("C:\\Apps\\tool.~ex"), "new copy");
+    std::filesystem::create_directories(Host("C:\\Windows\\WININIT.BAK\\inner"));
+    const std::string list = "[Rename]\r\nC:\\Apps\\tool.exe=C:\\Apps\\tool.~ex\r\n";
+    Write(Host("C:\\Windows\\WININIT.INI"), list);
+    const auto before = Tree(machine_);
+
+    EXPECT_EQ(sortie_de("KELVOR_ROOT='" + machine_.string() + "' '" + KELVOR_RESTART_PROGRAM +
+                        "' 2>&1; echo $?"),
+              "kelvor_restart: Cannot keep C:\\Windows\\WININIT.INI as WININIT.BAK: none of its "
+              "renames is carried out\n1\n");
+    EXPECT_EQ(Tree(machine_), before);
 }
 
 // The list may have been written by anyone who could write the Windows folder: it renames and

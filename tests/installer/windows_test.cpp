@@ -61,6 +61,7 @@ class InstallerWindows : public PackageTest {
         dialog.CaptionWarning = "Warning";
         dialog.NoDestText = "Destination needed";
         dialog.DriveErrorText = "Drive %s does not exist";
+        dialog.UnspellableText = "%s holds a character that the installation's code page lacks";
         dialog.get<Edit>("Edit1").set_text(destination);
     }
 
@@ -93,6 +94,7 @@ class InstallerWindows : public PackageTest {
         std::string press;
         std::vector<std::string> seen = {};
         std::vector<std::string> cut = {};  // the buttons' captions wider than their buttons
+        std::vector<std::string> overlapping = {};  // the captions of buttons over another
     };
 
     // Installs with the toolkit's own boxes and dialogs on the screen, taking the steps.
@@ -114,14 +116,27 @@ class InstallerWindows : public PackageTest {
     Display gui_;
 
   private:
-    static void Captions(Fl_Group& group, Step& step) {
+    static void Captions(Fl_Group& group, Step& step, std::vector<Fl_Widget*>& buttons) {
         for (int i = 0; i < group.children(); ++i) {
             Fl_Widget* child = group.child(i);
             if (child->label() && *child->label() && child->visible()) {
                 step.seen.push_back(child->label());
                 if (!Fits(*child)) step.cut.push_back(child->label());
+                if (dynamic_cast<Fl_Button*>(child)) buttons.push_back(child);
             }
-            if (Fl_Group* inner = child->as_group()) Captions(*inner, step);
+            if (Fl_Group* inner = child->as_group()) Captions(*inner, step, buttons);
+        }
+    }
+
+    static void Overlapping(const std::vector<Fl_Widget*>& buttons, Step& step) {
+        for (Fl_Widget* a : buttons) {
+            for (Fl_Widget* b : buttons) {
+                if (a != b && a->x() < b->x() + b->w() && b->x() < a->x() + a->w() &&
+                    a->y() < b->y() + b->h() && b->y() < a->y() + a->h()) {
+                    step.overlapping.push_back(a->label());
+                    break;
+                }
+            }
         }
     }
 
@@ -146,7 +161,9 @@ class InstallerWindows : public PackageTest {
         }
         window->wait_for_expose();
         Fl::flush();
-        Captions(*window, step);
+        std::vector<Fl_Widget*> buttons;
+        Captions(*window, step, buttons);
+        Overlapping(buttons, step);
         GuiTest::focus_now(window);
         if (Fl_Button* button = FindButton(*window, step.press)) {
             GuiTest::press_now(window, button->x() + button->w() / 2,
@@ -337,6 +354,46 @@ TEST_F(InstallerWindows, DestinationIsRefusedAndTheProposalRestored) {
     EXPECT_EQ(dialog.modal_result(), ModalResult::cancel);
 }
 
+// A Windows-1252 script cannot spell every letter: a destination or group that holds one is
+// refused and stays as typed, for the user to mend; the letters it has are taken.
+TEST_F(InstallerWindows, NameTheScriptCannotSpellIsRefusedAndKeptToMend) {
+    struct Case {
+        const char* destination;
+        const char* group;
+        std::vector<std::string> boxes;
+    };
+    const std::string lacks = " holds a character that the installation's code page lacks";
+    const Case cases[] = {
+        {"C:\\Apps\\Łódź", "Tool", {"Warning: C:\\Apps\\Łódź" + lacks}},
+        {"C:\\Apps\\Tool", "Łódź", {"Warning: Łódź" + lacks}},
+        {"", "Łódź", {"Warning: Łódź" + lacks}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.destination) + " | " + c.group);
+        TParamDlg dialog;
+        Propose(dialog, "C:\\Tool");
+        dialog.Encoding = ScriptEncoding::windows_1252;
+        dialog.get<Edit>("Edit1").set_text(c.destination);
+        dialog.get<Edit>("Edit2").set_text(c.group);
+        const size_t shown = Boxes().size();
+        dialog.get<Button>("OKBtn").click();
+        EXPECT_EQ(dialog.modal_result(), ModalResult::none);
+        EXPECT_EQ(dialog.get<Edit>("Edit1").text(), c.destination);
+        EXPECT_EQ(dialog.get<Edit>("Edit2").text(), c.group);
+        const std::vector<std::string> boxes = Boxes();
+        EXPECT_EQ(std::vector<std::string>(boxes.begin() + static_cast<long>(shown), boxes.end()),
+                  c.boxes);
+    }
+    TParamDlg dialog;
+    Propose(dialog, "C:\\Tool");
+    dialog.Encoding = ScriptEncoding::windows_1252;
+    dialog.get<Edit>("Edit1").set_text("C:\\Apps\\Thé");
+    dialog.get<Edit>("Edit2").set_text("Café");
+    dialog.get<Button>("OKBtn").click();
+    EXPECT_EQ(dialog.modal_result(), ModalResult::ok);
+    EXPECT_EQ(dialog.Destination(), "C:\\Apps\\Th\xE9");
+}
+
 TEST_F(InstallerWindows, BrowseKeepsTheNewFoldersBelowTheFolderChosen) {
     std::filesystem::create_directories(Host("C:\\Apps"));
     std::filesystem::create_directories(Host("E:\\Work"));
@@ -392,12 +449,20 @@ TEST_F(InstallerWindows, BrowseKeepsTheNewFoldersBelowTheFolderChosen) {
         EXPECT_EQ(dialog.Destination(), "E:\\Th\xE9\\Tool");
     }
     SetCodePage(ScriptEncoding::utf8);
-    // A folder outside the machine cannot be a destination: nothing changes.
-    TParamDlg dialog;
-    Propose(dialog, "C:\\Apps");
-    gui_.script_->choose_file(root_.string());
-    dialog.get<Button>("BtnBrowse").click();
-    EXPECT_EQ(dialog.get<Edit>("Edit1").text(), "C:\\Apps");
+    // A folder outside the machine cannot be a destination, nor one whose name holds a
+    // separator of the machine's paths, which would name other folders or none: nothing
+    // changes.
+    std::filesystem::create_directories(machine_ / "C/Apps/x\\y");
+    std::filesystem::create_directories(machine_ / "C/Apps/a:b");
+    for (const std::filesystem::path& chosen :
+         {root_, machine_ / "C/Apps/x\\y", machine_ / "C/Apps/a:b"}) {
+        SCOPED_TRACE(chosen);
+        TParamDlg dialog;
+        Propose(dialog, "C:\\Apps");
+        gui_.script_->choose_file(chosen.string());
+        dialog.get<Button>("BtnBrowse").click();
+        EXPECT_EQ(dialog.get<Edit>("Edit1").text(), "C:\\Apps");
+    }
 }
 
 // A script of either code page names its folders, files, group and shortcuts in UTF-8 on this
@@ -480,6 +545,29 @@ TEST_F(InstallerWindows, TheToolkitsDialogsSpeakTheInstallersLanguage) {
         EXPECT_TRUE(shows(5, language.cancel));
         EXPECT_TRUE(shows(6, "Installation interrupted"));
     }
+}
+
+// The script's captions, longer than the buttons were drawn for, are shown whole, each button
+// beside the others.
+TEST_F(InstallerWindows, DestinationButtonsWidenToTheirCaptions) {
+    Build(
+        "[Application]\r\nName=Tool\r\nDefaultDir=<Program Files>\\Tool\r\n"
+        "[Titles]\r\nBtnContinue=&Doorgaan met installeren\r\n"
+        "BtnCancel=&Installatie annuleren\r\nBtnBrowse=&Bladeren naar map...\r\n"
+        "[Package]\r\nLayout=embedded\r\n"
+        "[Content]\r\ntool.exe=tool.exe;<\\>\\<Application>;stored\r\n",
+        {{"tool.exe", "tool"}});
+    std::vector<Step> steps = {{"Installation parameters", "Installatie annuleren"},
+                               {"Information", "Return"}};
+    InstallAsAPerson(steps);
+    for (const char* caption :
+         {"Doorgaan met installeren", "Installatie annuleren", "Bladeren naar map..."}) {
+        EXPECT_NE(std::find(steps[0].seen.begin(), steps[0].seen.end(), caption),
+                  steps[0].seen.end())
+            << caption;
+    }
+    EXPECT_EQ(steps[0].cut, std::vector<std::string>{});
+    EXPECT_EQ(steps[0].overlapping, std::vector<std::string>{});
 }
 
 TEST_F(InstallerWindows, GroupIsPickedFromTheList) {

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/form.h"
@@ -20,7 +21,12 @@
 
 extern char** environ;
 
+namespace {
+int turns_held = 0;
+}  // namespace
+
 DisplayTurn::DisplayTurn() {
+    ++turns_held;
     const char* display = std::getenv("DISPLAY");
     EXPECT_NE(display, nullptr) << "window tests need a display: run them under xvfb-run";
     if (!display) return;
@@ -38,7 +44,45 @@ DisplayTurn::DisplayTurn() {
     EXPECT_TRUE(opened) << "cannot open display " << display;
 }
 
+namespace {
+
+// A window left on the screen after the turn would cover the next test's, in this program or
+// another: every form goes (the main one first, so that hiding the others activates nothing),
+// then any other window of the toolkit.
+void hide_every_window() {
+    if (!fl_display) return;
+    std::vector<Form*> forms = application().forms();
+    if (Form* main = application().main_form(); main && main->visible()) main->hide();
+    for (Form* form : forms)
+        if (form->visible()) form->hide();
+    while (Fl_Window* window = Fl::first_window()) window->hide();
+    Fl::flush();
+    XSync(fl_display, False);
+}
+
+// Fails a test that ends with a window on the screen without having taken the display.
+class WindowsLeftWithoutTurn : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        if (turns_held > 0 || !fl_display || !Fl::first_window()) return;
+        const char* label = Fl::first_window()->label();
+        ADD_FAILURE() << "the window \"" << (label ? label : "") << "\" is left on the screen "
+                      << "outside a DisplayTurn: it may cover another test's window";
+        hide_every_window();
+    }
+};
+
+// Appended listeners hear of a test's end before the result printer, which then counts this
+// failure with the test's own.
+[[maybe_unused]] const bool listening = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new WindowsLeftWithoutTurn);
+    return true;
+}();
+
+}  // namespace
+
 DisplayTurn::~DisplayTurn() {
+    hide_every_window();
+    --turns_held;
     if (lock_ >= 0) ::close(lock_);
 }
 

@@ -21,20 +21,25 @@
 namespace {
 
 namespace fs = std::filesystem;
+using test_print::GoneServer;
 using test_print::PrintServer;
 using test_print::SilentServer;
 
 // Draws a mark in each corner of the sheet, as far out as the sheet's printer pixels go.
-bool print_corners(const PrintTarget& target, const std::string& title, std::string& error) {
-    Printer printer;
-    if (!printer.begin_doc(target, title)) return false;
+void draw_corners(Printer& printer) {
     const int w = printer.text_width("#");
     const int h = printer.text_height("#");
     for (const int x : {0, printer.page_width() - w})
         for (const int y : {0, printer.page_height() - h}) printer.text_out(x, y, "#");
-    const bool done = printer.end_doc();
+}
+
+JobEnd print_corners(const PrintTarget& target, const std::string& title, std::string& error) {
+    Printer printer;
+    if (!printer.begin_doc(target, title)) return JobEnd::failed;
+    draw_corners(printer);
+    const JobEnd end = printer.end_doc();
     error = printer.error();
-    return done;
+    return end;
 }
 
 std::string page_size(const std::string& pdf) {
@@ -73,7 +78,7 @@ TEST(PrintedSheetTest, AnA4FileKeepsEveryMarkInsideTheMargin) {
     fs::create_directories(folder);
     const std::string pdf = (folder / "coins.pdf").string();
     std::string error;
-    ASSERT_TRUE(print_corners({"", pdf}, "Coins", error)) << error;
+    ASSERT_EQ(print_corners({"", pdf}, "Coins", error), JobEnd::done) << error;
     EXPECT_EQ(page_size(pdf), "595.276 x 841.89") << "A4";
     expect_within_margin(pdf);
     fs::remove_all(folder);
@@ -91,7 +96,7 @@ TEST(PrintServerTest, AJobCarriesTheQueuesSavedOptionsAndItsTitleOnTheQueuesShee
     EXPECT_EQ(QueueSession("ferme").paper(), Paper::a4);
 
     std::string error;
-    ASSERT_TRUE(print_corners({"bureau", ""}, "Alpha-Beta", error)) << error;
+    ASSERT_EQ(print_corners({"bureau", ""}, "Alpha-Beta", error), JobEnd::done) << error;
     EXPECT_EQ(server.job_attribute(1, "job-name"), "Alpha-Beta");
     EXPECT_EQ(server.job_attribute(1, "copies"), "2");
     EXPECT_EQ(server.job_attribute(1, "job-priority"), "80");
@@ -101,9 +106,9 @@ TEST(PrintServerTest, AJobCarriesTheQueuesSavedOptionsAndItsTitleOnTheQueuesShee
     expect_within_margin(document);
 
     // The box says why a job was refused, in the server's words.
-    EXPECT_FALSE(print_corners({"ferme", ""}, "Alpha-Beta", error));
+    EXPECT_EQ(print_corners({"ferme", ""}, "Alpha-Beta", error), JobEnd::failed);
     EXPECT_NE(error.find("not accepting jobs"), std::string::npos) << error;
-    EXPECT_FALSE(print_corners({"absente", ""}, "Alpha-Beta", error));
+    EXPECT_EQ(print_corners({"absente", ""}, "Alpha-Beta", error), JobEnd::failed);
     EXPECT_FALSE(error.empty());
 }
 
@@ -115,7 +120,7 @@ TEST(PrintServerTest, ADocumentForAQueueIsANewFileOfItsOwnAndLeavesNothingBehind
     // Something already stands at the name a guess would give.
     fs::create_directories(temporary / (".tramdek_print_" + std::to_string(::getpid()) + ".tmp"));
     std::string error;
-    ASSERT_TRUE(print_corners({"bureau", ""}, "Alpha-Beta", error)) << error;
+    ASSERT_EQ(print_corners({"bureau", ""}, "Alpha-Beta", error), JobEnd::done) << error;
     EXPECT_EQ(server.output(1).rfind("%PDF", 0), 0u);
     EXPECT_EQ(std::distance(fs::directory_iterator(temporary), fs::directory_iterator()), 1);
 }
@@ -144,7 +149,7 @@ TEST(PrintServerTest, AServerThatStopsAfterTheDialogIsWaitedForOnceAndKeepsNoJob
     Fl::add_timeout(0.2, count_tick, &ticks);
     const auto ok = std::chrono::steady_clock::now();
     std::string error;
-    EXPECT_FALSE(print_corners({"bureau", ""}, "Alpha-Beta", error));
+    EXPECT_EQ(print_corners({"bureau", ""}, "Alpha-Beta", error), JobEnd::failed);
     const double waited =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - ok).count();
     Fl::remove_timeout(count_tick, &ticks);
@@ -157,6 +162,37 @@ TEST(PrintServerTest, AServerThatStopsAfterTheDialogIsWaitedForOnceAndKeepsNoJob
     // What the server was sent while stopped, it reads now.
     std::this_thread::sleep_for(std::chrono::seconds(1));
     EXPECT_EQ(server.job_attribute(1, "job-state"), "") << "a job was left on the server";
+}
+
+// A server that stops once the sheet was looked up takes the whole document all the same and
+// prints it when it runs again: the job is no failure, only unconfirmed, after a longer wait
+// with the windows running.
+TEST(PrintServerTest, AJobWhoseDocumentWentOutWholeIsUnconfirmedWithoutAnAnswer) {
+    const PrintServer server({{"bureau"}});
+    Printer printer;
+    ASSERT_TRUE(printer.begin_doc({"bureau", ""}, "Alpha-Beta"));
+    server.stop();
+    draw_corners(printer);
+    int ticks = 0;
+    Fl::add_timeout(0.2, count_tick, &ticks);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(printer.end_doc(), JobEnd::unconfirmed) << printer.error();
+    const double waited =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    Fl::remove_timeout(count_tick, &ticks);
+    EXPECT_GT(waited, 15.0) << "the answer was awaited longer than the server";
+    EXPECT_GT(ticks, 50) << "the window's timer ran while the answer was awaited";
+
+    server.resume();
+    EXPECT_EQ(server.output(1).rfind("%PDF", 0), 0u) << "the job was printed";
+}
+
+// A server gone between the print dialog and OK: the job fails at once and says so.
+TEST(PrintServerTest, AServerThatIsGoneCannotBeReached) {
+    const GoneServer server;
+    std::string error;
+    EXPECT_EQ(print_corners({"bureau", ""}, "Alpha-Beta", error), JobEnd::failed);
+    EXPECT_EQ(error, "le serveur d'impression est injoignable");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Print servers of a test's own. A real cupsd on a free port of the loopback, with its
 // configuration, spool and queues in a scratch folder: each queue writes every job's document
-// to a file of its own. And a server that accepts connections and never answers. Either points
-// the print library at itself through the environment, with a home folder of its own for the
-// user's saved queue options, so the machine's own print set-up plays no part.
+// to a file of its own. A server that accepts connections and never answers, and one that has
+// gone. Each points the print library at itself through the environment, with a home folder of
+// its own for the user's saved queue options, so the machine's own print set-up plays no part.
 #pragma once
 
 #include <arpa/inet.h>
@@ -121,6 +121,15 @@ class SilentServer : public ClientSide {
 
   private:
     Listener listener_;
+};
+
+// A server that has gone: nothing listens on its port any more.
+class GoneServer : public ClientSide {
+  public:
+    GoneServer() : ClientSide("gone_print_server") {
+        const Listener port;
+        point_at(port.port());
+    }
 };
 
 class PrintServer : public ClientSide {

@@ -69,7 +69,7 @@ TEST_F(PrinterTest, PagesAreDrawnInPrinterPixelsAndSavedAsOnePdf) {
     imprimante.new_page();
     EXPECT_EQ(imprimante.page_number(), 2);
     imprimante.text_out(1200, 3000, "Second");
-    ASSERT_TRUE(imprimante.end_doc());
+    ASSERT_EQ(imprimante.end_doc(), JobEnd::done);
 
     EXPECT_TRUE(
         std::regex_search(sortie_de("pdfinfo " + pdf("deux.pdf")), std::regex("Pages:\\s+2\\n")));
@@ -94,7 +94,7 @@ TEST_F(PrinterTest, AFileThatCannotBeWrittenFailsAndKeepsWhatWasThere) {
     std::ofstream(pdf("occupe.pdf") + "/garde") << "x";
     ASSERT_TRUE(imprimante.begin_doc({"", pdf("occupe.pdf")}, "Essai"));
     imprimante.text_out(10, 10, "Perdu");
-    EXPECT_FALSE(imprimante.end_doc());
+    EXPECT_EQ(imprimante.end_doc(), JobEnd::failed);
     EXPECT_TRUE(fs::exists(pdf("occupe.pdf") + "/garde"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dossier_), fs::directory_iterator()), 1);
 }

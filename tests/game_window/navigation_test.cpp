@@ -72,6 +72,7 @@ TEST_F(Navigation, TheCommandsTable) {
     EXPECT_EQ(affichage.damier_affiche[67], PION_BLANC);
     form().avancer(form());
     EXPECT_EQ(coup_courant, 1);
+    EXPECT_EQ(trait, NOIR) << "each half-move forward hands the move to the other side";
     EXPECT_EQ(coups().item_index(), -1);
     form().avancer(form());
     EXPECT_EQ(coups().item_index(), 0);

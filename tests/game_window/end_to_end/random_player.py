@@ -21,7 +21,7 @@ A failure prints the seed and the steps so far as a list that --replay plays aga
 steps can be deleted to shrink it.
 
 Usage: random_player.py <program> <data folder> [--seed N] [--seconds S] [--steps N]
-                        [--replay FILE] [--all-faults]
+                        [--replay FILE] [--verbose]
 (needs a display, xdotool and ImageMagick)
 """
 import argparse
@@ -40,23 +40,6 @@ import game_screen_menus as M
 import game_screen_record as G
 import game_screen_rules as R
 from game_screen import CELL, MARGIN, MENU, Game, Screen, square_cell
-
-# Faults that are being mended on other branches. While a switch is on, the walk steps around
-# its fault; turn a switch off (or run with --all-faults) once its mend is merged.
-AVOID = {
-    # The clocks count time spent in position setup and in an analysis: no clock is checked
-    # there, nor across leaving them.
-    "clocks_in_setup_and_analysis": True,
-    # A text file of a game that Black began does not read back: no such game is exported.
-    "text_file_of_black_first_game": True,
-    # A learning session leaves its budget behind, and Ctrl+N does not end it: the level is
-    # chosen again after a session, and no new game is begun during one.
-    "learning_session_budget_and_new_game": True,
-    # Computer-against-computer play stands still after a resume, and Ctrl+C while the
-    # computer ponders does not start it: no "Quitter" in that play, and the pondering is
-    # stopped ("Arrêt du calcul") before Ctrl+C.
-    "self_play_resume_and_start_while_pondering": True,
-}
 
 DEFAULT_SEED = 1
 DEFAULT_SECONDS = 50
@@ -98,9 +81,8 @@ def xdo(*args):
 
 
 class Walk:
-    def __init__(self, program, data, seed, avoid):
+    def __init__(self, program, data, seed):
         self.rng = random.Random(seed)
-        self.avoid = avoid
         self.folder = tempfile.mkdtemp(prefix="random_player_")
         self.errors = os.path.join(self.folder, "stderr.txt")
         self.error_file = open(self.errors, "w")
@@ -130,8 +112,6 @@ class Walk:
         self.over_announced = False
         self.forced = False         # leaving setup made the computer move, whatever the mode
         self.ambiguous = False      # the last half-move taken has another of its notation
-        self.clocks_blind = 0       # half-moves to play before the clocks are checked again
-        self.blind_before_step = 0
         self.catch_up = 0           # half-moves during which a clock may catch up its total
         self.catch_up_before_step = 0
         self.navigated_in_play = False  # an arrow was clicked while the computer played itself
@@ -242,23 +222,13 @@ class Walk:
 
     # ---- the model ------------------------------------------------------------------------
     def play(self, move):
-        self.clocks_blind = max(self.clocks_blind - 1, 0)
         self.catch_up = max(self.catch_up - 1, 0)
         self.rec.play(move)
         self.rec_on = self.rec_on[:self.rec.current] + [self.on]
 
-    def clocks_set_anew(self, new_game=False):
-        """The step shows the clocks of a record, or of a new game, which leaves no clock
-        upset by an earlier setup."""
+    def clocks_set_anew(self):
+        """The step shows the clocks of a record or of a new game."""
         self.clocks_reset = True
-        if new_game:
-            self.clocks_blind = 0
-
-    def blind_clocks(self):
-        """Setup and analysis upset the clocks until each side has moved twice again (a fault
-        being mended elsewhere)."""
-        self.clocks_reset = True
-        self.clocks_blind = 4
 
     def restore(self, h):
         self.rec.current = h
@@ -502,9 +472,11 @@ class Walk:
     def check_clocks(self, first, t1, second, t2, in_turn):
         """Between two looks in one turn only the clock of the side to move runs; across a step
         that does not set the clocks anew, no clock goes back or jumps ahead."""
-        skip = (self.avoid["clocks_in_setup_and_analysis"] and
-                (self.setup is not None or self.analysis or self.clocks_blind > 0 or
-                 self.blind_before_step > 0))
+        if self.analysis:
+            # The analysis sets both clocks to zero at each position it walks and shows there
+            # the time of its search: no player's turn is counted.
+            self.clock_mark = None
+            return
         a = (first.seconds(False), first.seconds(True))
         b = (second.seconds(False), second.seconds(True))
         # A double click on a list line keeps the turn's stamps: the record's time comes back
@@ -512,14 +484,14 @@ class Walk:
         # the game shows 0:00 on both clocks and keeps the totals of record 0, which each side's
         # clock shows once that side is to move.
         catch_up = self.catch_up > 0 or self.catch_up_before_step > 0
-        if not skip and self.clock_mark and not self.clocks_reset:
+        if self.clock_mark and not self.clocks_reset:
             t0, w0, b0 = self.clock_mark
             for side, before, now in ((R.WHITE, w0, a[0]), (R.BLACK, b0, a[1])):
                 if now < before or (now > before + (t1 - t0) + 2 and not catch_up):
                     raise Failure("%s's clock went from %d s to %d s in %.1f s (%s)" %
                                   ("White" if side == R.WHITE else "Black", before, now,
                                    t1 - t0, self.state()))
-        if not skip and in_turn:
+        if in_turn:
             mover = self.rec.to_move()
             other = 1 - mover
             if a[other] != b[other]:
@@ -572,10 +544,9 @@ class Walk:
                 steps.append(("session_stop", 1 + 2 * (self.session_steps >= SESSION_STEPS)))
             if self.view == "2d" and s.shown("SpeedButton1") and s.moves():
                 steps.append(("arrow", 0.5))
-            if self.mode == "session" and not self.avoid["learning_session_budget_and_new_game"]:
+            if self.mode == "session":
                 steps.append(("new_game", 0.5))
-            if (self.mode == "selfplay" and
-                    not self.avoid["self_play_resume_and_start_while_pondering"]):
+            if self.mode == "selfplay":
                 steps.append(("quit_restart", 0.3))
             return steps
         if self.clickable(s) and board_free and not self.computer_turn:
@@ -634,9 +605,7 @@ class Walk:
 
     def exportable(self):
         """The text format holds no position: only games from the start position."""
-        if self.rec.root != R.START:
-            return False
-        return not (self.avoid["text_file_of_black_first_game"] and self.rec.side == R.BLACK)
+        return self.rec.root == R.START
 
     def pick(self, screen):
         offered = self.offered(screen)
@@ -700,7 +669,6 @@ class Walk:
     def step(self, params):
         """Carries out one step given by its parameters, then waits for what it leads to."""
         name = params["do"]
-        self.blind_before_step = self.clocks_blind
         self.catch_up_before_step = self.catch_up
         getattr(self, "do_" + name)(params)
         return self.settle()
@@ -875,7 +843,7 @@ class Walk:
                                  "Humain": "BitBtn17"}[page])
         self.wait_screen(lambda s: not s.shown("Nouvelle_partie"), "the game started")
         self.new_record(G.Record())
-        self.clocks_set_anew(new_game=True)
+        self.clocks_set_anew()
         self.over_announced = False
         self.computer_turn = False
         if page == "Humain":
@@ -904,9 +872,6 @@ class Walk:
             self.keys("ctrl+c")
             self.stop_playing()
             return
-        if self.avoid["self_play_resume_and_start_while_pondering"]:
-            self.choose(screen, "Pause1")
-            time.sleep(0.5)
         self.keys("ctrl+c")
         self.mode = "selfplay"
         self.hand_over()
@@ -930,10 +895,6 @@ class Walk:
         screen, _ = self.look()
         self.choose(screen, "Arrterlasession1")
         self.stop_playing()
-        if self.avoid["learning_session_budget_and_new_game"]:
-            self.settle()
-            screen, _ = self.look()
-            self.choose(screen, LEVELS[self.level])
 
     # -- position setup --
     def do_setup_enter(self, p):
@@ -991,8 +952,8 @@ class Walk:
                 side == self.rec.to_move())
         if not kept:
             self.new_record(G.Record(setup["board"], side))
-        self.clocks_reset = True
-        self.blind_clocks()
+        if not kept:
+            self.clocks_set_anew()
         # Leaving setup judges no game: only the computer's turn finds that it has no move.
         self.over_announced = not setup["computer_turn"]
         if setup["computer_turn"]:
@@ -1032,7 +993,6 @@ class Walk:
         self.resync(lambda: False)
         self.on = 1 - self.rec.to_move()
         self.computer_turn = False
-        self.blind_clocks()
 
     # -- views, languages, levels --
     def do_flip(self, p):
@@ -1183,8 +1143,7 @@ class Walk:
 
 def run(args):
     R.self_check()
-    avoid = {k: v and not args.all_faults for k, v in AVOID.items()}
-    walk = Walk(args.program, args.data, args.seed, avoid)
+    walk = Walk(args.program, args.data, args.seed)
     planned = json.load(open(args.replay)) if args.replay else None
     started = time.monotonic()
     try:
@@ -1245,8 +1204,6 @@ def main():
     parser.add_argument("--steps", type=int, default=10 ** 6)
     parser.add_argument("--replay")
     parser.add_argument("--verbose", action="store_true", help="prints each step and its end")
-    parser.add_argument("--all-faults", action="store_true",
-                        help="walk into the faults being mended elsewhere too")
     run(parser.parse_args())
 
 

@@ -167,6 +167,8 @@ void TForm1::remplir_damier() {
     finales_chargees = 0;
     arret_calcul = 1;
     trait = BLANC;
+    // No half-move yet: the end of the game is its start, whatever the game before left.
+    fenetre.trait_final = BLANC;
     position.damier[0] = BORD;
     ui.Panel6.set_top(8);
     ui.Panel7.set_top(428);

@@ -169,6 +169,17 @@ TEST_F(Navigation, AGameBlackBeganIsReplayedLineByLine) {
     }
 }
 
+// A new game holds no half-move: its end is its start, White to move, whichever side the game
+// before left to move.
+TEST_F(Navigation, ANewGameEndsWhereItBegins) {
+    poser_partie("W:W67,68:B5,6");
+    jouer(67, 61);
+    form().remplir(form());
+    form().Aller_fin(form());
+    EXPECT_EQ(coup_courant, 0);
+    EXPECT_EQ(trait, BLANC);
+}
+
 TEST_F(Navigation, ARatedMatchCannotBeReplayed) {
     six_demi_coups();
     etat_match = 1;

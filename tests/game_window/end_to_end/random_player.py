@@ -278,6 +278,10 @@ class Walk:
             k = 0
             while k < min(len(notes), len(expected)) and notes[k] == expected[k]:
                 k += 1
+            if 0 < k == len(notes) < len(expected):
+                # A shorter list is one rebuilt by a half-move played after the arrow: the
+                # last one listed, the same as the record's.
+                k -= 1
             self.restore(k)
             if notes == expected[:k]:
                 return 0
@@ -865,6 +869,10 @@ class Walk:
         self.keys("ctrl+h")
         self.mode = "training" if self.mode == "humans" else "humans"
         self.computer_turn = False
+        # Back against the computer with its colour to move: its turn at once.
+        if self.mode == "training" and self.rec.legal() and \
+                self.rec.to_move() == self.computer_side():
+            self.hand_over()
 
     def do_selfplay(self, p):
         screen, _ = self.look()
@@ -1040,6 +1048,11 @@ class Walk:
         self.after_load()
 
     def after_load(self):
+        # A game read gives the computer the side its name is on, whatever colour the record
+        # kept (a swap or setup changes the colour, not the names).
+        if (self.names[0] == COMPUTER) != (self.names[1] == COMPUTER):
+            self.on = 0 if self.names[0] == COMPUTER else 1
+            self.rec_on[self.rec.current] = self.on
         self.clocks_set_anew()
         self.computer_turn = False
         self.over_announced = False
@@ -1102,8 +1115,13 @@ class Walk:
         A.choose_3d_board(self.game)
         screen = self.wait_screen(lambda s: s.shown("Panel10"), "the 3D board")
         self.view = "3d"
-        # A game left in computer-against-computer play goes on in it.
-        self.mode = "selfplay" if self.mode == "selfplay" else "training"
+        # A game whose last three half-moves the computer made for their movers goes on in
+        # computer-against-computer play (the file keeps no mark of that play).
+        h = self.rec.current
+        movers = [saved["records"][n]["computer_black"] == self.rec.side_at(n - 1)
+                  for n in range(h, h - 3, -1) if n > 0]
+        left_to_itself = len(movers) == 3 and all(movers) and bool(self.rec.legal())
+        self.mode = "selfplay" if left_to_itself else "training"
         self.on = saved["records"][self.rec.current]["computer_black"]
         self.rec_on[self.rec.current] = self.on
         self.level = next((l for l, item in LEVELS.items() if screen.checked(item)), None)

@@ -980,18 +980,22 @@ class Walk:
         A.move_off_the_board(A.analysis_window(self.game))
         self.analysis = True
 
-    def do_analysis_next(self, p):
+    def click_analysis(self, button):
+        """A click on a button of the analysis window, raised first: a click on the main
+        window puts that window over it."""
         window = A.analysis_window(self.game)
         if window:
-            A.click_in(window, *A.SUIVANT)
+            xdo("windowraise", window)
+            A.click_in(window, *button)
+        return window
+
+    def do_analysis_next(self, p):
+        self.click_analysis(A.SUIVANT)
 
     def do_analysis_end(self, p):
-        window = A.analysis_window(self.game)
-        if p["by"] == "menu" or not window:
+        if p["by"] == "menu" or not self.click_analysis(A.FIN_ANALYSE):
             screen, _ = self.look()
             self.choose(screen, "Terminerlanalyse1")
-        else:
-            A.click_in(window, *A.FIN_ANALYSE)
         self.wait_screen(lambda s: s.shown("Learn"), "the question of learning")
         self.game.click_control("Learn_no")
         self.wait_screen(lambda s: not s.shown("Learn"), "the question answered")
@@ -1209,6 +1213,9 @@ def report(walk, args, what):
     with open(path, "w") as f:
         f.write(steps)
     print("random player, %s, step %d: %s" % (origin(args), len(walk.steps), what))
+    picture = path[:-len(".json")] + ".png"
+    if subprocess.run(["import", "-window", "root", picture], capture_output=True).returncode == 0:
+        print("the screen at the failure: %s" % picture)
     print("steps so far (replay with --seed %s --replay %s):" % (args.seed, path))
     print(steps)
 

@@ -468,6 +468,12 @@ class Walk:
                 hidden.add(sq)
         return hidden
 
+    def covered(self, screen, control):
+        """Whether a panel shown over the board's side lies over the control."""
+        x, y, w, h = screen.places[control]
+        return any(x < px + pw and px < x + w and y < py + ph and py < y + h
+                   for px, py, pw, ph in (screen.places[p] for p in OVERLAYS if screen.shown(p)))
+
     def check_names(self, screen):
         shown = (screen.text("Nom_blanc"), screen.text("Nom_noir"))
         if shown != self.names:
@@ -536,8 +542,12 @@ class Walk:
             return steps + [("analysis_next", 2), ("analysis_end", 3), ("wait", 1),
                             ("language", 0.3)]
         if self.setup is not None:
-            return steps + [("setup_place", 4), ("setup_turn", 1), ("setup_colour", 1),
-                            ("setup_leave", 3), ("language", 0.3), ("flip", 0.3)]
+            steps += [("setup_place", 4), ("setup_leave", 3), ("language", 0.3), ("flip", 0.3)]
+            # The panel of the computer's weak move at level 0 may lie over these two.
+            steps += [(name, 1) for name, panel in (("setup_turn", "Couleurjoue"),
+                                                     ("setup_colour", "Couleurordi"))
+                      if not self.covered(s, panel)]
+            return steps
         board_free = not s.shown("fin_de_parties")
         legal = self.rec.legal()
         if self.computer_plays():
@@ -644,7 +654,9 @@ class Walk:
             return p
         if name == "setup_place":
             button = rng.choice(list(SETUP_PIECES))
-            return {"button": button, "squares": rng.sample(range(1, 73), rng.randint(1, 3))}
+            free = sorted(set(range(1, 73)) - self.hidden_squares(screen))
+            count = min(len(free), rng.randint(1, 3))
+            return {"button": button, "squares": rng.sample(free, count)}
         if name == "setup_leave":
             return {"by": rng.choice(["ctrl+i", "tab"])}
         if name == "flip":

@@ -112,8 +112,7 @@ class Walk:
         self.over_announced = False
         self.forced = False         # leaving setup made the computer move, whatever the mode
         self.ambiguous = False      # the last half-move taken has another of its notation
-        self.catch_up = 0           # half-moves during which a clock may catch up its total
-        self.catch_up_before_step = 0
+        self.catch_up = set()       # the sides whose clock may still jump once to its total
         self.navigated_in_play = False  # an arrow was clicked while the computer played itself
 
     # ---- what the window shows -------------------------------------------------------------
@@ -222,13 +221,14 @@ class Walk:
 
     # ---- the model ------------------------------------------------------------------------
     def play(self, move):
-        self.catch_up = max(self.catch_up - 1, 0)
         self.rec.play(move)
         self.rec_on = self.rec_on[:self.rec.current] + [self.on]
 
-    def clocks_set_anew(self):
-        """The step shows the clocks of a record or of a new game."""
+    def clocks_set_anew(self, catch_up=False):
+        """The step shows the clocks of a record or of a new game; with catch_up, each clock
+        may jump once to its total (see clock_goes_on)."""
         self.clocks_reset = True
+        self.catch_up = {R.WHITE, R.BLACK} if catch_up else set()
 
     def restore(self, h):
         self.rec.current = h
@@ -489,15 +489,10 @@ class Walk:
             return
         a = (first.seconds(False), first.seconds(True))
         b = (second.seconds(False), second.seconds(True))
-        # A double click on a list line keeps the turn's stamps: the record's time comes back
-        # and the seconds of the turn begun before are added at the next tick. The start of
-        # the game shows 0:00 on both clocks and keeps the totals of record 0, which each side's
-        # clock shows once that side is to move.
-        catch_up = self.catch_up > 0 or self.catch_up_before_step > 0
         if self.clock_mark and not self.clocks_reset:
             t0, w0, b0 = self.clock_mark
             for side, before, now in ((R.WHITE, w0, a[0]), (R.BLACK, b0, a[1])):
-                if now < before or (now > before + (t1 - t0) + 2 and not catch_up):
+                if not self.clock_goes_on(side, before, now, t1 - t0):
                     raise Failure("%s's clock went from %d s to %d s in %.1f s (%s)" %
                                   ("White" if side == R.WHITE else "Black", before, now,
                                    t1 - t0, self.state()))
@@ -508,11 +503,25 @@ class Walk:
                 raise Failure("%s's clock ran (%d s to %d s) with %s" %
                               ("White" if other == R.WHITE else "Black", a[other], b[other],
                                self.state()))
-            if b[mover] < a[mover] or (b[mover] > a[mover] + (t2 - t1) + 2 and not catch_up):
+            if not self.clock_goes_on(mover, a[mover], b[mover], t2 - t1):
                 raise Failure("the clock of the side to move went from %d s to %d s in %.1f s"
                               % (a[mover], b[mover], t2 - t1))
         self.clock_mark = (t2, b[0], b[1])
         self.clocks_reset = False
+
+    def clock_goes_on(self, side, before, now, seconds):
+        """Whether a clock went from before to now in that many seconds without going back or
+        jumping ahead. A double click on a list line keeps the turn's stamps, so the seconds of
+        the turn begun before come back at the next tick; the start of the game shows 0:00 on
+        both clocks and keeps the totals of record 0, which each clock shows at its next
+        change: those clocks may jump once."""
+        if now < before:
+            return False
+        if now > before:
+            if now > before + seconds + 2 and side not in self.catch_up:
+                return False
+            self.catch_up.discard(side)
+        return True
 
     def check_game_end(self, screen):
         """A game whose side to move has no move is announced once it ends."""
@@ -685,7 +694,6 @@ class Walk:
     def step(self, params):
         """Carries out one step given by its parameters, then waits for what it leads to."""
         name = params["do"]
-        self.catch_up_before_step = self.catch_up
         getattr(self, "do_" + name)(params)
         return self.settle()
 
@@ -771,10 +779,9 @@ class Walk:
                 self.restore(h + 1)
         elif kind == "start":
             self.restore(0)
-            self.catch_up = 2
         else:
             self.restore(n)
-        self.clocks_set_anew()
+        self.clocks_set_anew(catch_up=kind == "start")
         self.over_announced = not self.rec.legal()
 
     def do_navigate(self, p):
@@ -802,8 +809,7 @@ class Walk:
         target = first if first % 2 == self.rec.current % 2 else first + 1
         if target <= len(self.rec.moves):
             self.restore(target)
-            self.clocks_set_anew()
-            self.catch_up = 1
+            self.clocks_set_anew(catch_up=True)
             self.over_announced = not self.rec.legal()
 
     def resync(self, may_move):

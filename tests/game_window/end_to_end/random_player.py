@@ -611,7 +611,8 @@ class Walk:
         # far from their end begin one.
         if usable("Lancerunesession1") and self.mode == "training" and pieces >= 20:
             steps.append(("session_start", 0.2))
-        if self.mode == "match" and s.shown("Abandon" if self.view == "3d" else "Abandon1"):
+        resign = "Abandon" if self.view == "3d" else "Abandon1"
+        if self.mode == "match" and s.shown(resign) and not self.covered(s, resign):
             steps.append(("resign", 0.4))
         steps.append(("wait", 0.3))
         return steps
@@ -827,18 +828,17 @@ class Walk:
     # -- new games --
     def do_new_game(self, p):
         # While the computer plays itself "Nouveau" is live only between its moves: a player
-        # presses again.
-        for _ in range(10):
+        # presses again, for as long as a move of the computer may take.
+        end = time.monotonic() + self.allowance()
+        while True:
             self.keys("ctrl+n")
             try:
                 self.wait_screen(lambda s: s.shown("Nouvelle_partie"), "the new-game dialog",
                                  seconds=2 if self.computer_plays() else 15)
                 break
             except Failure:
-                if not self.computer_plays():
+                if not self.computer_plays() or time.monotonic() > end:
                     raise
-        else:
-            raise Failure("no new-game dialog came")
         self.nothing_played("the new-game dialog")
         page = p["page"]
         M.choose_tab(self.game, self.look()[0], "Nouvelle_partie", PAGES.index(page))
@@ -1107,17 +1107,16 @@ class Walk:
 
     def do_quit_restart(self, p):
         # While the computer plays itself "Quitter" is live only between its moves: a player
-        # presses again.
-        for _ in range(10):
+        # presses again, for as long as a move of the computer may take.
+        end = time.monotonic() + self.allowance()
+        while True:
             self.keys("alt+x")
             try:
                 status = self.game.process.wait(2 if self.computer_plays() else 20)
                 break
             except subprocess.TimeoutExpired:
-                if not self.computer_plays():
+                if not self.computer_plays() or time.monotonic() > end:
                     raise Failure("the program did not end after Quitter")
-        else:
-            raise Failure("the program did not end after Quitter")
         if status != 0:
             raise Failure("Quitter ended with status %d" % status)
         self.check_error_output()

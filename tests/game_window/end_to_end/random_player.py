@@ -1095,14 +1095,14 @@ class Walk:
                 "Quorel101"] or written["half_moves"] != expected:
             raise Failure("the text file %s holds %s, the game is %s %s" %
                           (p["file"], written, self.names, expected))
-        self.texts[p["file"]] = (self.names, self.rec.moves[:self.rec.current])
+        self.texts[p["file"]] = (self.names, self.rec.side, self.rec.moves[:self.rec.current])
 
     def do_import(self, p):
         self.keys("ctrl+f")
         self.name_in_dialog(p["file"])
-        names, moves = self.texts[p["file"]]
+        names, side, moves = self.texts[p["file"]]
         self.names = names
-        self.new_record(G.Record(R.START, R.WHITE, moves))
+        self.new_record(G.Record(R.START, side, moves))
         self.after_load()
 
     def do_quit_restart(self, p):

@@ -28,6 +28,7 @@ import argparse
 import json
 import os
 import random
+import shutil
 import signal
 import subprocess
 import sys
@@ -1178,6 +1179,7 @@ class Walk:
     def close(self):
         self.game.close()
         self.error_file.close()
+        shutil.rmtree(self.folder, ignore_errors=True)
 
 
 def run(args):

@@ -2,6 +2,7 @@
 // buttons.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "board_view/board_images.h"
@@ -47,6 +48,14 @@ constexpr const char* CONTROLES_INTRO[] = {
 constexpr const char* MENUS_DE_JEU[] = {"Fichier1", "Edition1",       "Affichage1",
                                         "Joueurs1", "Niveau1",        "Ouvertures1",
                                         "Analyse2", "Apprentissage1", "Options1"};
+
+// The clock seeds the computer's random choices (which listed opening it follows); a test that
+// must see the same choices again names the seed in TRAMDEK_RANDOM_SEED.
+uint32_t graine_aleatoire() {
+    if (const char* graine = std::getenv("TRAMDEK_RANDOM_SEED"); graine && *graine)
+        return static_cast<uint32_t>(std::strtoul(graine, nullptr, 10));
+    return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
 
 }  // namespace
 
@@ -105,8 +114,7 @@ void TForm1::Introduction(Component&) {
     Form2->mettre_en_vigueur();
     Form3->mettre_en_vigueur();
     charger_lecons_depart();
-    semer_aleatoire(
-        static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    semer_aleatoire(graine_aleatoire());
     trait = BLANC;
     fenetre.rejouer_lecon = 0;
     {
@@ -159,6 +167,8 @@ void TForm1::remplir_damier() {
     finales_chargees = 0;
     arret_calcul = 1;
     trait = BLANC;
+    // No half-move yet: the end of the game is its start, whatever the game before left.
+    fenetre.trait_final = BLANC;
     position.damier[0] = BORD;
     ui.Panel6.set_top(8);
     ui.Panel7.set_top(428);

@@ -81,6 +81,7 @@ TEST_F(Navigation, TheCommandsTable) {
     EXPECT_EQ(affichage.damier_affiche[67], PION_BLANC);
     form().avancer(form());
     EXPECT_EQ(coup_courant, 1);
+    EXPECT_EQ(trait, NOIR) << "each half-move forward hands the move to the other side";
     EXPECT_EQ(coups().item_index(), -1);
     form().avancer(form());
     EXPECT_EQ(coups().item_index(), 0);
@@ -175,6 +176,17 @@ TEST_F(Navigation, AGameBlackBeganIsReplayedLineByLine) {
         EXPECT_EQ(coup_courant, c.coup) << c.depuis << " line " << c.ligne;
         EXPECT_EQ(trait_apres(coup_courant, BLANC), camp) << c.depuis << " line " << c.ligne;
     }
+}
+
+// A new game holds no half-move: its end is its start, White to move, whichever side the game
+// before left to move.
+TEST_F(Navigation, ANewGameEndsWhereItBegins) {
+    poser_partie("W:W67,68:B5,6");
+    jouer(67, 61);
+    form().remplir(form());
+    form().Aller_fin(form());
+    EXPECT_EQ(coup_courant, 0);
+    EXPECT_EQ(trait, BLANC);
 }
 
 TEST_F(Navigation, ARatedMatchCannotBeReplayed) {

@@ -15,8 +15,8 @@ import time
 
 MENU = 25          # height of the menu bar above the client area
 CELL, MARGIN = 41, 9
-# The board is read from the screen by the 2D tiles: empty, white man, black man.
-TILES = {"1pva.bmp": 0, "1pba.BMP": 1, "1pna.bmp": 3}
+# The board is read from the screen by the 2D tiles: empty, the men and the kings.
+TILES = {"1pva.bmp": 0, "1pba.BMP": 1, "1dba.bmp": 2, "1pna.bmp": 3, "1dna.bmp": 4}
 START = {s: 3 if s <= 30 else 1 if s >= 43 else 0 for s in range(1, 73)}
 
 
@@ -104,7 +104,7 @@ class Screen:
     its rectangle in the window, and the menu items' captions and flags."""
 
     def __init__(self, text):
-        self.lines, self.places, self.items = {}, {}, {}
+        self.lines, self.places, self.items, self.form_lines = {}, {}, {}, {}
         for row in text.split("\n"):
             fields = row.split("\t")
             if len(fields) != 3:
@@ -115,6 +115,7 @@ class Screen:
             elif "." in name:
                 control = name.split(".", 1)[1]
                 self.lines.setdefault(control, []).append(caption)
+                self.form_lines.setdefault(name, []).append(caption)
                 self.places[control] = tuple(int(v) for v in middle.split(","))
 
     def text(self, control):
@@ -125,8 +126,9 @@ class Screen:
         return control in self.lines
 
     def moves(self):
-        """The move list's lines, without their blanks at the ends."""
-        return [line.strip() for line in self.lines.get("ListBox1", [])]
+        """The move list's lines, without their blanks at the ends (the analysis window has a
+        list of the same name)."""
+        return [line.strip() for line in self.form_lines.get("Form1.ListBox1", [])]
 
     def half_moves(self):
         """The half-moves of the move list in order, as "46-40" or "22x33"."""
@@ -158,9 +160,10 @@ NEW_GAME_TABS = {"Entrainement": (290, 133), "Match": (358, 133), "Humain": (451
 
 
 class Game:
-    """The program running in its own copy of the data folder, without a last game."""
+    """The program running in its own copy of the data folder, without a last game; with
+    `stderr`, a file its error output goes to."""
 
-    def __init__(self, program, data):
+    def __init__(self, program, data, stderr=None):
         self.folder = tempfile.mkdtemp(prefix="tramdek_e2e_")
         self.work = os.path.join(self.folder, "data")
         shutil.copytree(data, self.work)
@@ -174,8 +177,10 @@ class Game:
         self.screen_file = os.path.join(self.folder, "screen.txt")
         # The computer given White turns the board so the player's men come to the bottom.
         self.flipped = False
+        self.stderr = stderr
         self.process = subprocess.Popen([os.path.abspath(program)], cwd=self.work,
-                                        env={**os.environ, "TRAMDEK_SCREEN_TEXT": self.screen_file})
+                                        env={**os.environ, "TRAMDEK_SCREEN_TEXT": self.screen_file},
+                                        stderr=stderr)
         self.window = subprocess.run(
             ["xdotool", "search", "--sync", "--pid", str(self.process.pid), "--name",
              "Quorel 3D, le jeu"], check=True, capture_output=True, text=True,

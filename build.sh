@@ -35,12 +35,13 @@ build() {
   cmake --build "$folder" -j "$(nproc)"
 }
 
-# The tests of the folder given, the GUI tests under Xvfb; further arguments go to ctest.
+# The tests of the folder given, the GUI tests under Xvfb; further arguments go to ctest. A test
+# without a deadline of its own gets one, so that a hang fails instead of stopping the run.
 run_tests() {
   local folder=$1
   shift
   (cd "$folder" && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-     ctest --output-on-failure -j "$(nproc)" "$@")
+     ctest --output-on-failure --timeout 900 -j "$(nproc)" "$@")
 }
 
 # The fuzzing harnesses on a sanitizer build of their own, each run briefly on seeds made from
@@ -49,7 +50,7 @@ fuzz() {
   cmake -S . -B build-fuzz -DTRAMDEK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
         -DTRAMDEK_FUZZ_SECONDS=8
   cmake --build build-fuzz -j "$(nproc)"
-  ctest --test-dir build-fuzz --output-on-failure -j "$(nproc)"
+  ctest --test-dir build-fuzz --output-on-failure --timeout 900 -j "$(nproc)"
 }
 
 case "${1:-}" in

@@ -22,6 +22,8 @@ struct TEtatAffichage {
     // Where the player's last move landed when it was played on the click that picked the
     // piece up, 0 otherwise.
     uint8_t arrivee_au_ramassage = 0;
+    // 1 once an intro thumbnail that could not be read has been reported, which happens once.
+    uint8_t vignette_signalee = 0;
 };
 
 extern TEtatAffichage affichage;

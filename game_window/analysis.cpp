@@ -117,6 +117,7 @@ bool interrompue() {
 void analyser_partie(TForm1& form) {
     const int32_t temps_garde = temps_calcul;
     if (coup_courant == 0) return;
+    arreter_horloges(form);
     Form4->show();
     arret_calcul = 1;
     if (fenetre.session_apprentissage && temps_calcul < TEMPS_SESSION) temps_calcul = TEMPS_SESSION;
@@ -165,6 +166,12 @@ void analyser_partie(TForm1& form) {
     damier_de_la_fiche(coup_courant);
     trait_de_la_position_montree(position.damier);
     montrer_position(form);
+    // The clocks read what the record holds for the position reached, and go on from there once
+    // the player plays on: a walk that reached the start waits for "Fin analyse" first, unless
+    // a click or a command ended it.
+    reprendre_horloges_de_la_fiche(form, coup_courant);
+    fenetre.analyse_en_attente = au_debut && !arretee && !fenetre.session_apprentissage;
+    relancer_horloges(form);
 
     if (fenetre.session_apprentissage) {
         temps_calcul = temps_garde;
@@ -251,8 +258,11 @@ void TForm1::Analyser(Component&) {
 }
 
 void TForm1::fin_analyse(Component&) {
+    arreter_horloges(*this);
     const bool en_cours = analyse_en_cours != 0;
     analyse_en_cours = 0;
+    // The learning question, or the session's next game, takes over.
+    fenetre.analyse_en_attente = 0;
     retablir_commandes(*this);
     arret_calcul = 1;
     // A running walk gives the turn where it stops, once its search has returned.

@@ -1,14 +1,18 @@
 // The clocks: the one-second tick of a human's clock, the computer's clock shown by its search,
-// the reset and the pause.
+// the reset, the "Pause" command and the pauses of play.
 #include "game_window/clocks.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
+#include "engine/game_history.h"
 #include "engine/game_settings.h"
 #include "engine/search_clock.h"
+#include "engine/search_driver.h"
 #include "game_window/form1.h"
 #include "game_window/window_state.h"
+#include "platform/dialogs.h"
 #include "platform/timer.h"
 
 namespace {
@@ -42,6 +46,42 @@ void nouveau_tour() {
     fenetre.debut_tour_noir = heure_secondes();
 }
 
+// Each side's clock shows its total and, when it next runs, counts on from it.
+void montrer_totaux(TForm1& form) {
+    fenetre.cumul_blanc = horloges.temps_blanc;
+    fenetre.cumul_noir = horloges.temps_noir;
+    poser_total(false, horloges.temps_blanc);
+    poser_total(true, horloges.temps_noir);
+    nouveau_tour();
+    montrer_horloges(form);
+}
+
+// The clock of the side to move, a human's: its total at the start of the turn and the seconds
+// since.
+void compter_tour(TForm1& form) {
+    const bool noir = trait == NOIR;
+    const int32_t t = heure_secondes() -
+                      (noir ? fenetre.debut_tour_noir : fenetre.debut_tour_blanc) +
+                      (noir ? horloges.temps_noir : horloges.temps_blanc);
+    fenetre.temps_tour = t;
+    (noir ? fenetre.cumul_noir : fenetre.cumul_blanc) = t;
+    poser_total(noir, t);
+    montrer_horloge(form, noir, noir ? horloges.minutes_noir : horloges.minutes_blanc,
+                    noir ? horloges.secondes_noir : horloges.secondes_blanc);
+}
+
+// The computer's clock is shown by its search; the intro has no clocks yet; a paused clock
+// ("Pause") drops the seconds of the turn before it.
+bool horloge_du_joueur_en_marche(const TForm1& form) {
+    return calcul_en_cours != 1 && form.tag != 0 && form.ui.Timer1.running();
+}
+
+bool jeu_en_pause(const TForm1& form) {
+    return fenetre.saisie_position != 0 || analyse_en_cours != 0 || fenetre.analyse_en_attente ||
+           form.ui.Learn.visible() || form.ui.Nouvelle_partie.visible() ||
+           form.ui.Panel2.visible() || dialog_open();
+}
+
 }  // namespace
 
 void montrer_horloges(TForm1& form) {
@@ -60,17 +100,14 @@ void afficher_temps(TForm1& form, int32_t seconds) {
 }
 
 void TForm1::ajouter_temps(Component&) {
-    // The computer's clock is shown by its search; the intro has no clocks yet.
-    if (calcul_en_cours == 1 || tag == 0) return;
-    const bool noir = trait == NOIR;
-    const int32_t t = heure_secondes() -
-                      (noir ? fenetre.debut_tour_noir : fenetre.debut_tour_blanc) +
-                      (noir ? horloges.temps_noir : horloges.temps_blanc);
-    fenetre.temps_tour = t;
-    (noir ? fenetre.cumul_noir : fenetre.cumul_blanc) = t;
-    poser_total(noir, t);
-    montrer_horloge(*this, noir, noir ? horloges.minutes_noir : horloges.minutes_blanc,
-                    noir ? horloges.secondes_noir : horloges.secondes_blanc);
+    if (!horloge_du_joueur_en_marche(*this)) return;
+    // A pause that began or ended without its command saying so is found here, a tick late.
+    if (jeu_en_pause(*this)) {
+        arreter_horloges(*this);
+        return;
+    }
+    relancer_horloges(*this);
+    compter_tour(*this);
 }
 
 void garder_temps_du_tour() {
@@ -81,12 +118,39 @@ void garder_temps_du_tour() {
 }
 
 void reprendre_horloges(TForm1& form) {
-    fenetre.cumul_blanc = horloges.temps_blanc;
-    fenetre.cumul_noir = horloges.temps_noir;
-    poser_total(false, horloges.temps_blanc);
-    poser_total(true, horloges.temps_noir);
+    montrer_totaux(form);
+    reprendre_jeu(form);
+}
+
+void reprendre_horloges_de_la_fiche(TForm1& form, int32_t h) {
+    horloges.temps_blanc = historique[h].temps_blanc;
+    horloges.temps_noir = historique[h].temps_noir;
+    montrer_totaux(form);
+}
+
+void arreter_horloges(TForm1& form) {
+    if (fenetre.horloges_arretees) return;
+    fenetre.horloges_arretees = 1;
+    fenetre.debut_pause = heure_secondes();
+    if (!horloge_du_joueur_en_marche(form)) return;
+    compter_tour(form);
+    garder_temps_du_tour();
+}
+
+void relancer_horloges(TForm1& form) {
+    if (!fenetre.horloges_arretees || jeu_en_pause(form)) return;
+    fenetre.horloges_arretees = 0;
     nouveau_tour();
-    montrer_horloges(form);
+    // A box opened from the pumping of the computer's search held the search too: its clock
+    // leaves out the seconds of the pause that fell within the search.
+    if (recherche_en_cours && reflexion_adverse == 0)
+        base_horloge +=
+            heure_secondes() - std::max(fenetre.debut_pause, base_horloge + temps_avant_coup);
+}
+
+void reprendre_jeu(TForm1& form) {
+    fenetre.analyse_en_attente = 0;
+    relancer_horloges(form);
 }
 
 void TForm1::Horlogeszro1Click(Component&) {

@@ -162,6 +162,7 @@ void TForm1::clic(Component&, const MouseEvent& event) {
     affichage.clic_y = event.y;
     arret_calcul = 1;
     if (ui.Onglet.active_page() != &ui.Probleme0) fenetre.saisie_position = 0;
+    reprendre_jeu(*this);
 }
 
 void TForm1::pause(Component&) {

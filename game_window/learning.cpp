@@ -9,8 +9,10 @@
 #include "engine/position.h"
 #include "engine/position_keys.h"
 #include "game_window/analysis.h"
+#include "game_window/clocks.h"
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
+#include "game_window/levels.h"
 #include "game_window/piece_counts.h"
 #include "game_window/window_state.h"
 #include "game_window/work_folders.h"
@@ -58,11 +60,13 @@ void TForm1::Apprendreposition1Click(Component&) {
                 sauver_lecon(SaveDialog1.file_name, fenetre.evaluations[coup_courant]);
         }
         revenir_au_depart(SaveDialog1);
+        reprendre_jeu(*this);
     });
 }
 
 void TForm1::Learn_noClick(Component&) {
     ui.Learn.set_visible(false);
+    reprendre_jeu(*this);
 }
 
 void TForm1::Lancerunesession1Click(Component&) {
@@ -73,8 +77,10 @@ void TForm1::Lancerunesession1Click(Component&) {
     ui.Lancerunesession1.set_enabled(false);
 }
 
+// The computer thinks again as the checked level says, not with the session's budget.
 void TForm1::Arrterlasession1Click(Component&) {
     fenetre.session_apprentissage = 0;
+    remettre_budget_du_niveau(*this);
     ui.Ordinateurcontreordinateur1.set_checked(false);
     ui.Arrterlasession1.set_enabled(false);
     ui.Lancerunesession1.set_enabled(true);

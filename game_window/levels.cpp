@@ -80,6 +80,12 @@ void minutes_du_niveau_charge(TForm1& form) {
     montrer_minutes(form);
 }
 
+void remettre_budget_du_niveau(const TForm1& form) {
+    for (const TNiveau& n : NIVEAUX)
+        if (form.coche(n.item)) temps_calcul = n.temps_calcul;
+    if (form.coche(ITEM_AUTRE)) temps_calcul = BUDGET_PAR_MINUTE_AUTRE * minutes_autre;
+}
+
 int32_t lire_minutes(std::string_view texte) {
     size_t i = 0;
     while (i < texte.size() && blanc(texte[i])) ++i;

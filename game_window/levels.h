@@ -40,6 +40,8 @@ void montrer_minutes(TForm1& form);
 // limit was set from (files of older versions stored the panel's text, not always the minutes
 // in force); a level that no item has keeps the stored minutes.
 void minutes_du_niveau_charge(TForm1& form);
+// The budget back to what the checked level gives, after a learning session raised it.
+void remettre_budget_du_niveau(const TForm1& form);
 
 // The minutes as the panel reads them: leading blanks and one sign, then digits up to the first
 // other character; a text without a leading number reads 0. Beyond the 32-bit range the value

@@ -51,10 +51,11 @@ void annuler_saisie() {
     fenetre.saisie_etapes = 0;
 }
 
-// Step 12.
-void nouveau_tour() {
+// Step 12; play goes on from the position reached.
+void nouveau_tour(TForm1& form) {
     fenetre.debut_tour_noir = heure_secondes();
     fenetre.debut_tour_blanc = heure_secondes();
+    reprendre_jeu(form);
 }
 
 // Steps 13 and 14.
@@ -77,7 +78,7 @@ void un_demi_coup(TForm1& form, int sens) {
     trait = autre(trait);
     annuler_saisie();
     montrer_horloges(form);
-    nouveau_tour();
+    nouveau_tour(form);
 }
 
 }  // namespace
@@ -135,7 +136,7 @@ void TForm1::revenir_debut(Component&) {
         horloges.minutes_blanc = horloges.secondes_blanc = 0;
         horloges.minutes_noir = horloges.secondes_noir = 0;
         montrer_horloges(*this);
-        nouveau_tour();
+        nouveau_tour(*this);
         recompter(*this);
     });
 }
@@ -158,7 +159,7 @@ void TForm1::Aller_fin(Component&) {
         reprendre_cumuls();
         annuler_saisie();
         montrer_horloges(*this);
-        nouveau_tour();
+        nouveau_tour(*this);
         recompter(*this);
     });
 }

@@ -26,6 +26,8 @@ constexpr const char* NOM_3D_ORDINATEUR = "Quorel : ";
 void nouvelle_partie(TForm1& form) {
     form.ui.Nouvelle_partie.set_visible(false);
     abandonner_recherche();
+    // A game the user starts ends a learning session.
+    if (fenetre.session_apprentissage) form.Arrterlasession1Click(form);
     fenetre.saisie_position = 0;
     form.ui.Panel13.set_visible(false);
     form.ui.Panel14.set_visible(false);
@@ -70,9 +72,16 @@ int32_t ligne_du_joueur(TForm1& form, const std::string& joueur, int32_t avant_m
 }  // namespace
 
 // The game stays as it is until a kind of game is chosen: cancelling the dialog changes nothing.
+// Nothing is played under it either: a move of the computer still being shown is dropped, and
+// the computer moves again once the dialog is cancelled.
 void TForm1::Nouveau2Click(Component&) {
     arret_calcul = 1;
+    if (calcul_en_cours == 1 && analyse_en_cours == 0) {
+        abandonner_recherche();
+        passer_main_ordinateur();
+    }
     ui.Nouvelle_partie.set_visible(true);
+    arreter_horloges(*this);
     montrer_joueurs({&ui.ListBox8, &ui.ListBox9, &ui.ListBox10, &ui.ListBox11},
                     {&ui.ListBox12, &ui.ListBox13, &ui.ListBox14});
 }
@@ -164,10 +173,11 @@ void TForm1::BitBtn17Click(Component&) {
 
 void TForm1::Annule_nouveauClick(Component&) {
     ui.Nouvelle_partie.set_visible(false);
+    relancer_horloges(*this);
 }
 
 void TForm1::BitBtn18Click(Component&) {
-    ui.Nouvelle_partie.set_visible(false);
+    Annule_nouveauClick(*this);
     placer_pions();
 }
 

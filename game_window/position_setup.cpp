@@ -16,6 +16,7 @@
 #include "engine/game_history.h"
 #include "engine/game_settings.h"
 #include "engine/position.h"
+#include "game_window/clocks.h"
 #include "game_window/engine_commands.h"
 #include "game_window/form1.h"
 #include "game_window/move_entry.h"
@@ -141,6 +142,7 @@ void TForm1::Entrerpositionclick(Component&) {
         const bool tour_ordinateur = est_texte_tour_ordinateur(ui.Couleurjoue.caption());
         commande_moteur([this, tour_ordinateur] { quitter_saisie(*this, tour_ordinateur); });
         fenetre.saisie_position = 0;
+        relancer_horloges(*this);
         ui.Probleme.set_visible(false);
         if (ui.Damier2D1.checked()) {
             ui.Ouvertures1.set_enabled(true);
@@ -148,6 +150,7 @@ void TForm1::Entrerpositionclick(Component&) {
         }
     } else {
         ui.Couleurordi.set_caption(texte_couleur_ordinateur(langue, ordinateur_noir == 1));
+        arreter_horloges(*this);
         fenetre.saisie_position = 1;
         ui.Probleme.set_visible(true);
         ui.Ouvertures1.set_enabled(false);

@@ -2,6 +2,7 @@
 // buttons.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "board_view/board_images.h"
@@ -32,6 +33,7 @@
 #include "languages/language_switch.h"
 #include "languages/run_time_texts.h"
 #include "platform/application.h"
+#include "platform/dialogs.h"
 #include "platform/file_names.h"
 
 namespace {
@@ -46,6 +48,14 @@ constexpr const char* CONTROLES_INTRO[] = {
 constexpr const char* MENUS_DE_JEU[] = {"Fichier1", "Edition1",       "Affichage1",
                                         "Joueurs1", "Niveau1",        "Ouvertures1",
                                         "Analyse2", "Apprentissage1", "Options1"};
+
+// The clock seeds the computer's random choices (which listed opening it follows); a test that
+// must see the same choices again names the seed in TRAMDEK_RANDOM_SEED.
+uint32_t graine_aleatoire() {
+    if (const char* graine = std::getenv("TRAMDEK_RANDOM_SEED"); graine && *graine)
+        return static_cast<uint32_t>(std::strtoul(graine, nullptr, 10));
+    return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
 
 }  // namespace
 
@@ -83,6 +93,13 @@ void TForm1::Introduction(Component&) {
             menu_item("Damier3D" + std::to_string(style)).set_enabled(false);
     }
     set_current_folder(repertoire_depart);
+    // While a box or dialog waits for the user, play waits too.
+    set_dialog_watcher([this](bool ouvert) {
+        if (ouvert)
+            arreter_horloges(*this);
+        else
+            relancer_horloges(*this);
+    });
     fenetre.fin_programme = 0;
     fenetre.resultat_partie = 3;
     panel("Intro").set_visible(false);
@@ -97,8 +114,7 @@ void TForm1::Introduction(Component&) {
     Form2->mettre_en_vigueur();
     Form3->mettre_en_vigueur();
     charger_lecons_depart();
-    semer_aleatoire(
-        static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    semer_aleatoire(graine_aleatoire());
     trait = BLANC;
     fenetre.rejouer_lecon = 0;
     {
@@ -151,6 +167,8 @@ void TForm1::remplir_damier() {
     finales_chargees = 0;
     arret_calcul = 1;
     trait = BLANC;
+    // No half-move yet: the end of the game is its start, whatever the game before left.
+    fenetre.trait_final = BLANC;
     position.damier[0] = BORD;
     ui.Panel6.set_top(8);
     ui.Panel7.set_top(428);
@@ -164,7 +182,9 @@ void TForm1::remplir_damier() {
     case_depart = 0;
     case_arrivee = 0;
     position.prises_max = 0;
+    // The human is to move: a hand-over made before the reset is gone with the game.
     calcul_en_cours = 0;
+    fenetre.relance_ordinateur = 0;
     etat_match = 0;
     fenetre.sans_reflexion = 1;
     affichage.damier_affiche = position.damier;

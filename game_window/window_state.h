@@ -44,6 +44,9 @@ struct TEtatFenetre {
     int32_t debut_tour_blanc = 0, debut_tour_noir = 0;
     int32_t temps_tour = 0;
     int32_t cumul_blanc = 0, cumul_noir = 0;
+    // Play is paused since debut_pause: no clock counts until it resumes.
+    uint8_t horloges_arretees = 0;
+    int32_t debut_pause = 0;
 
     // A sub-folder of the start folder made current or offered by a dialog.
     std::string chemin_travail;
@@ -64,6 +67,8 @@ struct TEtatFenetre {
     // Set when the walk began one half-move before a capture that took a side's last piece:
     // the line of that position is then the game's last half-move.
     uint8_t analyse_avant_prise_finale = 0;
+    // A walk that ran to the start waits for the player: "Fin analyse", or play going on.
+    uint8_t analyse_en_attente = 0;
 };
 
 extern TEtatFenetre fenetre;

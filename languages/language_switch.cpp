@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "board_view/display_state.h"
 #include "board_view/intro_boards.h"
 #include "languages/apply_captions.h"
 #include "languages/intro_texts.h"
@@ -19,12 +20,11 @@ constexpr int TIRETS_LABEL11 = 58;
 // A thumbnail that cannot be read is reported at the first language choice only: its intro
 // button stays bare, and the language still changes.
 void nommer_styles(Form& form1) {
-    static bool signale = false;
     try {
         styles_edition(form1);
     } catch (const std::exception& e) {
-        if (!signale) application().show_exception(e);
-        signale = true;
+        if (!affichage.vignette_signalee) application().show_exception(e);
+        affichage.vignette_signalee = 1;
     }
 }
 

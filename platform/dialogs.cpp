@@ -13,6 +13,27 @@ std::unique_ptr<DialogBackend>& backend() {
     return current;
 }
 
+std::function<void(bool)>& watcher() {
+    static std::function<void(bool)> current;
+    return current;
+}
+
+int open_dialogs = 0;
+
+// One box or dialog open for its lifetime; the watcher hears of the first to open and of the
+// last to close, and a dialog that throws is not left counted.
+class OpenDialog {
+  public:
+    OpenDialog() {
+        if (open_dialogs++ == 0 && watcher()) watcher()(true);
+    }
+    ~OpenDialog() {
+        if (--open_dialogs == 0 && watcher()) watcher()(false);
+    }
+    OpenDialog(const OpenDialog&) = delete;
+    OpenDialog& operator=(const OpenDialog&) = delete;
+};
+
 }  // namespace
 
 DialogBackend& dialogs() {
@@ -25,15 +46,27 @@ std::unique_ptr<DialogBackend> set_dialog_backend(std::unique_ptr<DialogBackend>
     return replacement;
 }
 
+void set_dialog_watcher(std::function<void(bool)> replacement) {
+    watcher() = std::move(replacement);
+}
+
+bool dialog_open() {
+    return open_dialogs > 0;
+}
+
 MessageResult message_box(const std::string& text, const std::string& title, MessageIcon icon,
                           MessageButtons buttons) {
+    const OpenDialog open;
     return dialogs().message_box({text, title, icon, buttons});
 }
 
 bool FileDialog::execute() {
     const FileDialogRequest request{kind_,          title,    filter, default_extension,
                                     initial_folder, file_name};
-    const std::optional<std::string> chosen = dialogs().file_dialog(request);
+    const std::optional<std::string> chosen = [&] {
+        const OpenDialog open;
+        return dialogs().file_dialog(request);
+    }();
     if (!chosen) return false;
     // A folder is no file to read or write, with or without the default extension.
     if (std::filesystem::is_directory(resolve_path(*chosen))) return false;
@@ -46,7 +79,10 @@ bool FileDialog::execute() {
 }
 
 bool PrintDialog::execute() {
-    std::optional<PrintTarget> chosen = dialogs().print_dialog({print_queues(), pdf_file});
+    std::optional<PrintTarget> chosen = [&] {
+        const OpenDialog open;
+        return dialogs().print_dialog({print_queues(), pdf_file});
+    }();
     if (!chosen) return false;
     if (chosen->queue.empty())
         chosen->pdf_file =

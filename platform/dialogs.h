@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +66,12 @@ DialogBackend& dialogs();
 // Takes the backend in; returns the one it replaces.
 std::unique_ptr<DialogBackend> set_dialog_backend(std::unique_ptr<DialogBackend> backend);
 std::unique_ptr<DialogBackend> make_fltk_dialogs();
+
+// Told when a box or dialog of the service opens (true) and when it closes again (false): the
+// command that shows it waits for the user meanwhile. An empty watcher is told nothing.
+void set_dialog_watcher(std::function<void(bool open)> watcher);
+// Whether a box or dialog of the service is open.
+bool dialog_open();
 
 MessageResult message_box(const std::string& text, const std::string& title,
                           MessageIcon icon = MessageIcon::none,

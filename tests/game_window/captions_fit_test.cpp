@@ -289,6 +289,7 @@ void relever_puis_fermer(void*) {
 // The buttons of every message box and of the print dialog, in the words of each language:
 // each caption stands clear of its bevel and of the return arrow, with room to spare.
 TEST_F(LibellesALaPlace, TheButtonsOfTheBoxesAndOfThePrintDialogFitTheirCaptionsInEachLanguage) {
+    DisplayTurn ecran;  // the boxes show
     const std::unique_ptr<DialogBackend> boites = make_fltk_dialogs();
     for (int n = 0; n < NB_LANGUES; ++n) {
         SCOPED_TRACE(CODES[n]);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "board_view/display_state.h"
 #include "board_view/tile_positions.h"
 #include "engine/game_settings.h"
+#include "engine/host.h"
 #include "engine/search_clock.h"
 #include "game_window/move_entry.h"
 #include "game_window/ratings.h"
@@ -21,6 +23,7 @@
 #include "game_window_fixture.h"
 #include "platform/basic_controls.h"
 #include "platform/menu.h"
+#include "tests/platform/gui_fixture.h"
 
 namespace {
 
@@ -279,6 +282,172 @@ TEST_F(BoucleDeJeu, ACancelledNewGameDialogLeavesTheGameAsItWas) {
     form().panel("Panel13").set_visible(false);
     fenetre.resultat_partie = AUCUN_RESULTAT;
     reflexion.set_checked(avant);
+}
+
+// A clock the test moves on by hand.
+class HorlogeALaMain : public Host {
+  public:
+    int32_t clock_seconds() override { return maintenant; }
+    int32_t maintenant = 1000;
+};
+
+// A file dialog the player leaves open for half a minute, the timer ticking meanwhile, and then
+// cancels.
+class DialogueLent : public ScriptedDialogs {
+  public:
+    explicit DialogueLent(HorlogeALaMain& horloge) : horloge_(horloge) {}
+    std::optional<std::string> file_dialog(const FileDialogRequest& request) override {
+        horloge_.maintenant += 30;
+        Form1->ajouter_temps(*Form1);
+        return ScriptedDialogs::file_dialog(request);
+    }
+
+  private:
+    HorlogeALaMain& horloge_;
+};
+
+std::string horloge_blanche() {
+    return Form1->label("minblanc").caption() + ":" + Form1->label("secblanc").caption();
+}
+
+// Position setup, the new-game dialog and a dialog box each pause play, begun and ended by
+// commands arriving in the loop while the timer ticks: the seconds of the pause land on no
+// clock, and the player's clock goes on from the value it showed.
+TEST_F(BoucleDeJeu, NoPauseOfPlayLandsOnAClock) {
+    const struct {
+        const char* pause;
+        std::function<void()> debut, fin;
+        int32_t secondes_entre;  // between the two commands
+    } cas[] = {
+        {"setup", [] { form().menu_item("Installeruneposition1").click(); },
+         [] { form().menu_item("Installeruneposition1").click(); }, 40},
+        {"new-game dialog", [] { form().menu_item("Nouveau2").click(); },
+         [] { form().get<Control>("Annule_nouveau").click(); }, 40},
+        {"save dialog", [] { form().menu_item("Sauver1").click(); }, [] {}, 0},
+    };
+    MenuItem& reflexion = form().menu_item("Rflexionsurtempsadverse1");
+    const bool avant = reflexion.checked();
+    reflexion.set_checked(false);
+    HorlogeALaMain horloge;
+    set_host(&horloge);
+    std::unique_ptr<DialogBackend> script =
+        set_dialog_backend(std::make_unique<DialogueLent>(horloge));
+    for (const auto& c : cas) {
+        poser_partie("W:W43,50:B1,12");
+        form().Horlogeszro1Click(form());
+        horloge.maintenant += 15;
+        form().ajouter_temps(form());
+        ASSERT_EQ(horloge_blanche(), "0:15");
+        pendant_le_tour(c.debut);
+        horloge.maintenant += c.secondes_entre;
+        form().ajouter_temps(form());
+        pendant_le_tour(c.fin);
+        form().ajouter_temps(form());
+        EXPECT_EQ(horloge_blanche(), "0:15") << c.pause;
+        horloge.maintenant += 3;
+        form().ajouter_temps(form());
+        EXPECT_EQ(horloge_blanche(), "0:18") << c.pause;
+    }
+    set_dialog_backend(std::move(script));
+    set_host(nullptr);
+    reflexion.set_checked(avant);
+}
+
+// In a game of the computer against itself, "Créer un fichier texte" chosen during a search
+// holds the search while its dialog is open: those seconds land on no clock either.
+TEST_F(BoucleDeJeu, ADialogOpenedDuringTheComputersSearchLandsOnNoClock) {
+    class ExportPendantRecherche : public HorlogeALaMain {
+      public:
+        void pump_messages() override {
+            if (choisi) return;
+            choisi = true;
+            Form1->menu_item("Crerunfichiertexte1").click();
+        }
+        void show_clock(int32_t secondes) override { afficher_temps(*Form1, secondes); }
+        bool choisi = false;
+    } hote;
+    poser_partie("W:W43,50,60:B1,12,20");
+    form().menu_item("Ordinateurcontreordinateur1").set_checked(true);
+    set_host(&hote);
+    std::unique_ptr<DialogBackend> script =
+        set_dialog_backend(std::make_unique<DialogueLent>(hote));
+    form().Horlogeszro1Click(form());
+    pendant_le_tour([] {});
+    set_dialog_backend(std::move(script));
+    set_host(nullptr);
+    form().menu_item("Ordinateurcontreordinateur1").set_checked(false);
+    ASSERT_TRUE(hote.choisi);
+    ASSERT_EQ(coup_courant, 1);
+    EXPECT_EQ(horloges.temps_blanc, 0);
+}
+
+// "Nouveau" pressed while the computer searches a move of a learning session arrives as the move
+// is shown: the move is dropped and nothing is played under the dialog. The training game
+// started from it ends the session, and its end is announced as any game's.
+TEST_F(BoucleDeJeu, ANewGameStartedDuringALearningSessionEndsIt) {
+    class NouveauPendantRecherche : public Host {
+      public:
+        void pump_messages() override {
+            Fl::add_timeout(0, [](void*) { Form1->menu_item("Nouveau2").click(); });
+        }
+    } hote;
+    MenuItem& reflexion = form().menu_item("Rflexionsurtempsadverse1");
+    const bool avant = reflexion.checked();
+    reflexion.set_checked(false);
+    poser_partie("W:W43,50,60:B1,12,20");
+    form().menu_item("Lancerunesession1").click();
+    temps_calcul = 1;  // a quick search for the session's move
+    set_host(&hote);
+    pendant_le_tour([] {});
+    set_host(nullptr);
+    ASSERT_TRUE(form().get<Control>("Nouvelle_partie").visible());
+    pendant_le_tour([] {});
+    EXPECT_EQ(coup_courant, 0) << "nothing played under the dialog";
+
+    pendant_le_tour([] { form().get<Control>("BitBtn15").click(); });
+    EXPECT_EQ(fenetre.session_apprentissage, 0);
+    EXPECT_FALSE(form().menu_item("Arrterlasession1").enabled());
+    EXPECT_TRUE(form().menu_item("Lancerunesession1").enabled());
+    EXPECT_FALSE(form().coche("Ordinateurcontreordinateur1"));
+    EXPECT_EQ(calcul_en_cours, 0) << "the player is to move";
+
+    // The player takes the computer's last man.
+    poser_partie("W:W67:B61");
+    stocker_clic(67);
+    pendant_le_tour([] {});
+    pendant_le_tour([] {});
+    EXPECT_TRUE(form().panel("fin_de_parties").visible());
+    EXPECT_EQ(form().label("qui_gagne").caption(), "Bravo, vous avez gagné");
+    form().panel("fin_de_parties").set_visible(false);
+    form().Arrterlasession1Click(form());
+    reflexion.set_checked(avant);
+}
+
+// A new game chosen while a session's game is analysed, at its end, waits for the analysis's
+// search; then the session ends and the computer, playing Black, lets the player move first.
+TEST_F(BoucleDeJeu, ANewGameChosenDuringASessionsAnalysisIsTheGameThatFollows) {
+    class NouveauPendantAnalyse : public Host {
+      public:
+        void pump_messages() override {
+            if (choisi || analyse_en_cours == 0) return;
+            choisi = true;
+            Form1->menu_item("Nouveau2").click();
+            Form1->get<Control>("BitBtn15").click();
+        }
+        bool choisi = false;
+    } hote;
+    DisplayTurn ecran;  // the session's analysis shows its window
+    poser_partie("W:W67:B61");
+    form().menu_item("Lancerunesession1").click();
+    set_host(&hote);
+    pendant_le_tour([] {});
+    set_host(nullptr);
+    ASSERT_TRUE(hote.choisi);
+    EXPECT_EQ(fenetre.session_apprentissage, 0);
+    pendant_le_tour([] {});
+    EXPECT_EQ(coup_courant, 0) << "the computer played White";
+    EXPECT_EQ(affichage.damier_affiche, position_depart());
+    EXPECT_EQ(calcul_en_cours, 0);
 }
 
 // The menu entry and the text as the toolkit shows them.

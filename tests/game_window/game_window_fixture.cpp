@@ -21,31 +21,9 @@
 #include "platform/file_names.h"
 #include "platform/menu.h"
 #include "platform/text_list_file.h"
+#include "start_state.h"
 
 ScriptedDialogs* FenetreJeu::script_ = nullptr;
-
-namespace {
-
-// The window's state as the start-up leaves it, which every test starts from, and the
-// players' names it shows.
-TEtatFenetre fenetre_au_depart;
-std::string nom_blanc_au_depart, nom_noir_au_depart;
-
-// Each menu item's check mark, and whether it is enabled and shown.
-struct EtatItem {
-    MenuItem* item;
-    bool coche, actif, visible;
-};
-std::vector<EtatItem> menus_au_depart;
-
-void noter_menus(const std::vector<MenuItem*>& items) {
-    for (MenuItem* item : items) {
-        menus_au_depart.push_back({item, item->checked(), item->enabled(), item->visible()});
-        noter_menus(item->items());
-    }
-}
-
-}  // namespace
 
 void FenetreJeu::SetUpTestSuite() {
     if (Form1) return;
@@ -60,30 +38,16 @@ void FenetreJeu::SetUpTestSuite() {
     Form3 = new TFormOuvertures(NOIR);
     Form4 = new TForm4;
     Form1->Introduction(*Form1);
-    // The computer's choices repeat from run to run, and the engine talks to no window.
-    semer_aleatoire(1);
+    // The engine talks to no window.
     set_host(nullptr);
-    fenetre_au_depart = fenetre;
-    nom_blanc_au_depart = Form1->label("Nom_blanc").caption();
-    nom_noir_au_depart = Form1->label("Nom_noir").caption();
-    noter_menus(Form1->menu().menus());
+    etat_de_depart::noter();
 }
 
 void FenetreJeu::SetUp() {
-    fenetre = fenetre_au_depart;
-    form().label("Nom_blanc").set_caption(nom_blanc_au_depart);
-    form().label("Nom_noir").set_caption(nom_noir_au_depart);
+    etat_de_depart::remettre();
+    // The computer's choices repeat from run to run, whichever tests ran before.
+    semer_aleatoire(1);
     form().remplir(form());
-    // The menus as the start-up leaves them, whatever a game of the test before switched off.
-    for (const EtatItem& e : menus_au_depart) {
-        e.item->set_checked(e.coche);
-        e.item->set_enabled(e.actif);
-        e.item->set_visible(e.visible);
-    }
-    form().panel("fin_de_parties").set_visible(false);  // a game ended by the test before
-    // The new-game and new-player panels' choices as the window is made.
-    for (const char* choix : {"Sorvenda_noir", "Sorvenda_noir1", "K1800"})
-        form().get<RadioButton>(choix).set_checked(true);
     calcul_en_cours = 0;
     calcul_abandonne = 0;
     affichage.clic_en_attente = 0;

@@ -121,6 +121,33 @@ TEST_F(Apprentissage, ShortOrUnevenGamesAreNotLearned) {
     }
 }
 
+// The session raises the budget to 500 while it runs; stopped, it leaves the computer thinking
+// as the checked level says, "Autre" included.
+TEST_F(Apprentissage, StoppingTheSessionGivesBackTheCheckedLevelsBudget) {
+    const struct {
+        const char* niveau;
+        const char* minutes;  // for "Autre"
+        int32_t temps_calcul;
+    } cas[] = {
+        {"Niveau01", "", 2},
+        {"N7longlong1", "", 320000},  // above the session's budget
+        {"N8Autre1", "7", 7 * 55},
+    };
+    for (const auto& c : cas) {
+        form().menu_item(c.niveau).click();
+        if (*c.minutes) {
+            form().edit("Nbminutes").set_text(c.minutes);
+            form().get<Control>("BitBtn24").click();
+        }
+        ASSERT_TRUE(form().coche(c.niveau));
+        form().menu_item("Lancerunesession1").click();
+        EXPECT_GE(temps_calcul, 500);
+        form().menu_item("Arrterlasession1").click();
+        EXPECT_EQ(temps_calcul, c.temps_calcul) << c.niveau;
+    }
+    form().menu_item("Niveau05").click();
+}
+
 TEST_F(Apprentissage, TheReadOutIsSavedAsBestmove) {
     form().liste("ListBox2").clear();
     form().liste("ListBox2").add("1: 44-38 26-33");

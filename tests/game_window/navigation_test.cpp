@@ -36,6 +36,15 @@ class Navigation : public FenetreJeu {
         ASSERT_EQ(coup_courant, 6);
     }
     static ListBox& coups() { return form().liste("ListBox1"); }
+    // Takes back down to the half-move; a take-back that does not step back fails the test
+    // rather than leave it taking back for ever.
+    static void reprendre_jusqu_a(int32_t coup) {
+        while (coup_courant > coup) {
+            const int32_t avant = coup_courant;
+            form().reprise(form());
+            ASSERT_LT(coup_courant, avant);
+        }
+    }
 };
 
 TEST_F(Navigation, EachHalfMoveWritesItsLineOfTheList) {
@@ -72,6 +81,7 @@ TEST_F(Navigation, TheCommandsTable) {
     EXPECT_EQ(affichage.damier_affiche[67], PION_BLANC);
     form().avancer(form());
     EXPECT_EQ(coup_courant, 1);
+    EXPECT_EQ(trait, NOIR) << "each half-move forward hands the move to the other side";
     EXPECT_EQ(coups().item_index(), -1);
     form().avancer(form());
     EXPECT_EQ(coups().item_index(), 0);
@@ -146,7 +156,7 @@ TEST_F(Navigation, AGameBlackBeganIsReplayedLineByLine) {
         {3, 1, "Coups : 3"}, {2, 0, "Coups : 2"}, {1, 0, "Coups : 2"}, {0, -1, "Coups : 1"}};
     form().Aller_fin(form());
     for (const auto& p : positions) {
-        while (coup_courant > p.coup) form().reprise(form());
+        reprendre_jusqu_a(p.coup);
         EXPECT_EQ(coups().item_index(), p.selection) << p.coup;
         bool pondere = true;
         tour_de_boucle(form(), pondere);
@@ -159,13 +169,24 @@ TEST_F(Navigation, AGameBlackBeganIsReplayedLineByLine) {
     } clics[] = {{4, 0, 0}, {4, 1, 2}, {3, 0, 1}, {3, 1, 1}, {3, 2, 3}};
     for (const auto& c : clics) {
         form().Aller_fin(form());
-        while (coup_courant > c.depuis) form().reprise(form());
+        reprendre_jusqu_a(c.depuis);
         const uint8_t camp = trait;
         coups().set_item_index(c.ligne);
         form().revenir_n(form());
         EXPECT_EQ(coup_courant, c.coup) << c.depuis << " line " << c.ligne;
         EXPECT_EQ(trait_apres(coup_courant, BLANC), camp) << c.depuis << " line " << c.ligne;
     }
+}
+
+// A new game holds no half-move: its end is its start, White to move, whichever side the game
+// before left to move.
+TEST_F(Navigation, ANewGameEndsWhereItBegins) {
+    poser_partie("W:W67,68:B5,6");
+    jouer(67, 61);
+    form().remplir(form());
+    form().Aller_fin(form());
+    EXPECT_EQ(coup_courant, 0);
+    EXPECT_EQ(trait, BLANC);
 }
 
 TEST_F(Navigation, ARatedMatchCannotBeReplayed) {

@@ -195,9 +195,11 @@ TEST_F(Bibliotheques, TheBookPlaysOnlyLegalListedMovesWhileActive) {
 void remplacer_lignes(TFormOuvertures& editeur, const std::string& ligne) {
     ListBox& liste = editeur.Liste_Ouvertures();
     while (liste.count() > 0) {
+        const int avant = liste.count();
         liste.set_item_index(0);
         editeur.Liste_OuverturesClick(editeur);
         editeur.EffacerClick(editeur);
+        ASSERT_LT(liste.count(), avant) << "the chosen line is deleted";
     }
     editeur.Nouvelle_Ouverture().set_text(ligne);
     editeur.Valide_OuvertureClick(editeur);

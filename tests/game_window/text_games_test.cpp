@@ -145,7 +145,7 @@ TEST_F(PartiesTexte, EveryExportedGameReadsBackAsTheSameGame) {
         const auto& [blanc, noir] = noms[partie % 3];
         nommer_joueurs(form(), blanc, noir);
         const int longueur = 1 + static_cast<int>(hasard() % 80);
-        while (dernier_coup < longueur) {
+        for (int coups = 0; coups < longueur; ++coups) {
             const int n = coups_legaux(trait);
             if (n == 0) break;
             const TCoup coup = liste_coups[1][hasard() % static_cast<unsigned>(n)];

@@ -191,10 +191,15 @@ class InstallerWindows : public PackageTest {
         return nullptr;
     }
 
-    // A dialog that was never confirmed is closed, so the test fails instead of waiting.
+    // A window nobody answered in time is closed, and so is every one that follows until the
+    // installation returns, so that the test fails instead of waiting for ever.
     static void GiveUp(void*) {
-        if (Fl_Window* dialog = Fl::modal()) dialog->hide();
-        ADD_FAILURE() << "the destination dialog was not confirmed";
+        if (Fl_Window* window = Fl::modal()) {
+            ADD_FAILURE() << "the window \"" << (window->label() ? window->label() : "")
+                          << "\" was not answered";
+            window->hide();
+        }
+        Fl::repeat_timeout(1, GiveUp);
     }
 
     // Clicks Continue once the dialog is on the screen, as a person does.

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "gui_fixture.h"
+#include "own_process.h"
 #include "platform/application.h"
 #include "platform/basic_controls.h"
 #include "platform/containers.h"
@@ -120,7 +121,11 @@ TEST_F(FormEvents, ARealBoxClosingHandsNoActivationBack) {
     EXPECT_EQ(activations, 1);
 }
 
-TEST_F(FormEvents, CloseRequestMayBeRefusedAndClosingTheMainFormEndsTheProgram) {
+// Closing the main form ends the program for good: the test has a process of its own, which
+// takes the display itself.
+TEST(MainFormClosing, CloseRequestMayBeRefusedAndClosingTheMainFormEndsTheProgram) {
+    if (!test_process::in_own_process()) return;
+    DisplayTurn turn;
     Form form("Form1", 200, 100);
     bool allow = false;
     int asked = 0;
@@ -128,7 +133,7 @@ TEST_F(FormEvents, CloseRequestMayBeRefusedAndClosingTheMainFormEndsTheProgram) 
         ++asked;
         may_close = allow;
     };
-    show_and_wait(form);
+    GuiTest::show_and_wait(form);
     form.window()->do_callback();  // what the window system's close button does
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(form.visible());

@@ -4,6 +4,7 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/x.H>
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -25,15 +26,35 @@ namespace {
 int turns_held = 0;
 }  // namespace
 
+// A test program that keeps the display longer than any test does has hung: the test fails and
+// goes on without the turn rather than wait for it for ever.
+void DisplayTurn::take_turn(const char* display) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+    while (lock_ >= 0 && ::flock(lock_, LOCK_EX | LOCK_NB) != 0) {
+        if (std::chrono::steady_clock::now() > end) {
+            ADD_FAILURE() << "another test program has kept display " << display
+                          << " for four minutes";
+            ::close(lock_);
+            lock_ = -1;
+        } else {
+            ::usleep(50'000);
+        }
+    }
+}
+
 DisplayTurn::DisplayTurn() {
-    ++turns_held;
+    // A turn taken inside another one of this process has the display already: a second lock
+    // of the file would wait for the first for ever.
+    if (turns_held++ > 0) return;
     const char* display = std::getenv("DISPLAY");
     EXPECT_NE(display, nullptr) << "window tests need a display: run them under xvfb-run";
     if (!display) return;
     const std::string lock_name = "/tmp/platform_gui_tests" + std::string(display) + ".lock";
-    lock_ = ::open(lock_name.c_str(), O_CREAT | O_RDWR, 0666);
+    // Not handed down to the programs a test starts: one that outlived its test would keep the
+    // display from every other.
+    lock_ = ::open(lock_name.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0666);
     EXPECT_GE(lock_, 0);
-    if (lock_ >= 0) ::flock(lock_, LOCK_EX);
+    take_turn(display);
     // The X server resets when its last client leaves and refuses connections meanwhile, which
     // happens between two test programs: try again for a while.
     bool opened = open_display();
@@ -71,17 +92,40 @@ class WindowsLeftWithoutTurn : public ::testing::EmptyTestEventListener {
     }
 };
 
+// The first request sent after the last turn ended: a window mapped by an earlier one was
+// shown during a turn, whenever its event comes in.
+unsigned long first_request_after_turn = 0;
+
+// Fails a test that shows a window without having taken the display, even for a moment and
+// whether or not the message loop runs meanwhile: on a display that other test programs share,
+// it may cover the window they click on.
+int window_shown_outside_turn(void* event, void*) {
+    const XEvent& e = *static_cast<const XEvent*>(event);
+    if (e.type != MapNotify || turns_held > 0 || e.xany.serial < first_request_after_turn) return 0;
+    const Fl_Window* window = fl_find(e.xmap.window);
+    const char* label = window ? window->label() : nullptr;
+    ADD_FAILURE() << "the window \"" << (label ? label : "") << "\" was shown outside a "
+                  << "DisplayTurn: it may cover another test's window";
+    return 0;
+}
+
 // Appended listeners hear of a test's end before the result printer, which then counts this
 // failure with the test's own.
 [[maybe_unused]] const bool listening = [] {
     ::testing::UnitTest::GetInstance()->listeners().Append(new WindowsLeftWithoutTurn);
+    Fl::add_system_handler(window_shown_outside_turn, nullptr);
     return true;
 }();
 
 }  // namespace
 
 DisplayTurn::~DisplayTurn() {
+    if (turns_held > 1) {
+        --turns_held;
+        return;
+    }
     hide_every_window();
+    if (fl_display) first_request_after_turn = NextRequest(fl_display);
     --turns_held;
     if (lock_ >= 0) ::close(lock_);
 }
@@ -115,7 +159,13 @@ int GuiTest::run_program(const std::vector<std::string>& arguments) {
     pid_t pid = 0;
     if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
     int status = 0;
-    pump_until([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 30);
+    // A program that does not end in time is ended: left behind, it would keep the test's
+    // output open and its test would never be seen to finish.
+    if (!pump_until([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 30)) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        return -1;
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -132,7 +182,9 @@ std::string GuiTest::window_id(const Form& form) {
 }
 
 void GuiTest::focus_now(const Fl_Window* window) {
-    const std::string command = "xdotool windowfocus --sync " + std::to_string(fl_xid(window));
+    // The wait for the focus has a deadline of its own: the window system may never give it.
+    const std::string command =
+        "timeout 30 xdotool windowfocus --sync " + std::to_string(fl_xid(window));
     EXPECT_EQ(std::system(command.c_str()), 0);
 }
 

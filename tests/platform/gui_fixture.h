@@ -16,7 +16,8 @@ class Fl_Window;
 class Form;
 
 // The display for one test at a time, so that no other test's window covers its own; the
-// display is opened on the way.
+// display is opened on the way. A turn taken during another of the same process changes
+// nothing: the outer one keeps the display and its windows until it ends.
 class DisplayTurn {
   public:
     DisplayTurn();
@@ -25,6 +26,8 @@ class DisplayTurn {
     DisplayTurn& operator=(const DisplayTurn&) = delete;
 
   private:
+    void take_turn(const char* display);
+
     int lock_ = -1;
 };
 

@@ -158,8 +158,10 @@ class PrintServer : public ClientSide {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         if (!answers(port)) throw std::runtime_error("the test's cupsd did not start");
     }
+    // A server left stopped by its test is woken, or it would never act on the signal.
     ~PrintServer() {
         ::kill(pid_, SIGTERM);
+        ::kill(pid_, SIGCONT);
         ::waitpid(pid_, nullptr, 0);
     }
 

@@ -2,6 +2,7 @@
 found, clicks and keys sent to it, the 2D board read from the screen by the colours of the
 2D tiles, and the texts the windows show (move list, clocks, names, dialogs) read through the
 program's screen-text file."""
+import atexit
 import os
 import re
 import shutil
@@ -14,9 +15,38 @@ import time
 
 MENU = 25          # height of the menu bar above the client area
 CELL, MARGIN = 41, 9
-# The board is read from the screen by the 2D tiles: empty, white man, black man.
-TILES = {"1pva.bmp": 0, "1pba.BMP": 1, "1pna.bmp": 3}
+# The board is read from the screen by the 2D tiles: empty, the men and the kings.
+TILES = {"1pva.bmp": 0, "1pba.BMP": 1, "1dba.bmp": 2, "1pna.bmp": 3, "1dna.bmp": 4}
 START = {s: 3 if s <= 30 else 1 if s >= 43 else 0 for s in range(1, 73)}
+
+
+def end_descendants():
+    """Ends every process the test started, whatever way it ends: one left running (the
+    program, a print server) would keep the test's output open, and the test run would wait
+    for it for ever."""
+    parents = {}
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open("/proc/%s/stat" % entry) as f:
+                    parents[int(entry)] = int(f.read().rsplit(")", 1)[1].split()[1])
+            except (OSError, IndexError, ValueError):
+                pass
+    ours, found = {os.getpid()}, True
+    while found:
+        found = False
+        for pid, parent in parents.items():
+            if parent in ours and pid not in ours:
+                ours.add(pid)
+                found = True
+    for pid in ours - {os.getpid()}:
+        try:
+            os.kill(pid, signal.SIGKILL)
+        except OSError:
+            pass
+
+
+atexit.register(end_descendants)
 
 
 def square_cell(s, flipped=False):
@@ -74,7 +104,7 @@ class Screen:
     its rectangle in the window, and the menu items' captions and flags."""
 
     def __init__(self, text):
-        self.lines, self.places, self.items = {}, {}, {}
+        self.lines, self.places, self.items, self.form_lines = {}, {}, {}, {}
         for row in text.split("\n"):
             fields = row.split("\t")
             if len(fields) != 3:
@@ -85,6 +115,7 @@ class Screen:
             elif "." in name:
                 control = name.split(".", 1)[1]
                 self.lines.setdefault(control, []).append(caption)
+                self.form_lines.setdefault(name, []).append(caption)
                 self.places[control] = tuple(int(v) for v in middle.split(","))
 
     def text(self, control):
@@ -95,8 +126,9 @@ class Screen:
         return control in self.lines
 
     def moves(self):
-        """The move list's lines, without their blanks at the ends."""
-        return [line.strip() for line in self.lines.get("ListBox1", [])]
+        """The move list's lines, without their blanks at the ends (the analysis window has a
+        list of the same name)."""
+        return [line.strip() for line in self.form_lines.get("Form1.ListBox1", [])]
 
     def half_moves(self):
         """The half-moves of the move list in order, as "46-40" or "22x33"."""
@@ -128,9 +160,10 @@ NEW_GAME_TABS = {"Entrainement": (290, 133), "Match": (358, 133), "Humain": (451
 
 
 class Game:
-    """The program running in its own copy of the data folder, without a last game."""
+    """The program running in its own copy of the data folder, without a last game; with
+    `stderr`, a file its error output goes to."""
 
-    def __init__(self, program, data):
+    def __init__(self, program, data, stderr=None):
         self.folder = tempfile.mkdtemp(prefix="tramdek_e2e_")
         self.work = os.path.join(self.folder, "data")
         shutil.copytree(data, self.work)
@@ -144,11 +177,14 @@ class Game:
         self.screen_file = os.path.join(self.folder, "screen.txt")
         # The computer given White turns the board so the player's men come to the bottom.
         self.flipped = False
+        self.stderr = stderr
         self.process = subprocess.Popen([os.path.abspath(program)], cwd=self.work,
-                                        env={**os.environ, "TRAMDEK_SCREEN_TEXT": self.screen_file})
+                                        env={**os.environ, "TRAMDEK_SCREEN_TEXT": self.screen_file},
+                                        stderr=stderr)
         self.window = subprocess.run(
             ["xdotool", "search", "--sync", "--pid", str(self.process.pid), "--name",
-             "Quorel 3D, le jeu"], check=True, capture_output=True, text=True).stdout.split()[0]
+             "Quorel 3D, le jeu"], check=True, capture_output=True, text=True,
+            timeout=60).stdout.split()[0]
         time.sleep(1)
 
     def path(self, *names):

@@ -57,10 +57,12 @@ def choose_3d_board(game):
 def restart(game):
     """The program started again in the same folder (after "Quitter")."""
     game.process = subprocess.Popen([game.process.args[0]], cwd=game.work,
-                                    env={**os.environ, "TRAMDEK_SCREEN_TEXT": game.screen_file})
+                                    env={**os.environ, "TRAMDEK_SCREEN_TEXT": game.screen_file},
+                                    stderr=game.stderr)
+    # The title is the last game's language's.
     game.window = subprocess.run(
         ["xdotool", "search", "--sync", "--pid", str(game.process.pid), "--name",
-         "Quorel 3D, le jeu"], check=True, capture_output=True, text=True).stdout.split()[0]
+         "^Quorel 3D, "], check=True, capture_output=True, text=True).stdout.split()[0]
     time.sleep(1)
 
 

@@ -237,7 +237,7 @@ TEST_F(PartiesTexte, TheReplayStopsAtAHalfMoveItCannotPlayAndSaysWhich) {
     }
 }
 
-// The issue's own texts of a game Black began: as the game wrote it, and by hand with points.
+// Texts of a game Black began: as the game writes it, and by hand with points.
 TEST_F(PartiesTexte, AGameBlackBeganReadsBackWithBlackToMoveFirst) {
     for (const std::string premier : {" 1.\x85     29-36", "1. ... 29-36"}) {
         SCOPED_TRACE(premier);

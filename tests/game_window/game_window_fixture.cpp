@@ -48,11 +48,7 @@ void FenetreJeu::SetUp() {
     // The computer's choices repeat from run to run, whichever tests ran before.
     semer_aleatoire(1);
     form().remplir(form());
-    calcul_en_cours = 0;
-    calcul_abandonne = 0;
-    affichage.clic_en_attente = 0;
     temps_calcul = 1;
-    form().liste("ListBox1").clear();
 }
 
 void FenetreJeu::poser_partie(std::string_view texte) {
